@@ -1,0 +1,4 @@
+#include "measure/observation_table.h"
+namespace l8 {
+Status ReadMeasurementHeader(ItemCursor&, ObservationTable*) { return Status::Ok(); }
+}

@@ -1,0 +1,196 @@
+// Number text, formatted numbers and conversions.
+#include "report/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace l8 {
+namespace {
+
+// A magnitude as decimal digits: value = 0.d1d2d3... x 10^point, that is the
+// first digit stands for 10^(point - 1).
+struct Decimal {
+  std::string digits;  // no leading zeros; empty for zero
+  int point = 0;
+};
+
+// Exact decimal expansion of a finite non-negative double. Every double has
+// a terminating decimal expansion; glibc prints it exactly.
+Decimal ExactDecimal(double magnitude) {
+  Decimal d;
+  if (magnitude == 0) return d;
+  char buf[1200];
+  std::snprintf(buf, sizeof buf, "%.800e", magnitude);
+  const char* p = buf;
+  std::string digits;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  }
+  int exponent = std::atoi(p + 1);
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  d.digits = digits;
+  d.point = exponent + 1;
+  return d;
+}
+
+// Rounds to at most `count` significant digits, a following digit of 5 or
+// more rounding up; drops trailing zeros afterwards.
+void RoundSignificant(Decimal* d, std::size_t count) {
+  if (d->digits.size() > count) {
+    bool up = d->digits[count] >= '5';
+    d->digits.resize(count);
+    if (up) {
+      int i = static_cast<int>(count) - 1;
+      while (i >= 0 && d->digits[i] == '9') {
+        d->digits[i] = '0';
+        --i;
+      }
+      if (i < 0) {
+        d->digits.insert(d->digits.begin(), '1');
+        d->digits.pop_back();
+        d->point += 1;
+      } else {
+        d->digits[i] += 1;
+      }
+    }
+  }
+  while (!d->digits.empty() && d->digits.back() == '0') d->digits.pop_back();
+}
+
+// Plain or exponent form of a rounded magnitude with `limit` digits.
+std::string Render(const Decimal& d, int limit, char exponent_letter) {
+  if (d.digits.empty()) return "0";
+  const int n = static_cast<int>(d.digits.size());
+  const int e = d.point - n;  // magnitude = D x 10^e
+  std::string out;
+  if (std::abs(e) <= limit && e + n <= limit) {
+    if (e + n <= 0) {
+      out = "." + std::string(-(e + n), '0') + d.digits;
+    } else if (e >= 0) {
+      out = d.digits + std::string(e, '0');
+    } else {
+      out = d.digits.substr(0, e + n) + "." + d.digits.substr(e + n);
+    }
+    return out;
+  }
+  out.push_back(d.digits[0]);
+  if (n > 1) out += "." + d.digits.substr(1);
+  int x = e + n - 1;
+  out.push_back(exponent_letter);
+  out.push_back(x < 0 ? '-' : '+');
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", std::abs(x));
+  out += buf;
+  return out;
+}
+
+}  // namespace
+
+std::string IntegerText(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long>(value) : value);
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string SingleText(float value) {
+  Decimal d = ExactDecimal(std::fabs(static_cast<double>(value)));
+  RoundSignificant(&d, 7);
+  return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
+}
+
+std::string DoubleText(double value) {
+  Decimal d;
+  double magnitude = std::fabs(value);
+  if (magnitude != 0) {
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                std::chars_format::scientific);
+    std::string text(buf, result.ptr);
+    std::size_t e_at = text.find('e');
+    for (std::size_t i = 0; i < e_at; ++i) {
+      if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+    }
+    d.point = std::atoi(text.c_str() + e_at + 1) + 1;
+    RoundSignificant(&d, 16);
+  }
+  return (value < 0 ? "-" : " ") + Render(d, 16, 'D');
+}
+
+std::string FormatUsing(std::string_view format, float value) {
+  std::size_t dot = format.find('.');
+  const int before = static_cast<int>(dot == std::string_view::npos ? format.size() : dot);
+  const int after = dot == std::string_view::npos
+                        ? 0
+                        : static_cast<int>(format.size() - dot - 1);
+  const bool negative = value < 0;
+  // Exact fixed-point digits of the magnitude, then rounding at `after`
+  // decimals with halves away from zero.
+  char buf[1200];
+  std::snprintf(buf, sizeof buf, "%.400f", std::fabs(static_cast<double>(value)));
+  std::string text(buf);
+  std::size_t point = text.find('.');
+  std::string whole = text.substr(0, point);
+  std::string frac = text.substr(point + 1);
+  bool up = frac[after] >= '5';
+  std::string digits = whole + frac.substr(0, after);
+  if (up) {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[i] == '9') {
+      digits[i] = '0';
+      --i;
+    }
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      digits[i] += 1;
+    }
+  }
+  std::string int_part = digits.substr(0, digits.size() - after);
+  std::string dec_part = digits.substr(digits.size() - after);
+  std::size_t nz = int_part.find_first_not_of('0');
+  int_part = nz == std::string::npos ? "" : int_part.substr(nz);
+  const int i = static_cast<int>(int_part.size());
+  const int need = i + (negative ? 1 : 0);
+  std::string out;
+  if (need <= before) {
+    int blanks = before - need;
+    bool lead_zero = (i == 0 && need < before);
+    if (lead_zero) --blanks;
+    out.assign(blanks, ' ');
+    if (negative) out.push_back('-');
+    out += lead_zero ? "0" : int_part;
+  } else if (need - before <= 4) {
+    out = "%";
+    if (negative) out.push_back('-');
+    out += int_part;
+  } else {
+    // Far too wide for the format: the value in exponent form after "%".
+    std::string text_form = SingleText(value);
+    return "%" + (negative ? text_form : text_form.substr(1));
+  }
+  if (after > 0 || dot != std::string_view::npos) out += "." + dec_part;
+  return out;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+bool ToInt16(double value, int16_t* out) {
+  if (!std::isfinite(value)) return false;
+  double r = RoundHalfEven(value);
+  if (r < -32768.0 || r > 32767.0) return false;
+  *out = static_cast<int16_t>(r);
+  return true;
+}
+
+std::string LeftText(std::string_view text, std::size_t n) {
+  return std::string(text.substr(0, n));
+}
+
+std::string RightText(std::string_view text, std::size_t n) {
+  if (text.size() <= n) return std::string(text);
+  return std::string(text.substr(text.size() - n));
+}
+
+}  // namespace l8

@@ -1,0 +1,61 @@
+// ConsoleSession: the console as the run uses it. Lines are composed through
+// an 80-column OutputStream; questions read keyboard answers with "? " and
+// refuse a wrong line with "Redo from start"; Pause is the timed key wait.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "report/output_stream.h"
+#include "run/console.h"
+#include "run/status.h"
+
+namespace l8 {
+
+class ConsoleSession {
+ public:
+  // *console must outlive the session.
+  explicit ConsoleSession(Console* console);
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+  OutputStream& out() { return out_; }
+
+  // Pause(n): n seconds, ended early by a key; 0 waits for a key.
+  void Pause(int seconds);
+  // Clears the screen; an open line is ended first.
+  void Clear();
+
+  // One keyboard answer of `count` whole numbers ("? ", one line, split at
+  // commas). A refused line gets "Redo from start" ("Overflow" first for a
+  // value beyond 16 bits) and "? " again. Fails when the input has ended.
+  Status AskWholeNumbers(int count, std::vector<int16_t>* values);
+  Status AskWholeNumber(int16_t* value);
+  // One keyboard answer of one text, blanks around it dropped.
+  Status AskText(std::string* text);
+
+ private:
+  // Writes "? " and reads one line. Fails when the input has ended.
+  Status ReadAnswer(std::string* line);
+
+  class Sink : public LineSink {
+   public:
+    explicit Sink(Console* console) : console_(console) {}
+    void Put(std::string_view chars) override { console_->Write(chars); }
+    void EndLine() override { console_->EndLine(); }
+
+   private:
+    Console* console_;
+  };
+
+  Console* console_;
+  Sink sink_;
+  OutputStream out_;
+};
+
+// The console line shown when standard input ends while an answer is awaited.
+inline constexpr const char* kInputEnded =
+    "l8static: the input ended while an answer was awaited";
+
+}  // namespace l8

@@ -1,0 +1,83 @@
+// The real and the in-memory file system.
+#include "run/file_system.h"
+
+#include <cstdio>
+
+namespace l8 {
+namespace {
+
+class StdioFile : public WritableFile {
+ public:
+  explicit StdioFile(std::FILE* file) : file_(file) {}
+  ~StdioFile() override { Close(); }
+  void Append(std::string_view text) override {
+    if (file_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+      failed_ = true;
+    }
+  }
+  bool Close() override {
+    if (file_) {
+      if (std::fclose(file_) != 0) failed_ = true;
+      file_ = nullptr;
+    }
+    return !failed_;
+  }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
+class MemoryFile : public WritableFile {
+ public:
+  explicit MemoryFile(std::string* target) : target_(target) {}
+  void Append(std::string_view text) override { target_->append(text); }
+  bool Close() override { return true; }
+
+ private:
+  std::string* target_;  // owned by the MemoryFileSystem, which outlives it
+};
+
+}  // namespace
+
+bool RealFileSystem::ReadFile(const std::string& name, std::string* contents) {
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file) return false;
+  contents->clear();
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) contents->append(buf, n);
+  bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
+
+std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& name) {
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (!file) return nullptr;
+  return std::make_unique<StdioFile>(file);
+}
+
+bool MemoryFileSystem::ReadFile(const std::string& name, std::string* contents) {
+  opens_.push_back("read " + name);
+  auto it = files_.find(name);
+  if (it == files_.end() || failing_.count(name)) return false;
+  *contents = it->second;
+  return true;
+}
+
+std::unique_ptr<WritableFile> MemoryFileSystem::OpenForWrite(const std::string& name) {
+  opens_.push_back("write " + name);
+  if (failing_.count(name)) return nullptr;
+  std::string& target = files_[name];
+  target.clear();
+  return std::make_unique<MemoryFile>(&target);
+}
+
+const std::string& MemoryFileSystem::Contents(const std::string& name) const {
+  static const std::string kEmpty;
+  auto it = files_.find(name);
+  return it == files_.end() ? kEmpty : it->second;
+}
+
+}  // namespace l8

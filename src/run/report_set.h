@@ -1,0 +1,62 @@
+// ReportSet: the nine report files BASENAME1.OUT to BASENAME9.OUT, written
+// through channels 1 to 9. Table writers are handed a channel's stream; they
+// never open files.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "report/output_stream.h"
+#include "run/file_system.h"
+#include "run/status.h"
+
+namespace l8 {
+
+class ReportSet {
+ public:
+  ReportSet() = default;
+  ReportSet(const ReportSet&) = delete;
+  ReportSet& operator=(const ReportSet&) = delete;
+  ~ReportSet();
+
+  // The file name of channel n: BASENAME + the digit n + ".OUT".
+  static std::string FileName(const std::string& basename, int channel);
+
+  // Opens the nine files for writing in the channel order 1 to 6, 8, 9, 7.
+  // Fails with a line naming the first file that cannot be created.
+  // *files must outlive the set.
+  Status Open(FileSystem* files, const std::string& basename);
+
+  // The stream of channel n (1 to 9). REQUIRES: the channel is open.
+  OutputStream& Channel(int n);
+  bool IsOpen(int n) const;
+
+  // Closes channel n; fails with a line naming its file when what was
+  // written could not be stored. Closing a closed channel does nothing.
+  Status Close(int n);
+  // Closes every open channel; reports the first failure.
+  Status CloseAll();
+
+ private:
+  class FileSink : public LineSink {
+   public:
+    explicit FileSink(std::unique_ptr<WritableFile> file) : file_(std::move(file)) {}
+    void Put(std::string_view chars) override { file_->Append(chars); }
+    void EndLine() override { file_->Append("\r\n"); }
+    bool Close() { return file_->Close(); }
+
+   private:
+    std::unique_ptr<WritableFile> file_;
+  };
+
+  struct Channel_ {
+    std::unique_ptr<FileSink> sink;
+    std::unique_ptr<OutputStream> stream;
+    std::string name;
+  };
+
+  std::array<Channel_, 10> channels_;
+};
+
+}  // namespace l8

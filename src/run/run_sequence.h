@@ -1,0 +1,18 @@
+// The run: one straight sequence from the banner to the end-of-run listing,
+// over the three seams of the platform.
+#pragma once
+
+#include "run/clock.h"
+#include "run/console.h"
+#include "run/file_system.h"
+
+namespace l8 {
+
+// Runs the whole program once. Returns the exit status: 0 after the
+// end-of-run listing, 1 after a fatal stop (a refused input file, data
+// inconsistent with the chosen characteristic, too high an error), 2 after
+// any other error (a file that cannot be opened, an input file that ends
+// early, an arithmetic failure, the end of the keyboard input).
+int RunProgram(Console& console, FileSystem& files, Clock& clock);
+
+}  // namespace l8

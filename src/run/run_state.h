@@ -1,0 +1,39 @@
+// RunState: every run-wide record of one run, owned by the driver from start
+// to end and handed to each step by reference.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/anova_result.h"
+#include "design/experiment_design.h"
+#include "design/l8_array.h"
+#include "measure/observation_table.h"
+#include "report/input_items.h"
+
+namespace l8 {
+
+struct RunState {
+  bool TRACE = false;          // diagnostic trace switch (built-in "NO")
+  int16_t GRMODE = 0;          // screen mode of the plot (answer 1 becomes 2)
+  bool NOGRAPH = true;         // no plot is drawn
+  int16_t SN_KIND = 1;         // the SnCharacteristic, 1 to 5
+  std::string RUNDATE;         // mm-dd-yy
+  std::string RUNTIME;         // hh:mm
+  std::string BASENAME;        // base of every file name of the run
+  std::string PARNAME;         // parameter file name opened
+  std::string DATNAME;         // measurement file name opened
+  std::string RUNHEADER;       // header line of every report file
+
+  ExperimentDesign design;
+  L8Array l8;
+  ObservationTable observations;
+  AnovaResult anova;
+  PoolingDecision pooling;
+  std::array<std::string, 8> FACTLABEL;  // factor labels of Tables 4.6 and 4.9
+
+  // The measurement file, open from its dialogue to the end of the run.
+  ItemCursor measurement_file{std::string()};
+};
+
+}  // namespace l8

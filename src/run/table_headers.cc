@@ -1,0 +1,23 @@
+// Step 16 of the run: Table 4.1 and the headers of the other tables.
+#include "report/anova_tables.h"
+#include "report/data_tables.h"
+#include "report/experimenter_log.h"
+#include "report/factor_tables.h"
+#include "run/run_phases.h"
+
+namespace l8 {
+
+Status WriteTableHeaders(RunState& state, ReportSet& reports) {
+  DeriveLevels(&state.l8);
+  WriteTable41(state.design, reports.Channel(1));
+  WriteTable42Header(state.design, reports.Channel(2));
+  WriteLogHeader(state.design, reports.Channel(3));
+  WriteTable44Header(state.observations, reports.Channel(4));
+  WriteTable45Header(state.design, state.observations, reports.Channel(5));
+  WriteTable46Header(state.observations, reports.Channel(6));
+  state.FACTLABEL = BuildFactorLabels(state.design);
+  WriteTable49Header(state.observations, reports.Channel(9));
+  return Status::Ok();
+}
+
+}  // namespace l8

@@ -1,0 +1,114 @@
+// Number text, formatted numbers and conversions, checked against exact texts.
+#include "report/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace l8 {
+namespace {
+
+TEST(SingleTextTest, ExamplesOfTheTextRules) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.0f, " 0"},
+      {-1.0f, "-1"},
+      {0.5f, " .5"},
+      {1.0f / 3.0f, " .3333333"},
+      {2.0f / 3.0f, " .6666667"},
+      {3.14159265f, " 3.141593"},
+      {12.5f, " 12.5"},
+      {1234567.0f, " 1234567"},
+      {12345678.0f, " 1.234568E+07"},
+      {10000000.0f, " 1E+07"},
+      {0.0123f, " .0123"},
+      {1E-07f, " .0000001"},
+      {1.5E-07f, " 1.5E-07"},
+      {-0.000123f, "-.000123"},
+      {12.3f, " 12.3"},
+      {2.1f, " 2.1"},
+      {0.9f, " .9"},
+      {100.0f, " 100"},
+      {9999999.5f, " 1E+07"},  // a carry adds a digit
+      {-1.0E-20f, "-1E-20"},
+      {3.0E+38f, " 3E+38"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SingleText(c.value), c.text) << "value " << c.value;
+  }
+}
+
+TEST(SingleTextTest, HalvesRoundAwayFromZeroOnTheExactValue) {
+  // 0.125 and 2.5 are exact; 8 significant digits force a half at digit 8.
+  EXPECT_EQ(SingleText(1234567.5f), " 1234568");
+  EXPECT_EQ(SingleText(1234568.5f), " 1234569");  // printf would give ...568
+  EXPECT_EQ(SingleText(-1234568.5f), "-1234569");
+}
+
+TEST(DoubleTextTest, ShortestDecimalRoundedTo16Digits) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, " 0"},
+      {12.3457, " 12.3457"},
+      {76147.0 / 1000000.0, " .076147"},
+      {-0.003, "-.003"},
+      {2.0, " 2"},
+      {0.1, " .1"},
+      {1.0 / 3.0, " .3333333333333333"},
+      {2.0 / 3.0, " .6666666666666666"},
+      {1e16, " 1D+16"},
+      {1234567890123456.0, " 1234567890123456"},
+      {4999.99987376, " 4999.99987376"},
+      {1.5e-17, " 1.5D-17"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DoubleText(c.value), c.text) << "value " << c.value;
+  }
+}
+
+TEST(FormatUsingTest, ExamplesOfTheTextRules) {
+  struct Case {
+    const char* format;
+    float value;
+    const char* field;
+  } cases[] = {
+      {"#####.##", 12.345f, "   12.35"},
+      {"#####.##", -0.5f, "   -0.50"},
+      {"#####.##", 0.0f, "    0.00"},
+      {"#####.##", 0.125f, "    0.13"},
+      {"#####.##", -1234.5f, "-1234.50"},
+      {"#####.##", 123456.7f, "%123456.70"},
+      {"#####.##", 100000.0f, "%100000.00"},
+      {"##.#######", 0.0123456789f, " 0.0123457"},
+      {"##.#######", 1.5f, " 1.5000000"},
+      {"##.#######", 12.3f, "12.3000002"},
+      {"#######.##", 2.5f, "      2.50"},
+      {"#######.##", 1234567.89f, "1234567.88"},
+      {"#####.##", 99999.999f, "%100000.00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatUsing(c.format, c.value), c.field)
+        << c.format << " of " << c.value;
+  }
+}
+
+TEST(ConversionTest, RoundsHalvesToEvenAndChecks16Bits) {
+  int16_t v = 0;
+  EXPECT_TRUE(ToInt16(2.5, &v));
+  EXPECT_EQ(v, 2);
+  EXPECT_TRUE(ToInt16(3.5, &v));
+  EXPECT_EQ(v, 4);
+  EXPECT_TRUE(ToInt16(-32768.4, &v));
+  EXPECT_EQ(v, -32768);
+  EXPECT_FALSE(ToInt16(32767.5, &v));
+  EXPECT_FALSE(ToInt16(1e300 * 1e300, &v));
+  EXPECT_EQ(IntegerText(-7), "-7");
+  EXPECT_EQ(IntegerText(0), " 0");
+  EXPECT_EQ(LeftText("ABC", 5), "ABC");
+  EXPECT_EQ(RightText("ABCDEF", 2), "EF");
+}
+
+}  // namespace
+}  // namespace l8
