@@ -1,0 +1,67 @@
+// The in-memory whole-run harness of the tests.
+#include "support/run_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "run/clock.h"
+#include "run/run_sequence.h"
+
+namespace l8 {
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers) {
+  ScriptedRun run;
+  run.console = std::make_unique<ScriptedConsole>(answers);
+  run.files = std::make_unique<MemoryFileSystem>();
+  for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
+  ClockReading reading;
+  reading.year = 1995;
+  reading.month = 10;
+  reading.day = 23;
+  reading.hour = 14;
+  reading.minute = 5;
+  FixedClock clock(reading);
+  run.exit_status = RunProgram(*run.console, *run.files, clock);
+  return run;
+}
+
+std::string ExampleFile(const std::string& name) {
+  std::ifstream in(std::string(L8_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "missing example " << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> ReportLines(const MemoryFileSystem& files, const std::string& name) {
+  EXPECT_TRUE(files.Exists(name)) << "missing report " << name;
+  const std::string& text = files.Contents(name);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << name << " does not end with CR LF";
+      lines.push_back(text.substr(start));
+      break;
+    }
+    std::string line = text.substr(start, end - start);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << name << ": bare LF in " << line;
+    lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+std::string Visible(const std::string& line) {
+  std::string out = line;
+  for (char& c : out) {
+    if (c == ' ') c = '~';
+  }
+  return out;
+}
+
+}  // namespace l8

@@ -1,0 +1,36 @@
+// Test harness: runs the whole program in memory over a scripted console,
+// an in-memory file system and a fixed clock (10-23-95 14:05).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "run/file_system.h"
+#include "run/scripted_console.h"
+
+namespace l8 {
+
+struct ScriptedRun {
+  int exit_status = -1;
+  std::unique_ptr<ScriptedConsole> console;  // transcript, waits, clears
+  std::unique_ptr<MemoryFileSystem> files;   // input files and every report
+};
+
+// Runs the program once with `input_files` present and `answers` typed, one
+// per keyboard question.
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers);
+
+// The text of a file of the examples folder.
+std::string ExampleFile(const std::string& name);
+
+// A report file split into its lines; each line must end with CR LF (a
+// missing final line end or a bare LF fails the calling test).
+std::vector<std::string> ReportLines(const MemoryFileSystem& files, const std::string& name);
+
+// Shows blanks as '~' so that a failing comparison of lines is readable.
+std::string Visible(const std::string& line);
+
+}  // namespace l8
