@@ -1,8 +1,85 @@
-// The analysis of variance, pooling and the optimum (to be written).
+// Step 19 of the run: level averages and analysis of variance with the
+// additivity verdict, pooling of error, Table 4.6, the optimum levels,
+// Table 4.9, the optimum lines and the prediction band.
+#include "analysis/anova.h"
+#include "analysis/optimum.h"
+#include "analysis/pooling.h"
+#include "report/analysis_log.h"
+#include "report/anova_tables.h"
 #include "run/run_phases.h"
 
 namespace l8 {
 
-Status RunAnalysisPhase(RunState&, ConsoleSession&, ReportSet&) { return Status::Ok(); }
+namespace {
+
+// Level averages, the analysis of variance and the verdict. A too-high
+// error shows its lines, waits for a key and ends the run with a fatal stop.
+Status AnalyseVariance(RunState& state, ConsoleSession& console, OutputStream& log) {
+  AnovaResult& anova = state.anova;
+  const int nfact = state.design.NFACT;
+  OutputStream& out = console.out();
+
+  L8_RETURN_IF_ERROR(ComputeLevelAverages(state.design, &anova));
+  log.Line(" ");
+  out.Line(" ");
+  WriteLevelAverageLines(nfact, anova, log);
+  out.Line(" ");
+  WriteOverallAverageLine(anova, out);
+  log.Line(" ");
+  WriteOverallAverageLine(anova, log);
+
+  L8_RETURN_IF_ERROR(ComputeVarianceAnalysis(nfact, &anova));
+  WriteErrorFigures(anova, out);
+  const Additivity verdict = JudgeAdditivity(anova.ERRRATIO);
+  WriteVerdictBlock(verdict, ErrorPercent(anova.ERRRATIO), out);
+  if (verdict == Additivity::kFailure) {
+    out.Line(" program is going to be aborted as error is TOO HIGH");
+    out.Line(" TYPE <CR> OR <ENTER> ");
+    console.Pause(0);
+    return Status::FatalStop();
+  }
+  out.Line(" TYPE <SPACEBAR> TO PROCEED");
+  console.Pause(0);
+  return ComputeContributions(nfact, &anova);
+}
+
+// Pooling of error with its lines on the console and in the pooling log.
+void PoolSmallEffects(RunState& state, ConsoleSession& console, OutputStream& pooling_log) {
+  const int nfact = state.design.NFACT;
+  PoolErrors(nfact, &state.anova, &state.pooling);
+  for (int i = 1; i <= nfact; ++i) {
+    if (!state.pooling.POOLFLAG[i]) continue;
+    console.Pause(2);
+    WritePooledFactorLine(state.design, state.anova, i, console.out());
+    WritePooledFactorLine(state.design, state.anova, i, pooling_log);
+  }
+  WritePoolingSummary(state.anova, state.pooling, console.out(), pooling_log);
+}
+
+}  // namespace
+
+Status RunAnalysisPhase(RunState& state, ConsoleSession& console, ReportSet& reports) {
+  OutputStream& log = reports.Channel(7);
+  L8_RETURN_IF_ERROR(AnalyseVariance(state, console, log));
+  PoolSmallEffects(state, console, reports.Channel(8));
+
+  OutputStream& table46 = reports.Channel(6);
+  L8_RETURN_IF_ERROR(
+      WriteTable46Body(state.design, state.FACTLABEL, state.anova, state.pooling, table46));
+  WriteTable46Closing(state.anova, state.pooling, table46);
+
+  ChooseOptimumLevels(state.design.NFACT, state.pooling, &state.anova);
+  OutputStream& table49 = reports.Channel(9);
+  L8_RETURN_IF_ERROR(
+      WriteTable49Body(state.design, state.FACTLABEL, state.anova, state.pooling, table49));
+  WriteTable49Closing(table49);
+
+  state.anova.OPTSETTING = OptimumSettingText(state.design, state.anova);
+  L8_RETURN_IF_ERROR(ComputePredictionError(state.pooling, &state.anova));
+  WriteOptimumLineTable49(state.design, state.anova, state.pooling, table49);
+  WriteOptimumLineRunLog(state.design, state.anova, log);
+  WritePredictionBand(state.anova, console.out(), table49, log);
+  return Status::Ok();
+}
 
 }  // namespace l8
