@@ -1,6 +1,7 @@
 # Convenience front end over CMake. `make run` analyses the bundled example
 # in a scratch folder; `make test` builds and runs every test.
 BUILD ?= build
+CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SCRATCH ?= $(BUILD)/scratch
 
@@ -9,7 +10,7 @@ SCRATCH ?= $(BUILD)/scratch
 all: build
 
 build:
-	cmake -S . -B $(BUILD) >/dev/null
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
