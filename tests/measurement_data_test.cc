@@ -177,8 +177,9 @@ TEST_F(DataPhaseTest, FileEndingEarlyEndsTheRunWithTheReaderError) {
 TEST_F(DataPhaseTest, DeviationBeyondSinglePrecisionIsAnError) {
   const Status status = ReadAll(EightRuns("1, 3E38", "-3E38"), 1);
   EXPECT_EQ(status.exit_status(), 2);
-  EXPECT_NE(status.lines().at(0).find("observation 1 of run 1"), std::string::npos)
-      << status.lines().at(0);
+  EXPECT_EQ(status.lines(), std::vector<std::string>{
+                                "Overflow in run 1, observation 1: its deviation from YIDEAL "
+                                "is out of range"});
 }
 
 TEST(ConsistencyCheckTest, IdealValueStrictlyInsideTheMeasuredRangeStopsTheRun) {

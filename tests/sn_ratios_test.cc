@@ -98,16 +98,16 @@ TEST(SnRatiosTest, ZeroThatReachesALogarithmOrADivisorIsAnError) {
     const char* line;
   };
   const Case cases[] = {
-      {1, {0, 0, 0}, "Arithmetic error in run 1: YSQMEAN is 0, its logarithm cannot be taken"},
-      {2, {1, 0, 2}, "Arithmetic error in run 1: YOBS(1,2) is 0, it cannot divide"},
-      {5, {0, 1, 2}, "Arithmetic error in run 1: YOBS(1,1) is 0, it cannot divide"},
-      {3, {4, 4, 4}, "Arithmetic error in run 1: YVAR is 0, it cannot divide"},
-      {3, {0, 0, 0}, "Arithmetic error in run 1: YVAR is 0, it cannot divide"},
-      {3, {2}, "Arithmetic error in run 1: YVAR is 0 with one observation per run, it cannot divide"},
-      {4, {0, 0}, "Arithmetic error in run 1: YMEAN is 0, its logarithm cannot be taken"},
+      {1, {0, 0, 0}, "Arithmetic error in run 1: logarithm of YSQMEAN = 0"},
+      {2, {1, 0, 2}, "Arithmetic error in run 1: division by YOBS(1,2) = 0"},
+      {5, {0, 1, 2}, "Arithmetic error in run 1: division by YOBS(1,1) = 0"},
+      {3, {4, 4, 4}, "Arithmetic error in run 1: division by YVAR = 0"},
+      {3, {0, 0, 0}, "Arithmetic error in run 1: division by YVAR = 0"},
+      {3, {2}, "Arithmetic error in run 1: division by YVAR = 0 (one observation per run)"},
+      {4, {0, 0}, "Arithmetic error in run 1: logarithm of YMEAN = 0"},
       // The square of a tiny value is 0 in single precision.
-      {1, {1e-30f}, "Arithmetic error in run 1: YSQMEAN is 0, its logarithm cannot be taken"},
-      {2, {1e-30f}, "Arithmetic error in run 1: YOBS(1,1)^2 is 0, it cannot divide"},
+      {1, {1e-30f}, "Arithmetic error in run 1: logarithm of YSQMEAN = 0"},
+      {2, {1e-30f}, "Arithmetic error in run 1: division by YOBS(1,1)^2 = 0"},
       // A square beyond the single range.
       {4, {3e38f, 3e38f}, "Arithmetic error in run 1: YMEAN is not a finite number"},
       {1, {1e20f}, "Arithmetic error in run 1: YSQMEAN is not a finite number"},
@@ -130,7 +130,7 @@ TEST(SnRatiosTest, ErrorNamesTheRun) {
   AnovaResult anova;
   const Status status = ComputeSnRatio(table, 1, 6, &anova);
   EXPECT_EQ(status.lines().at(0),
-            "Arithmetic error in run 6: YSQMEAN is 0, its logarithm cannot be taken");
+            "Arithmetic error in run 6: logarithm of YSQMEAN = 0");
 }
 
 }  // namespace

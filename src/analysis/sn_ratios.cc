@@ -19,7 +19,7 @@ Status NotFinite(int run, const char* name) {
 // The logarithm of `x` named `name`, or the error that it cannot be taken.
 Status CheckedLog10(int run, const char* name, float x, float* out) {
   if (x == 0.0f) {
-    return ArithmeticError(run, std::string(name) + " is 0, its logarithm cannot be taken");
+    return ArithmeticError(run, std::string("logarithm of ") + name + " = 0");
   }
   if (!std::isfinite(x) || x < 0.0f) return NotFinite(run, name);
   *out = LOG10(x);
@@ -59,7 +59,7 @@ Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, Anova
       const float square = y * y;
       if (y == 0.0f || square == 0.0f) {
         const std::string name = "YOBS(" + std::to_string(run) + "," + std::to_string(k) + ")";
-        return ArithmeticError(run, name + (y == 0.0f ? "" : "^2") + " is 0, it cannot divide");
+        return ArithmeticError(run, "division by " + name + (y == 0.0f ? "" : "^2") + " = 0");
       }
       suminv += 1.0f / y;
       suminvsq += 1.0f / square;
@@ -95,9 +95,8 @@ Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, Anova
       break;
     case kNominalTheBest: {
       if (anova->YVAR[run] == 0.0f) {
-        return ArithmeticError(run, nobs == 1.0f
-                                        ? "YVAR is 0 with one observation per run, it cannot divide"
-                                        : "YVAR is 0, it cannot divide");
+        return ArithmeticError(run, nobs == 1.0f ? "division by YVAR = 0 (one observation per run)"
+                                                 : "division by YVAR = 0");
       }
       const float square = anova->YMEAN[run] * anova->YMEAN[run];
       const float quotient = square / anova->YVAR[run];

@@ -89,9 +89,9 @@ Status ReadMeasurementRun(ItemCursor& file, int run, bool trace, ConsoleSession&
     // neither may leave the single-precision range.
     const float rebuilt = std::fabs(table->YIDEAL) + deviation;
     if (!std::isfinite(deviation) || !std::isfinite(rebuilt)) {
-      return Status::Error("Overflow: the deviation of observation " +
-                           std::to_string(static_cast<long long>(k)) + " of run " +
-                           std::to_string(run) + " from YIDEAL is beyond single precision");
+      return Status::Error("Overflow in run " + std::to_string(run) + ", observation " +
+                           std::to_string(static_cast<long long>(k)) +
+                           ": its deviation from YIDEAL is out of range");
     }
     row.push_back(deviation);
   }
