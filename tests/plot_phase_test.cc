@@ -13,6 +13,8 @@
 #include "run/run_state.h"
 #include "run/scripted_console.h"
 #include "support/plot_fixture.h"
+#include "support/run_harness.h"
+#include "support/sample_files.h"
 
 namespace l8 {
 namespace {
@@ -84,6 +86,45 @@ TEST_F(PlotPhaseTest, APictureFileThatCannotBeCreatedEndsTheRun) {
   Status s = Run(false, 2);
   ASSERT_EQ(s.exit_status(), 2);
   EXPECT_EQ(s.lines(), std::vector<std::string>{"l8static: cannot create the picture file TESTPLOT.SVG"});
+}
+
+// Whole runs of the sample experiment with each graphics answer. The checks
+// hold whatever values the analysis gives: the scale line is in file 7 and on
+// the console once, and the picture is saved, only when graphics were chosen.
+TEST(PlotPhaseRunTest, GraphicsAnswersDecideScaleLineAndPicture) {
+  struct Case {
+    const char* answer;
+    const char* mode;  // data-mode of the saved picture; null: no picture
+  } cases[] = {{"1", "2"}, {"9", "9"}, {"", nullptr}, {"0", nullptr}};
+  for (const Case& c : cases) {
+    ScriptedRun run = RunScripted(
+        {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", RoughnessMeasurementFile()}},
+        {c.answer, "TEST.PAR", "", "1", "1,1,1,1,1", "0,0,0,0,0"});
+    EXPECT_EQ(run.exit_status, 0) << "answer '" << c.answer << "'";
+    std::vector<std::string> scale_lines;
+    for (const std::string& line : ReportLines(*run.files, "TEST7.OUT")) {
+      if (line.rfind("  MAXFACT =", 0) == 0) scale_lines.push_back(line);
+    }
+    std::vector<std::string> console_scale_lines;
+    int saved = 0;
+    for (const std::string& line : run.console->Lines()) {
+      if (line.rfind("  MAXFACT =", 0) == 0) console_scale_lines.push_back(line);
+      saved += line == " MAIN-EFFECTS PLOT SAVED AS TESTPLOT.SVG";
+    }
+    if (c.mode == nullptr) {
+      EXPECT_TRUE(scale_lines.empty()) << "answer '" << c.answer << "'";
+      EXPECT_TRUE(console_scale_lines.empty()) << "answer '" << c.answer << "'";
+      EXPECT_FALSE(run.files->Exists("TESTPLOT.SVG")) << "answer '" << c.answer << "'";
+      EXPECT_EQ(saved, 0);
+      continue;
+    }
+    ASSERT_EQ(scale_lines.size(), 1u) << "answer " << c.answer;
+    EXPECT_EQ(console_scale_lines, scale_lines) << "answer " << c.answer;
+    EXPECT_EQ(saved, 1) << "answer " << c.answer;
+    EXPECT_NE(run.files->Contents("TESTPLOT.SVG").find(std::string("data-mode=\"") + c.mode + "\""),
+              std::string::npos)
+        << "answer " << c.answer;
+  }
 }
 
 }  // namespace
