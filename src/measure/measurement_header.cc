@@ -1,4 +1,35 @@
+// Header phase of the measurement file: the name and units of the quality
+// characteristic, read right after the file is opened.
+#include <string>
+
 #include "measure/observation_table.h"
+#include "report/number_text.h"
+
 namespace l8 {
-Status ReadMeasurementHeader(ItemCursor&, ObservationTable*) { return Status::Ok(); }
+namespace {
+
+// Reads text items until one is not empty.
+Status NextNonEmptyText(ItemCursor& file, std::string* text) {
+  do {
+    L8_RETURN_IF_ERROR(file.NextText(text));
+  } while (text->empty());
+  return Status::Ok();
 }
+
+}  // namespace
+
+Status ReadMeasurementHeader(ItemCursor& file, ObservationTable* table) {
+  std::string name;
+  L8_RETURN_IF_ERROR(NextNonEmptyText(file, &name));
+  name = LeftText(name, 12);
+  // Centred by leading blanks: half the free width, halves to even.
+  const int lead = static_cast<int>(RoundHalfEven((12.0 - name.size()) / 2.0));
+  table->QCNAME = LeftText(std::string(lead, ' ') + name + std::string(12, ' '), 12);
+
+  std::string units;
+  L8_RETURN_IF_ERROR(NextNonEmptyText(file, &units));
+  table->QCUNITS = LeftText(" " + units + std::string(12, ' '), 12);
+  return Status::Ok();
+}
+
+}  // namespace l8

@@ -25,20 +25,24 @@ Status ConsoleSession::ReadAnswer(std::string* line) {
   return Status::Ok();
 }
 
-Status ConsoleSession::AskWholeNumbers(int count, std::vector<int16_t>* values) {
+Status ConsoleSession::AskWholeNumbers(int count, std::vector<int16_t>* values,
+                                       std::string* accepted) {
   for (;;) {
     std::string line;
     L8_RETURN_IF_ERROR(ReadAnswer(&line));
     AnswerCheck check = SplitWholeNumbers(line, count, values);
-    if (check == AnswerCheck::kAccepted) return Status::Ok();
+    if (check == AnswerCheck::kAccepted) {
+      if (accepted) *accepted = line;
+      return Status::Ok();
+    }
     if (check == AnswerCheck::kOverflow) out_.Line(kOverflow);
     out_.Line("Redo from start");
   }
 }
 
-Status ConsoleSession::AskWholeNumber(int16_t* value) {
+Status ConsoleSession::AskWholeNumber(int16_t* value, std::string* line) {
   std::vector<int16_t> values;
-  L8_RETURN_IF_ERROR(AskWholeNumbers(1, &values));
+  L8_RETURN_IF_ERROR(AskWholeNumbers(1, &values, line));
   *value = values[0];
   return Status::Ok();
 }

@@ -30,8 +30,11 @@ class ConsoleSession {
   // One keyboard answer of `count` whole numbers ("? ", one line, split at
   // commas). A refused line gets "Redo from start" ("Overflow" first for a
   // value beyond 16 bits) and "? " again. Fails when the input has ended.
-  Status AskWholeNumbers(int count, std::vector<int16_t>* values);
-  Status AskWholeNumber(int16_t* value);
+  // When `line` is given it receives the accepted line as typed.
+  Status AskWholeNumbers(int count, std::vector<int16_t>* values,
+                         std::string* line = nullptr);
+  // `line` as above: lets a question tell an empty answer from a typed 0.
+  Status AskWholeNumber(int16_t* value, std::string* line = nullptr);
   // One keyboard answer of one text, blanks around it dropped.
   Status AskText(std::string* text);
 

@@ -1,4 +1,226 @@
+// The run sequence: start-up, the design and measurement dialogues, the S/N
+// menu, the report files, the analysis steps in order, and the end-of-run
+// listing. A step that fails hands back its Status; this file alone turns it
+// into the end of the program.
 #include "run/run_sequence.h"
+
+#include <cstdio>
+#include <string>
+
+#include "design/l8_array.h"
+#include "install_settings.h"
+#include "report/number_text.h"
+#include "run/console_session.h"
+#include "run/file_names.h"
+#include "run/report_set.h"
+#include "run/run_phases.h"
+#include "run/run_state.h"
+
 namespace l8 {
-int RunProgram(Console&, FileSystem&, Clock&) { return 0; }
+namespace {
+
+// The built-in trace setting: an empty text, "NO" or "no" turns the trace
+// off, "YES" or "yes" turns it on.
+constexpr const char* kTraceSetting = "NO";
+
+// The notice that follows the lines of a fatal stop.
+constexpr const char* kStopNotice = " RUN STOPPED: PLEASE CORRECT THE INPUT AND START AGAIN";
+
+std::string TwoDigits(int value) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", value % 100);
+  return buf;
 }
+
+Status OpenInput(FileSystem& files, const std::string& name, ItemCursor* cursor) {
+  std::string contents;
+  if (!files.ReadFile(name, &contents)) {
+    return Status::Error("l8static: cannot open the file " + name);
+  }
+  *cursor = ItemCursor(std::move(contents));
+  return Status::Ok();
+}
+
+void ShowBanner(const RunState& state, OutputStream& out) {
+  out.Line("  STATIC PROBLEMS using L8 ORTHOGONAL ARRAY");
+  out.Line("  =========================================");
+  out.Line("");
+  out.Text("  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY ")
+      .Text(state.RUNDATE)
+      .EndLine();
+  out.Line(" ");
+  out.Line("");
+}
+
+Status AskGraphics(RunState& state, ConsoleSession& console) {
+  console.out().Line("  WITH          OR     WITHOUT GRAPHICAL OUTPUT?");
+  console.out().Line("  1             OR   <CR> OR <ENTER> OR (DEFAULT) 0     ");
+  L8_RETURN_IF_ERROR(console.AskWholeNumber(&state.GRMODE));
+  if (state.GRMODE == 1) state.GRMODE = 2;
+  state.NOGRAPH = state.GRMODE == 0;
+  return Status::Ok();
+}
+
+// The parameter-file dialogue and the reading of the design, repeated while
+// the reader refuses the noise keyword.
+Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files) {
+  for (;;) {
+    std::optional<std::string> base;
+    for (;;) {
+      console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
+      console.out().Line("  <CR> TO READ FROM THE DEFAULT FILE 'SPLD7.PAR' ");
+      std::string answer;
+      L8_RETURN_IF_ERROR(console.AskText(&answer));
+      base = ParameterBaseName(answer);
+      if (base) break;
+      console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
+    }
+    state.BASENAME = *base;
+    state.PARNAME = state.BASENAME + ".PAR";
+    ItemCursor parameter_file{std::string()};  // channel 22
+    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, &parameter_file));
+    DesignOutcome outcome;
+    L8_RETURN_IF_ERROR(
+        ReadDesign(parameter_file, state.TRACE, console, &state.design, &outcome));
+    if (outcome == DesignOutcome::kRead) return Status::Ok();
+  }
+}
+
+Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console,
+                                 FileSystem& files) {
+  // The name of the quality characteristic is not known yet, so the two
+  // texts around it stand side by side.
+  console.out().Text("  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED ").Text(" DATA").EndLine();
+  console.out().Text("  <CR> TO READ FROM THE DEFAULT FILE '").Text(state.BASENAME + ".DAT")
+      .Text("'").EndLine();
+  std::string answer;
+  L8_RETURN_IF_ERROR(console.AskText(&answer));
+  state.DATNAME = MeasurementFileName(answer, state.BASENAME);
+  L8_RETURN_IF_ERROR(OpenInput(files, state.DATNAME, &state.measurement_file));
+  return ReadMeasurementHeader(state.measurement_file, &state.observations);
+}
+
+void ShowMenuBlock(OutputStream& out) {
+  out.Line(" (1) SMALLER-THE-BETTER  (2) LARGER-THE-BETTER (3) NOMINAL-THE-BEST ");
+  out.Line("     TYPE --> 1 (DEFAULT)    TYPE --> 2            TYPE --> 3           ");
+  out.Line("");
+  out.Line(" (4) MEAN OR AVEARGE  ");
+  out.Line("     TYPE --> 4");
+}
+
+Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
+  console.out().Line(" REQUEST FROM USER HIS CHOICE OF SNRATIO");
+  for (;;) {
+    ShowMenuBlock(console.out());
+    int16_t choice = 0;
+    std::string line;
+    L8_RETURN_IF_ERROR(console.AskWholeNumber(&choice, &line));
+    // Enter alone selects the default; a typed 0 is out of range.
+    if (line.find_first_not_of(" \t") == std::string::npos) choice = 1;
+    if (choice >= 1 && choice <= 5) {
+      state.SN_KIND = choice;
+      return Status::Ok();
+    }
+  }
+}
+
+void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
+  if (!state.TRACE) return;
+  console.out().Line(state.design.TITLE);
+  console.Pause(1);
+  console.out().Text(state.observations.QCNAME).Tab(20)
+      .Text("'QUALITY CHARACTERISTICS WHICH HAS BEEN MEASURED").EndLine();
+  console.Pause(1);
+  console.out().Text(state.observations.QCUNITS).Tab(20)
+      .Text("'UNITS OF QUALITY CHARACTERISTICS").EndLine();
+}
+
+Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files,
+                   ReportSet& reports) {
+  L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME));
+  state.RUNHEADER = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] +
+                    "..QARV.." + state.RUNDATE + " " + state.RUNTIME + "//" +
+                    state.BASENAME + "//";
+  for (int n : {1, 2, 3, 4, 5, 6, 9, 7}) {
+    OutputStream& out = reports.Channel(n);
+    out.Line("").Line(state.RUNHEADER).Line("").Line(state.design.TITLE).Line("");
+  }
+  console.out().Line(state.RUNHEADER);
+  console.out().Line("===============================================");
+  console.out().Line(state.design.TITLE);
+  console.out().Line("");
+  return Status::Ok();
+}
+
+void ShowListing(const RunState& state, OutputStream& out) {
+  out.Line(" ");
+  out.Line(" YOUR OUTPUT FILES ARE :- ");
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    out.Text(" ").Tab(30).Text(ReportSet::FileName(state.BASENAME, n)).EndLine();
+  }
+  const int column = static_cast<int>(state.BASENAME.size()) + 30;
+  out.Tab(column).Text("|").EndLine();
+  out.Tab(column).Text("|").EndLine();
+  out.Tab(column).Text("APPENDED FILE NUMBERS").EndLine();
+  out.Line(" ");
+  for (const char* line : kContactLines) out.Line(line);
+  out.Line("");
+}
+
+Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
+                ReportSet& reports) {
+  LoadArray(&state.l8);
+  console.Clear();
+  const ClockReading now = clock.Now();
+  state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
+  state.RUNTIME = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
+  ShowBanner(state, console.out());
+  const std::string trace = kTraceSetting;
+  state.TRACE = trace == "YES" || trace == "yes";
+
+  L8_RETURN_IF_ERROR(AskGraphics(state, console));
+  L8_RETURN_IF_ERROR(ReadParameterFile(state, console, files));
+  L8_RETURN_IF_ERROR(ReadMeasurementFileHeader(state, console, files));
+  console.out().Line(state.design.TITLE);
+  console.out().Line("");
+  L8_RETURN_IF_ERROR(AskSnCharacteristic(state, console));
+  console.Clear();
+  TraceMeasurementHeader(state, console);
+
+  BuildCodedArray(state.design, &state.l8);
+  L8_RETURN_IF_ERROR(OpenReports(state, console, files, reports));
+  L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
+
+  L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
+  L8_RETURN_IF_ERROR(RunAnalysisPhase(state, console, reports));
+  if (!state.NOGRAPH) L8_RETURN_IF_ERROR(RunPlotPhase(state, console, reports, files));
+  L8_RETURN_IF_ERROR(RunReplay(state, console, reports, files));
+  L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));
+
+  ShowListing(state, console.out());
+  return reports.CloseAll();
+}
+
+}  // namespace
+
+int RunProgram(Console& device, FileSystem& files, Clock& clock) {
+  ConsoleSession console(&device);
+  RunState state;
+  Status status;
+  {
+    ReportSet reports;
+    status = RunSteps(state, console, files, clock, reports);
+    // Files keep what was written when the run ends early.
+    Status closed = reports.CloseAll();
+    if (status.ok()) status = closed;
+  }
+  if (!status.ok()) {
+    OutputStream& out = console.out();
+    if (out.column() != 0) out.EndLine();
+    for (const std::string& line : status.lines()) out.Line(line);
+    if (status.code() == Status::Code::kFatalStop) out.Line(kStopNotice);
+  }
+  return status.exit_status();
+}
+
+}  // namespace l8
