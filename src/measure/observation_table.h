@@ -32,4 +32,54 @@ struct ObservationTable {
 // (empty fields before each are skipped) into QCNAME and QCUNITS.
 Status ReadMeasurementHeader(ItemCursor& file, ObservationTable* table);
 
+// Data phase, trace lines before the counts: the experiment title, an empty
+// line, " DATA FILE BEGINS" and its underline, an empty line.
+void TraceDataFileBegins(const std::string& title, ConsoleSession& console);
+
+// Data phase, counts. Reads NOBS (fields holding 0 before it are skipped)
+// and YIDEALIN; sets YIDEAL (YIDEALIN for smaller-the-better, `sn_kind` 1;
+// 0 for every other characteristic); prints the console summary line (with
+// `trace`, the echo of the two counts after a 1-second pause instead); sets
+// YMAX to -1E+15 and YMIN to +1E+15. A NOBS that is not a whole number from
+// 1 up is refused at once with a fatal stop whose lines name it. Fails with
+// the item reader's error when the file ends early.
+Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, bool trace,
+                             ConsoleSession& console, ObservationTable* table);
+
+// Data phase, run r (1 to 8). REQUIRES: the counts were read. Reads the NOBS
+// observations of run r, updating YMAX and YMIN with each measured value;
+// writes one echo line per observation and then a line of one blank to
+// `log` (report channel 7); stores YOBS[r][1..NOBS] as the absolute
+// deviations from YIDEAL (the row is replaced, sized to what was read).
+// With `trace`, each value is also echoed on the console without ending the
+// line (the name and " = " before the first value of the run). Fails with
+// the item reader's error when the file ends early, and with an error naming
+// run and observation when a deviation, or the measured value rebuilt from
+// it for the tables, is beyond the single-precision range.
+Status ReadMeasurementRun(ItemCursor& file, int run, bool trace, ConsoleSession& console,
+                          OutputStream& log, ObservationTable* table);
+
+// Data phase, trace lines after run 8: the open console line ended,
+// " DATA FILE OVER" and its underline, an empty line, a 10-second pause.
+void TraceDataFileOver(ConsoleSession& console);
+
+// True when the data contradict the chosen characteristic: any
+// characteristic but nominal-the-best (3) with YMIN < YIDEAL < YMAX.
+bool DataInconsistent(const ObservationTable& table, int sn_kind);
+
+// The extremes line " YMAX = ... , YMIN = ...  AND  YIDEAL = ..." as it is
+// written to the console and to channel 7.
+void WriteExtremesLine(const ObservationTable& table, OutputStream& out);
+
+// Consistency check after run 8. Consistent data: the extremes line on the
+// console and on `log`, then ok. Inconsistent data: the two warning lines
+// and the extremes line on the console, a wait for a key, then a fatal stop
+// carrying no lines (nothing is written to `log`).
+Status CheckConsistency(const ObservationTable& table, int sn_kind, ConsoleSession& console,
+                        OutputStream& log);
+
+// The measured value shown in Tables 4.4 and 4.5 for a stored deviation v:
+// |YIDEAL - v| when YIDEAL >= `ymax`, else |YIDEAL + v|, in single precision.
+float ShownValue(float yideal, float ymax, float v);
+
 }  // namespace l8

@@ -28,6 +28,10 @@ class OutputStream {
   OutputStream(LineSink* sink, int width) : sink_(sink), width_(width) {}
 
   OutputStream& Text(std::string_view text);
+  // A text of UTF-8 characters, each taking one column (the braille cells
+  // of the plot picture); the console width rules count characters, and a
+  // line is never cut inside a character. Text counts bytes.
+  OutputStream& Utf8Text(std::string_view text);
   // A single-precision number: its number text and one blank.
   OutputStream& Number(float value);
   // A 16-bit integer: its number text and one blank.
@@ -51,8 +55,8 @@ class OutputStream {
   void NoteLineEnded() { column_ = 0; }
 
  private:
-  void Item(std::string_view text);
-  void Raw(std::string_view text);
+  void Item(std::string_view text, bool utf8 = false);
+  void Raw(std::string_view text, bool utf8 = false);
 
   LineSink* sink_;
   int width_;

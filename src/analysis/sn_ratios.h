@@ -1,0 +1,25 @@
+// The signal-to-noise pass: per-run statistics of the stored observations
+// and the S/N ratio in decibels for the chosen characteristic. No I/O; the
+// run layer writes the channel 7 line and the Table 4.5 row of each run.
+#pragma once
+
+#include "analysis/anova_result.h"
+#include "measure/observation_table.h"
+#include "run/status.h"
+
+namespace l8 {
+
+// The common logarithm: ln(x) / ln(10) in double precision, rounded once to
+// single. REQUIRES: x > 0 and finite (callers check).
+float LOG10(float x);
+
+// Computes YMEAN, YSQMEAN, YVAR (when NOBS is not 1), YINVSQMEAN and
+// YINVMEAN (characteristics 2 and 5 only) and SN of run r (1 to 8) into
+// *anova, every sum accumulated in single precision in observation order.
+// Quantities a characteristic does not compute keep their values.
+// REQUIRES: table.YOBS[run] holds NOBS values. Fails with one error line
+// naming the run and the quantity when a zero reaches a logarithm or a
+// divisor, or when a result is not a finite number.
+Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, AnovaResult* anova);
+
+}  // namespace l8

@@ -1,0 +1,244 @@
+// The parameter-file reader: fields, placement of noise factors, every
+// fatal stop, the refused keyword and the trace echo.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/experiment_design.h"
+#include "run/console_session.h"
+#include "run/scripted_console.h"
+
+namespace l8 {
+namespace {
+
+// A parameter file, one item per line, lines ended by CR LF.
+std::string File(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += item + "\r\n";
+  return text;
+}
+
+std::vector<std::string> FiveFactors() {
+  return {"PLATING THICKNESS STUDY", "5",
+          "A", "BATH TEMP", "2", "LOW", "HIGH",
+          "B", "CURRENT", "2", "10A", "15A",
+          "C", "TIME", "2", "5MIN", "8MIN",
+          "D", "PH", "2", "4.5", "5.0",
+          "E", "AGITATION", "2", "OFF", "ON"};
+}
+
+std::vector<std::string> With(std::vector<std::string> items,
+                              const std::vector<std::string>& more) {
+  items.insert(items.end(), more.begin(), more.end());
+  return items;
+}
+
+struct Read {
+  Status status;
+  DesignOutcome outcome = DesignOutcome::kRead;
+  ExperimentDesign design;
+  std::vector<std::string> console;
+  std::vector<int> waits;
+};
+
+Read ReadFile(const std::string& text, bool trace = false) {
+  ScriptedConsole device;
+  ConsoleSession console(&device);
+  ItemCursor file(text);
+  Read read;
+  read.status = ReadDesign(file, trace, console, &read.design, &read.outcome);
+  read.console = device.Lines();
+  read.waits = device.waits();
+  return read;
+}
+
+TEST(DesignReaderTest, WorkedExample) {
+  Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "1", "OPERATOR", "6", "2", "DAY", "NIGHT"})));
+  ASSERT_TRUE(r.status.ok());
+  const ExperimentDesign& d = r.design;
+  EXPECT_EQ(d.TITLE, "PLATING THICKNESS STUDY");
+  EXPECT_EQ(d.NFACT, 5);
+  EXPECT_EQ(d.FACTCHAR[1] + d.FACTCHAR[2] + d.FACTCHAR[3] + d.FACTCHAR[4] + d.FACTCHAR[5],
+            "ABCDE");
+  EXPECT_EQ(d.FACTCHAR[6], "6");
+  EXPECT_EQ(d.FACTNAME[1], "  BATH TEMP ");
+  EXPECT_EQ(d.LEVNAME[1][1], "LOW   ");
+  EXPECT_EQ(d.NNOISE, 1);
+  EXPECT_EQ(d.NOISECOL[1], 6);
+  EXPECT_EQ(d.FACTNAME[6], "OPERATOR    ");
+  EXPECT_EQ(d.NOISELEVNAME[6][1], "DAY   ");
+  EXPECT_EQ(d.NOISELEVNAME[6][2], "NIGHT ");
+  EXPECT_EQ(d.NOISELEVELS[1], 2);
+  EXPECT_EQ(d.NOISELEVELS[2], 1);
+  EXPECT_EQ(d.NOISELEVELS[3], 1);
+  EXPECT_EQ(d.NOISECOMB, 2);
+  EXPECT_EQ(d.NOISEMULT, 10);
+  EXPECT_EQ(d.LOGCOLS, 6);
+  EXPECT_EQ(d.FACTCHAR[7], "");
+  EXPECT_EQ(d.FACTNAME[7], "");
+  EXPECT_TRUE(r.console.empty());  // no trace, no output
+  EXPECT_TRUE(r.waits.empty());
+}
+
+TEST(DesignReaderTest, TextFieldRules) {
+  std::vector<std::string> items = FiveFactors();
+  items[2] = "";                      // symbol of factor 1
+  items[3] = "TEMPERATURE OF BATH";  // name of factor 1
+  items[5] = "MEDIUM-LOW";
+  items[6] = "LO";
+  items[8] = "";  // name of factor 2
+  Read r = ReadFile(File(With(items, {"0"})));
+  ASSERT_TRUE(r.status.ok());
+  EXPECT_EQ(r.design.FACTCHAR[1], "e");
+  EXPECT_EQ(r.design.FACTNAME[1], "  TEMPERATUR");
+  EXPECT_EQ(r.design.LEVNAME[1][1], "MEDIUM");
+  EXPECT_EQ(r.design.LEVNAME[1][2], "LO    ");
+  EXPECT_EQ(r.design.FACTNAME[2], "  empty     ");
+  EXPECT_EQ(r.design.NNOISE, 0);
+}
+
+TEST(DesignReaderTest, NoisePlacement) {
+  {  // columns 9 and 6 asked for with five factors: placed in 6 and 7
+    Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "2", "SHIFT", "9", "2", "DAY", "NIGHT",
+                                                "HUMIDITY", "6", "3", "LOW", "MID", "HIGH"})));
+    ASSERT_TRUE(r.status.ok());
+    EXPECT_EQ(r.design.NOISECOL[1], 6);
+    EXPECT_EQ(r.design.NOISECOL[2], 7);
+    EXPECT_EQ(r.design.FACTCHAR[6], "6");
+    EXPECT_EQ(r.design.FACTCHAR[7], "7");
+    EXPECT_EQ(r.design.LOGCOLS, 7);
+    EXPECT_EQ(r.design.NOISECOMB, 6);
+    EXPECT_EQ(r.design.NOISELEVNAME[7][3], "HIGH  ");
+  }
+  {  // seven factors, three noise factors all asking for column 8
+    std::vector<std::string> items = {"SEVEN", "7"};
+    for (char f = 'A'; f <= 'G'; ++f) {
+      items = With(items, {std::string(1, f), "F", "2", "L1", "L2"});
+    }
+    items = With(items, {"NOISE", "3", "N1", "8", "3", "a", "b", "c", "N2", "8", "3", "a", "b",
+                         "c", "N3", "8", "2", "a", "b"});
+    Read r = ReadFile(File(items));
+    ASSERT_TRUE(r.status.ok());
+    EXPECT_EQ(r.design.NOISECOL[1], 8);
+    EXPECT_EQ(r.design.NOISECOL[2], 9);
+    EXPECT_EQ(r.design.NOISECOL[3], 10);
+    EXPECT_EQ(r.design.FACTCHAR[8] + r.design.FACTCHAR[9] + r.design.FACTCHAR[10], "890");
+    EXPECT_EQ(r.design.NOISECOMB, 18);
+    EXPECT_EQ(r.design.NOISEMULT, 100);
+  }
+  {  // a noise factor sharing control column 3 changes no symbol or name
+    Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "1", "OPERATOR", "3", "3", "X", "Y",
+                                                "Z"})));
+    ASSERT_TRUE(r.status.ok());
+    EXPECT_EQ(r.design.NOISECOL[1], 3);
+    EXPECT_EQ(r.design.FACTCHAR[3], "C");
+    EXPECT_EQ(r.design.FACTNAME[3], "  TIME      ");
+    EXPECT_EQ(r.design.LOGCOLS, 5);
+    EXPECT_EQ(r.design.NOISEMULT, 10);
+  }
+}
+
+TEST(DesignReaderTest, FatalStops) {
+  const std::vector<std::string> kFactorCount = {
+      "  NUMBER OF FACTORS = 5 TO 7  ARE  ALLOWED WITH THIS PROGRAM"};
+  const std::vector<std::string> kNoiseCount = {
+      "      NUMBER OF NOISE FACTORS limited TO 1 for 7 control factors", "  and",
+      "      NUMBER OF NOISE FACTORS limited TO 2 only for control factors < 7",
+      "  PLEASE CORRECT IN .PAR INPUT FILE"};
+  const std::vector<std::string> kColumn = {
+      " NOISE FACTORS ASSIGNMENT  IS  LIMITED TO COLUMNS 1 TO 9 only ",
+      " Please CORRECT IT IN THE .PAR FILE"};
+  const std::vector<std::string> kLevels = {" NUMBER OF NOISE LEVELS MAY NOT BE MORE THAN 3",
+                                            " PLEASE CORRECT IT IN THE .PAR INPUT FILE"};
+  auto with_count = [](const std::string& count) {
+    std::vector<std::string> items = FiveFactors();
+    items[1] = count;
+    return With(items, {"0"});
+  };
+  auto noise = [](const std::vector<std::string>& more) {
+    return With(FiveFactors(), With({"NOISE"}, more));
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;
+    std::vector<std::string> lines;  // empty: a stop of our own wording
+  } cases[] = {
+      {"4 factors", with_count("4"), kFactorCount},
+      {"8 factors", with_count("8"), kFactorCount},
+      {"5.5 factors", with_count("5.5"), kFactorCount},
+      {"text for the count", with_count("FIVE"), kFactorCount},
+      {"4 noise factors", noise({"4"}), kNoiseCount},
+      {"column 0", noise({"1", "N", "0", "2", "A", "B"}), kColumn},
+      {"4 noise levels", noise({"1", "N", "6", "4", "A", "B", "C", "D"}), kLevels},
+      {"negative noise count", noise({"-1"}), {}},
+      {"0 noise levels", noise({"1", "N", "6", "0"}), {}},
+  };
+  for (const Case& c : cases) {
+    Read r = ReadFile(File(c.items));
+    EXPECT_EQ(r.status.exit_status(), 1) << c.what;
+    if (!c.lines.empty()) {
+      EXPECT_EQ(r.status.lines(), c.lines) << c.what;
+    }
+    EXPECT_FALSE(r.status.lines().empty()) << c.what;
+  }
+  // Seven control factors pass with three noise factors, whatever the message says.
+  std::vector<std::string> seven = {"SEVEN", "7"};
+  for (char f = 'A'; f <= 'G'; ++f) seven = With(seven, {std::string(1, f), "F", "2", "1", "2"});
+  EXPECT_TRUE(ReadFile(File(With(seven, {"NOISE", "3", "N", "8", "1", "a", "N", "8", "1", "a",
+                                         "N", "8", "1", "a"}))).status.ok());
+  // A control factor with three levels is refused right after its count.
+  std::vector<std::string> three = FiveFactors();
+  three[4] = "3";
+  Read r = ReadFile(File(three));
+  EXPECT_EQ(r.status.exit_status(), 1);
+}
+
+TEST(DesignReaderTest, RefusedKeywordAsksAgain) {
+  Read r = ReadFile(File(With(FiveFactors(), {"Noise", "1"})));
+  ASSERT_TRUE(r.status.ok());
+  EXPECT_EQ(r.outcome, DesignOutcome::kAskAgain);
+  // The keyword ends at column 15; the zone separator moves on to column 29.
+  EXPECT_EQ(r.console, (std::vector<std::string>{" CHAR1$  =Noise" + std::string(13, ' ') +
+                                                     " PROCESS$ =",
+                                                 " PARAMETER FILE HAVING MORE DATA ???"}));
+}
+
+TEST(DesignReaderTest, EndOfFileAndOverflow) {
+  std::vector<std::string> items = FiveFactors();
+  items.resize(10);
+  Read truncated = ReadFile(File(items));
+  EXPECT_EQ(truncated.status.exit_status(), 2);
+  EXPECT_EQ(truncated.status.lines(), std::vector<std::string>{"Input past end of file"});
+  Read overflow = ReadFile(File(With(FiveFactors(), {"NOISE", "70000"})));
+  EXPECT_EQ(overflow.status.lines(), std::vector<std::string>{"Overflow"});
+}
+
+TEST(DesignReaderTest, TraceEchoesEveryItemAfterAPause) {
+  Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "1", "OPERATOR", "9", "2", "DAY",
+                                              "NIGHT"})),
+                    /*trace=*/true);
+  ASSERT_TRUE(r.status.ok());
+  ASSERT_GE(r.console.size(), 6u);
+  EXPECT_EQ(r.console[0], "PLATING THICKNESS STUDY");
+  EXPECT_EQ(r.console[1], " 5                 !NUMBER OF CONTROL FACTORS");
+  EXPECT_EQ(r.console[2], "A                  ! CHARACTER REPRESENTING CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.console[3], "  BATH TEMP        ! NAME OF CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.console[4], " 2                 ! NUMBER OF LEVELS OF CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.console[5], "LOW                ! NAME OF LEVEL  1  OF CONTROL FACTOR  1 ");
+  const std::vector<std::string> tail(r.console.end() - 6, r.console.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      " 1                 ! NUMBER OF NOISE FACTORS ",
+                      "OPERATOR           ! NAME OF NOISE FACTOR  1 ",
+                      " 9                 ! COLUMN NUMBER ASSIGNED TO NOISE FACTOR  1 ",
+                      " 2                 ! NUMBER OF LEVELS OF NOISE FACTOR  1 ",
+                      "DAY                ! NAME OF NOISE LEVEL  1  OF NOISE FACTOR  6 ",
+                      "NIGHT              ! NAME OF NOISE LEVEL  2  OF NOISE FACTOR  6 "}));
+  // One 1-second pause before every echo line: the title, the count, five
+  // items per factor, then the noise items (the keyword has no echo).
+  EXPECT_EQ(r.waits, std::vector<int>(r.console.size(), 1));
+  EXPECT_EQ(r.console.size(), 33u);
+}
+
+}  // namespace
+}  // namespace l8

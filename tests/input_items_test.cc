@@ -1,0 +1,130 @@
+// The number rule, the file-item reader and keyboard answer splitting.
+#include "report/input_items.h"
+
+#include <gtest/gtest.h>
+
+namespace l8 {
+namespace {
+
+TEST(ScanNumberTest, LongestNumericPrefix) {
+  struct Case {
+    const char* text;
+    std::size_t length;
+    double value;
+  } cases[] = {
+      {"12", 2, 12},       {"-1.5", 4, -1.5},   {"+.5", 3, 0.5},   {"3abc", 1, 3},
+      {"1E3", 3, 1000},    {"2.5D-1", 6, 0.25}, {"1e", 2, 1},      {"abc", 0, 0},
+      {".", 0, 0},         {"-", 0, 0},         {"0x1A", 1, 0},    {"inf", 0, 0},
+      {"7.", 2, 7},
+  };
+  for (const Case& c : cases) {
+    double value = -99;
+    EXPECT_EQ(ScanNumber(c.text, &value), c.length) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+}
+
+TEST(ItemCursorTest, TextItems) {
+  ItemCursor file(
+      "  A , B  \r\n"
+      "\r\n"
+      "   \r\n"
+      "\"1,5\"  , next\r\n"
+      "\"across\r\nlines\" tail\n"
+      "LF only\n"
+      "last");
+  std::vector<std::string> items;
+  while (!file.AtEnd()) {
+    std::string item;
+    ASSERT_TRUE(file.NextText(&item).ok());
+    items.push_back(item);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"A", "B", "", "", "1,5", "next",
+                                             "across\r\nlines", "tail", "LF only",
+                                             "last"}));
+  std::string more;
+  Status past = file.NextText(&more);
+  EXPECT_EQ(past.exit_status(), 2);
+  EXPECT_EQ(past.lines(), std::vector<std::string>{"Input past end of file"});
+}
+
+TEST(ItemCursorTest, NumberItems) {
+  ItemCursor file("3 4\r\n5,6\r\n\r\nabc\r\n2.5, 3.5\r\n 7  \r\n1E39\r\n40000\r\n");
+  std::vector<float> singles;
+  for (int i = 0; i < 6; ++i) {
+    float v = -1;
+    ASSERT_TRUE(file.NextSingle(&v).ok());
+    singles.push_back(v);
+  }
+  EXPECT_EQ(singles, (std::vector<float>{3, 4, 5, 6, 0, 0}));
+  int16_t a = 0, b = 0, c = 0;
+  ASSERT_TRUE(file.NextInteger(&a).ok());
+  ASSERT_TRUE(file.NextInteger(&b).ok());
+  ASSERT_TRUE(file.NextInteger(&c).ok());
+  EXPECT_EQ(a, 2);  // halves to even
+  EXPECT_EQ(b, 4);
+  EXPECT_EQ(c, 7);
+  float huge = 0;
+  EXPECT_EQ(file.NextSingle(&huge).lines(), std::vector<std::string>{"Overflow"});
+  int16_t big = 0;
+  Status overflow = file.NextInteger(&big);
+  EXPECT_EQ(overflow.exit_status(), 2);
+  EXPECT_EQ(overflow.lines(), std::vector<std::string>{"Overflow"});
+  EXPECT_TRUE(file.AtEnd());
+}
+
+TEST(KeyboardAnswerTest, WholeNumbers) {
+  struct Case {
+    const char* line;
+    int count;
+    AnswerCheck check;
+    std::vector<int16_t> values;
+  } cases[] = {
+      {"2 ", 1, AnswerCheck::kAccepted, {2}},
+      {"  2", 1, AnswerCheck::kAccepted, {2}},
+      {"", 1, AnswerCheck::kAccepted, {0}},
+      {"2.5", 1, AnswerCheck::kAccepted, {2}},
+      {"1,,3", 3, AnswerCheck::kAccepted, {1, 0, 3}},
+      {"1, 2, 1, 2, 1", 5, AnswerCheck::kAccepted, {1, 2, 1, 2, 1}},
+      {"2x", 1, AnswerCheck::kRedo, {}},
+      {"2,3", 1, AnswerCheck::kRedo, {}},
+      {"", 3, AnswerCheck::kRedo, {}},
+      {"1,2", 3, AnswerCheck::kRedo, {}},
+      {"\"1\"", 1, AnswerCheck::kRedo, {}},
+      {"1 2", 1, AnswerCheck::kRedo, {}},
+      {"40000", 1, AnswerCheck::kOverflow, {}},
+      {"-32769", 1, AnswerCheck::kOverflow, {}},
+      {"-32768", 1, AnswerCheck::kAccepted, {-32768}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int16_t> values;
+    EXPECT_EQ(SplitWholeNumbers(c.line, c.count, &values), c.check) << "'" << c.line << "'";
+    if (c.check == AnswerCheck::kAccepted) {
+      EXPECT_EQ(values, c.values) << c.line;
+    }
+  }
+}
+
+TEST(KeyboardAnswerTest, Text) {
+  struct Case {
+    const char* line;
+    AnswerCheck check;
+    const char* text;
+  } cases[] = {
+      {"  TEST.PAR  ", AnswerCheck::kAccepted, "TEST.PAR"},
+      {"", AnswerCheck::kAccepted, ""},
+      {"\"A,B\"", AnswerCheck::kAccepted, "A,B"},
+      {"A,B", AnswerCheck::kRedo, ""},
+      {"\"A\" B", AnswerCheck::kRedo, ""},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    EXPECT_EQ(SplitText(c.line, &text), c.check) << c.line;
+    if (c.check == AnswerCheck::kAccepted) {
+      EXPECT_EQ(text, c.text) << c.line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace l8

@@ -1,0 +1,269 @@
+// Whole runs through the scripted console: the banner, the dialogues and
+// their re-ask rules, the report headers, the listing and the exit statuses.
+#include "run/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "run/clock.h"
+#include "run/console_session.h"
+#include "support/run_harness.h"
+#include "support/sample_files.h"
+
+namespace l8 {
+namespace {
+
+const char kRunHeader[] =
+    "TAGUCHI METHOD. L8 EXPT.. SMALLER-THE-BETTER ..QARV..10-23-95 14:05//TEST//";
+
+std::map<std::string, std::string> TestFiles() {
+  return {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", RoughnessMeasurementFile()}};
+}
+
+// Answers to every question of a smaller-the-better run of TEST.PAR, the
+// settings dialogue ended at once.
+std::vector<std::string> TestAnswers() {
+  return {"", "TEST.PAR", "", "1", "1,1,1,1,1", "0,0,0,0,0"};
+}
+
+// Index of the first console line equal to `line`, or -1.
+int Find(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+  for (int i = from; i < static_cast<int>(lines.size()); ++i) {
+    if (lines[i] == line) return i;
+  }
+  return -1;
+}
+
+TEST(RunSequenceTest, BannerAndDialoguesOfAWholeRun) {
+  ScriptedRun run = RunScripted(TestFiles(), TestAnswers());
+  std::vector<std::string> lines = run.console->Lines();
+  const std::vector<std::string> opening = {
+      "  STATIC PROBLEMS using L8 ORTHOGONAL ARRAY",
+      "  =========================================",
+      "",
+      "  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY 10-23-95",
+      " ",
+      "",
+      "  WITH          OR     WITHOUT GRAPHICAL OUTPUT?",
+      "  1             OR   <CR> OR <ENTER> OR (DEFAULT) 0     ",
+      "? ",
+      "  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA",
+      "  <CR> TO READ FROM THE DEFAULT FILE 'SPLD7.PAR' ",
+      "? TEST.PAR",
+      "  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED  DATA",
+      "  <CR> TO READ FROM THE DEFAULT FILE 'TEST.DAT'",
+      "? ",
+      "PLATING THICKNESS STUDY",
+      "",
+      " REQUEST FROM USER HIS CHOICE OF SNRATIO",
+      " (1) SMALLER-THE-BETTER  (2) LARGER-THE-BETTER (3) NOMINAL-THE-BEST ",
+      "     TYPE --> 1 (DEFAULT)    TYPE --> 2            TYPE --> 3           ",
+      "",
+      " (4) MEAN OR AVEARGE  ",
+      "     TYPE --> 4",
+      "? 1",
+      kRunHeader,
+      "===============================================",
+      "PLATING THICKNESS STUDY",
+      ""};
+  ASSERT_GE(lines.size(), opening.size());
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    EXPECT_EQ(Visible(lines[i]), Visible(opening[i])) << "console line " << i + 1;
+  }
+  EXPECT_EQ(run.exit_status, 0);
+
+  const std::vector<std::string> listing = {
+      " ",
+      " YOUR OUTPUT FILES ARE :- ",
+      "                             TEST1.OUT",
+      "                             TEST2.OUT",
+      "                             TEST3.OUT",
+      "                             TEST4.OUT",
+      "                             TEST5.OUT",
+      "                             TEST6.OUT",
+      "                             TEST7.OUT",
+      "                             TEST9.OUT",
+      "                                 |",
+      "                                 |",
+      "                                 APPENDED FILE NUMBERS",
+      " "};
+  int at = Find(lines, " YOUR OUTPUT FILES ARE :- ");
+  ASSERT_GT(at, 0);
+  const std::vector<std::string> tail(lines.begin() + at - 1, lines.end());
+  ASSERT_EQ(tail.size(), listing.size() + 6);  // the five contact lines and ""
+  for (std::size_t i = 0; i < listing.size(); ++i) {
+    EXPECT_EQ(Visible(tail[i]), Visible(listing[i])) << "listing line " << i + 1;
+  }
+  EXPECT_EQ(tail.back(), "");
+}
+
+TEST(RunSequenceTest, ReportFilesAndTheirHeaderBlocks) {
+  ScriptedRun run = RunScripted(TestFiles(), TestAnswers());
+  const std::vector<std::string> block = {"", kRunHeader, "", "PLATING THICKNESS STUDY", ""};
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    std::string name = "TEST" + std::to_string(n) + ".OUT";
+    std::vector<std::string> lines = ReportLines(*run.files, name);
+    ASSERT_GE(lines.size(), block.size()) << name;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), block) << name;
+  }
+  ASSERT_TRUE(run.files->Exists("TEST8.OUT"));
+  EXPECT_EQ(run.files->Contents("TEST8.OUT").find(kRunHeader), std::string::npos);
+  // The files are opened in the channel order 1 to 6, 8, 9, 7.
+  std::vector<std::string> writes;
+  for (const std::string& open : run.files->opens()) {
+    if (open.rfind("write ", 0) == 0 && open.find(".OUT") != std::string::npos) {
+      writes.push_back(open.substr(6));
+    }
+  }
+  ASSERT_GE(writes.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(writes.begin(), writes.begin() + 9),
+            (std::vector<std::string>{"TEST1.OUT", "TEST2.OUT", "TEST3.OUT", "TEST4.OUT",
+                                      "TEST5.OUT", "TEST6.OUT", "TEST8.OUT", "TEST9.OUT",
+                                      "TEST7.OUT"}));
+}
+
+TEST(RunSequenceTest, FileNamesFromTheDialogues) {
+  struct Case {
+    std::string parameter_answer;
+    std::string measurement_answer;
+    std::string parameter_file;
+    std::string measurement_file;
+  } cases[] = {
+      {"", "", "SPLD7.PAR", "SPLD7.DAT"},
+      {"TEST.PAR", "", "TEST.PAR", "TEST.DAT"},
+      {"EXPERIMENT", "RUN2", "EXPERIM.PAR", "RUN2.DAT"},
+      {"A.DAT", "RUN2.DAT", "A.DAT.PAR", "RUN2.DAT"},
+      {"abc.par", "run2.dat", "abc.par.PAR", "run2.dat.DAT"},
+      {"ABCDEFG.PAR", "X", "ABCDEFG.PAR", "X.DAT"},
+      {"MEASUREMENTS", "", "MEASURE.PAR", "MEASURE.DAT"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> files = {
+        {c.parameter_file, PlatingParameterFile()},
+        {c.measurement_file, RoughnessMeasurementFile()}};
+    ScriptedRun run = RunScripted(
+        files, {"", c.parameter_answer, c.measurement_answer, "1", "1,1,1,1,1", "0,0,0,0,0"});
+    std::vector<std::string> reads;
+    for (const std::string& open : run.files->opens()) {
+      if (open.rfind("read ", 0) == 0 && open.find(".OUT") == std::string::npos) {
+        reads.push_back(open.substr(5));
+      }
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{c.parameter_file, c.measurement_file}))
+        << "answer " << c.parameter_answer;
+  }
+}
+
+TEST(RunSequenceTest, TooLongParameterNameIsAskedAgain) {
+  ScriptedRun run = RunScripted(TestFiles(), {"", "ABCDEFGH.PAR", "TEST.PAR", "", "1",
+                                              "1,1,1,1,1", "0,0,0,0,0"});
+  std::vector<std::string> lines = run.console->Lines();
+  int refused = Find(lines, "? ABCDEFGH.PAR");
+  ASSERT_GT(refused, 0);
+  EXPECT_EQ(lines[refused + 1], " FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
+  EXPECT_EQ(lines[refused + 2], "  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
+  EXPECT_EQ(lines[refused + 4], "? TEST.PAR");
+}
+
+TEST(RunSequenceTest, RefusedNoiseKeywordAsksForTheParameterFileAgain) {
+  std::string bad = PlatingParameterFile();
+  bad.replace(bad.find("NOISE"), 5, "Noise");
+  std::map<std::string, std::string> files = TestFiles();
+  files["BAD.PAR"] = bad;
+  ScriptedRun run = RunScripted(files, {"", "BAD.PAR", "TEST.PAR", "", "1", "1,1,1,1,1",
+                                        "0,0,0,0,0"});
+  std::vector<std::string> lines = run.console->Lines();
+  int refused = Find(lines, " PARAMETER FILE HAVING MORE DATA ???");
+  ASSERT_GT(refused, 0);
+  EXPECT_EQ(lines[refused + 1], "  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
+  EXPECT_EQ(lines[refused + 3], "? TEST.PAR");
+  EXPECT_TRUE(run.files->Exists("TEST1.OUT"));
+  EXPECT_FALSE(run.files->Exists("BAD1.OUT"));
+}
+
+TEST(RunSequenceTest, SnMenuAnswers) {
+  struct Case {
+    std::vector<std::string> menu_answers;
+    const char* label;
+    int menus_shown;
+  } cases[] = {
+      {{""}, " SMALLER-THE-BETTER ", 1},
+      {{"0", "6", "2"}, " LARGER-THE-BETTER ", 3},
+      {{"x", "3"}, " NOMINAL-THE-BEST ", 1},
+      {{"4"}, " MEAN (FOR ADJ FACTOR)", 1},
+      {{"5"}, " CASE # 5 (NAME)", 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> answers = {"", "TEST.PAR", ""};
+    answers.insert(answers.end(), c.menu_answers.begin(), c.menu_answers.end());
+    answers.insert(answers.end(), {"1,1,1,1,1", "0,0,0,0,0"});
+    ScriptedRun run = RunScripted(TestFiles(), answers);
+    std::vector<std::string> lines = run.console->Lines();
+    std::string header = std::string("TAGUCHI METHOD. L8 EXPT..") + c.label +
+                         "..QARV..10-23-95 14:05//TEST//";
+    EXPECT_GE(Find(lines, header), 0) << c.label;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " REQUEST FROM USER HIS CHOICE OF SNRATIO"),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "     TYPE --> 4"), c.menus_shown)
+        << c.label;
+  }
+}
+
+TEST(RunSequenceTest, FatalStopEndsTheRunWithStatusOne) {
+  std::string text = PlatingParameterFile();
+  text.replace(text.find("\r\n5\r\n"), 5, "\r\n8\r\n");
+  ScriptedRun run = RunScripted({{"TEST.PAR", text}}, TestAnswers());
+  EXPECT_EQ(run.exit_status, 1);
+  std::vector<std::string> lines = run.console->Lines();
+  int at = Find(lines, "  NUMBER OF FACTORS = 5 TO 7  ARE  ALLOWED WITH THIS PROGRAM");
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(static_cast<int>(lines.size()), at + 2);  // the stop notice follows
+  EXPECT_EQ(Find(lines, " YOUR OUTPUT FILES ARE :- "), -1);
+  EXPECT_FALSE(run.files->Exists("TEST1.OUT"));
+}
+
+TEST(RunSequenceTest, OtherFailuresEndTheRunWithStatusTwo) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> answers;
+    std::string last_line;
+  } cases[] = {
+      {"missing parameter file", {}, {"", "NONE.PAR"}, "l8static: cannot open the file NONE.PAR"},
+      {"missing measurement file",
+       {{"TEST.PAR", PlatingParameterFile()}},
+       {"", "TEST.PAR", ""},
+       "l8static: cannot open the file TEST.DAT"},
+      {"parameter file ends early",
+       {{"TEST.PAR", "TITLE\r\n5\r\nA\r\n"}},
+       {"", "TEST.PAR"},
+       "Input past end of file"},
+      {"measurement file ends before its units",
+       {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", "\r\nNAME\r\n\r\n"}},
+       {"", "TEST.PAR", ""},
+       "Input past end of file"},
+      {"input ends at a question", TestFiles(), {"", "TEST.PAR"}, kInputEnded},
+  };
+  for (const Case& c : cases) {
+    ScriptedRun run = RunScripted(c.files, c.answers);
+    EXPECT_EQ(run.exit_status, 2) << c.what;
+    std::vector<std::string> lines = run.console->Lines();
+    ASSERT_FALSE(lines.empty()) << c.what;
+    EXPECT_EQ(lines.back(), c.last_line) << c.what;
+  }
+}
+
+TEST(RunSequenceTest, ReportFileThatCannotBeCreatedIsNamed) {
+  ScriptedRun run;
+  run.console = std::make_unique<ScriptedConsole>(TestAnswers());
+  run.files = std::make_unique<MemoryFileSystem>();
+  for (const auto& [name, text] : TestFiles()) run.files->Add(name, text);
+  run.files->FailOpen("TEST3.OUT");
+  FixedClock clock(ClockReading{});
+  EXPECT_EQ(RunProgram(*run.console, *run.files, clock), 2);
+  EXPECT_EQ(run.console->Lines().back(), "l8static: cannot create the report file TEST3.OUT");
+}
+
+}  // namespace
+}  // namespace l8
