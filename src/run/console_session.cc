@@ -26,12 +26,17 @@ Status ConsoleSession::ReadAnswer(std::string* line) {
 }
 
 Status ConsoleSession::AskWholeNumbers(int count, std::vector<int16_t>* values,
-                                       std::string* accepted) {
+                                       std::string* accepted, const AnswerFilter& accept) {
   for (;;) {
     std::string line;
     L8_RETURN_IF_ERROR(ReadAnswer(&line));
-    AnswerCheck check = SplitWholeNumbers(line, count, values);
+    std::vector<int16_t> typed;
+    AnswerCheck check = SplitWholeNumbers(line, count, &typed);
+    if (check == AnswerCheck::kAccepted && accept && !accept(typed)) {
+      check = AnswerCheck::kRedo;
+    }
     if (check == AnswerCheck::kAccepted) {
+      *values = std::move(typed);
       if (accepted) *accepted = line;
       return Status::Ok();
     }

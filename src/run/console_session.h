@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,12 @@ class ConsoleSession {
   // One keyboard answer of `count` whole numbers ("? ", one line, split at
   // commas). A refused line gets "Redo from start" ("Overflow" first for a
   // value beyond 16 bits) and "? " again. Fails when the input has ended.
-  // When `line` is given it receives the accepted line as typed.
+  // When `line` is given it receives the accepted line as typed. When
+  // `accept` is given, a line of `count` whole numbers for which it returns
+  // false is refused like any other ("Redo from start", "? " again).
+  using AnswerFilter = std::function<bool(const std::vector<int16_t>&)>;
   Status AskWholeNumbers(int count, std::vector<int16_t>* values,
-                         std::string* line = nullptr);
+                         std::string* line = nullptr, const AnswerFilter& accept = {});
   // `line` as above: lets a question tell an empty answer from a typed 0.
   Status AskWholeNumber(int16_t* value, std::string* line = nullptr);
   // One keyboard answer of one text, blanks around it dropped.
