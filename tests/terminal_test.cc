@@ -1,0 +1,127 @@
+// The real program at a real terminal (a pseudo-terminal): typed answers
+// with the terminal's own echo, key waits that a key ends at once, Pause(0)
+// that waits for a key, and the terminal mode restored after a normal end,
+// a fatal stop and Ctrl-C.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/pty_session.h"
+#include "support/run_harness.h"
+
+namespace l8 {
+namespace {
+
+namespace fs = std::filesystem;
+
+double Seconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+bool Cooked(const struct termios& mode) {
+  return (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
+}
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("l8pty_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const char* name : {"SPLD7.PAR", "SPLD7.DAT"}) {
+      std::ofstream(dir_ / name, std::ios::binary) << ExampleFile(name);
+    }
+    // Measurements on both sides of the ideal value 0: inconsistent with
+    // smaller-the-better.
+    std::ofstream(dir_ / "MIX.DAT", std::ios::binary)
+        << "DRIFT\r\nMM\r\n3, 0\r\n-1, 1, 2\r\n1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n"
+           "1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Answers the questions up to the S/N menu with the measurement file `dat`.
+  void AnswerUpToTheMenu(PtySession& pty, const std::string& dat) {
+    ASSERT_TRUE(pty.WaitFor("(DEFAULT) 0", 10)) << pty.screen();
+    ASSERT_TRUE(pty.WaitFor("? ", 5));
+    pty.Type("\r");
+    ASSERT_TRUE(pty.WaitFor("'SPLD7.PAR' ", 5)) << pty.screen();
+    ASSERT_TRUE(pty.WaitFor("? ", 5));
+    pty.Type("\r");
+    ASSERT_TRUE(pty.WaitFor("'SPLD7.DAT'", 5)) << pty.screen();
+    ASSERT_TRUE(pty.WaitFor("? ", 5));
+    pty.Type(dat + "\r");
+    ASSERT_TRUE(pty.WaitFor("TYPE --> 4", 5)) << pty.screen();
+    ASSERT_TRUE(pty.WaitFor("? ", 5));
+    pty.Type("1\r");
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TerminalTest, KeyWaitsAndTypedAnswers) {
+  PtySession pty(L8_BINARY, dir_.string());
+  AnswerUpToTheMenu(pty, "");
+  // The typed answer shows once: the terminal echoes it, the program does not.
+  ASSERT_TRUE(pty.WaitFor("TAGUCHI METHOD", 10)) << pty.screen();
+  EXPECT_NE(pty.screen().find("? 1\r\n"), std::string::npos) << pty.screen();
+  EXPECT_EQ(pty.screen().find("? 1\r\n1"), std::string::npos) << pty.screen();
+
+  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED", 10)) << pty.screen();
+  EXPECT_FALSE(pty.OutputWithin(1.0)) << "Pause(0) must wait for a key";
+  EXPECT_FALSE(Cooked(pty.Mode())) << "a key wait reads the key without echo";
+  const double start = Seconds();
+  pty.Type(" ");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  pty.Type(" ");  // ends the 2-second pause before the first pooled factor
+  ASSERT_TRUE(pty.WaitFor(" FACTOR C-", 3)) << pty.screen();
+  EXPECT_LT(Seconds() - start, 1.5) << "a key must end a timed pause at once";
+
+  // The replay pauses 2 seconds, then 5 after each of six files: keys end them.
+  const double replay = Seconds();
+  while (!pty.WaitFor(" GIVE  NOMINAL  SETTINGS", 0.1) && Seconds() - replay < 30) {
+    pty.Type(" ");
+  }
+  EXPECT_LT(Seconds() - replay, 10.0);
+  ASSERT_TRUE(pty.WaitFor("? ", 5)) << pty.screen();
+  pty.Type("1,1,1,1,1\r");
+  ASSERT_TRUE(pty.WaitFor("1,1,1,1,1\r\n GIVE THE OPTIMUM SETTINGS", 5)) << pty.screen();
+  ASSERT_TRUE(pty.WaitFor("? ", 5));
+  pty.Type("0,0,0,0,0\r");
+  ASSERT_TRUE(pty.WaitFor("APPENDED FILE NUMBERS", 5)) << pty.screen();
+  EXPECT_EQ(pty.Finish(5), 0);
+  EXPECT_TRUE(Cooked(pty.Mode()));
+  EXPECT_TRUE(fs::exists(dir_ / "SPLD77.OUT"));
+}
+
+TEST_F(TerminalTest, FatalStopWaitsForAKeyAndRestoresTheTerminal) {
+  PtySession pty(L8_BINARY, dir_.string());
+  AnswerUpToTheMenu(pty, "MIX");
+  ASSERT_TRUE(pty.WaitFor("  WARNING -- DATA INCONSISTENT -- ABORTING ", 10)) << pty.screen();
+  ASSERT_TRUE(pty.WaitFor("YIDEAL =", 5));
+  EXPECT_FALSE(pty.OutputWithin(0.8)) << "the stop waits for a key";
+  pty.Type("x");
+  EXPECT_EQ(pty.Finish(5), 1);
+  EXPECT_TRUE(Cooked(pty.Mode()));
+}
+
+TEST_F(TerminalTest, CtrlCDuringAKeyWaitRestoresTheTerminal) {
+  PtySession pty(L8_BINARY, dir_.string());
+  AnswerUpToTheMenu(pty, "");
+  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED", 10)) << pty.screen();
+  EXPECT_FALSE(pty.OutputWithin(0.3));
+  EXPECT_FALSE(Cooked(pty.Mode()));
+  pty.Type("\x03");
+  EXPECT_EQ(pty.Finish(5), 128 + SIGINT);
+  EXPECT_TRUE(Cooked(pty.Mode()));
+}
+
+}  // namespace
+}  // namespace l8
