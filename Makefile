@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SCRATCH ?= $(BUILD)/scratch
 
-.PHONY: all build run test fuzz clean
+.PHONY: all build run test bench fuzz clean
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -23,6 +23,11 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD) --target l8bench -j $(JOBS)
+	$(BUILD)/l8bench
+	bench/process_time.sh $(BUILD)
 
 fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DL8_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

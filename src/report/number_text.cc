@@ -94,9 +94,39 @@ std::string IntegerText(int value) {
   return (value < 0 ? "-" : " ") + digits;
 }
 
-std::string SingleText(float value) {
-  Decimal d = ExactDecimal(std::fabs(static_cast<double>(value)));
+namespace {
+
+// True when the ten digits after a rounding position lie within one unit of
+// their last digit of a half: only then can digits that were themselves
+// rounded decide the rounding differently from the exact value.
+bool NearHalf(std::string_view tail) {
+  return tail == "4999999999" || tail == "5000000000" || tail == "5000000001";
+}
+
+// The magnitude rounded to 7 significant digits, halves away from zero, from
+// its exact decimal value. 17 correctly rounded digits settle the rounding
+// unless they lie next to a half; then the full expansion decides.
+Decimal SingleDigits(double magnitude) {
+  Decimal d;
+  if (magnitude == 0) return d;
+  char buf[64];
+  auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
+                              std::chars_format::scientific, 16);
+  std::string text(buf, result.ptr);
+  std::size_t e_at = text.find('e');
+  for (std::size_t i = 0; i < e_at; ++i) {
+    if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+  }
+  d.point = std::atoi(text.c_str() + e_at + 1) + 1;
+  if (NearHalf(std::string_view(d.digits).substr(7, 10))) d = ExactDecimal(magnitude);
   RoundSignificant(&d, 7);
+  return d;
+}
+
+}  // namespace
+
+std::string SingleText(float value) {
+  Decimal d = SingleDigits(std::fabs(static_cast<double>(value)));
   return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
 }
 
@@ -127,9 +157,17 @@ std::string FormatUsing(std::string_view format, float value) {
   const bool negative = value < 0;
   // Exact fixed-point digits of the magnitude, then rounding at `after`
   // decimals with halves away from zero.
+  // Ten digits beyond the decimals, correctly rounded, settle the rounding
+  // unless they lie next to a half; then the full expansion decides.
+  const double magnitude = std::fabs(static_cast<double>(value));
   char buf[1200];
-  std::snprintf(buf, sizeof buf, "%.400f", std::fabs(static_cast<double>(value)));
-  std::string text(buf);
+  auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed,
+                              after + 10);
+  std::string text(buf, result.ptr);
+  if (NearHalf(std::string_view(text).substr(text.find('.') + 1 + after, 10))) {
+    std::snprintf(buf, sizeof buf, "%.400f", magnitude);
+    text = buf;
+  }
   std::size_t point = text.find('.');
   std::string whole = text.substr(0, point);
   std::string frac = text.substr(point + 1);
