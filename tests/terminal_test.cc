@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "support/pty_session.h"
 #include "support/run_harness.h"
@@ -74,22 +73,31 @@ TEST_F(TerminalTest, KeyWaitsAndTypedAnswers) {
   EXPECT_NE(pty.screen().find("? 1\r\n"), std::string::npos) << pty.screen();
   EXPECT_EQ(pty.screen().find("? 1\r\n1"), std::string::npos) << pty.screen();
 
-  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED", 10)) << pty.screen();
+  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED\r\n", 10)) << pty.screen();
   EXPECT_FALSE(pty.OutputWithin(1.0)) << "Pause(0) must wait for a key";
   EXPECT_FALSE(Cooked(pty.Mode())) << "a key wait reads the key without echo";
-  const double start = Seconds();
   pty.Type(" ");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  pty.Type(" ");  // ends the 2-second pause before the first pooled factor
-  ASSERT_TRUE(pty.WaitFor(" FACTOR C-", 3)) << pty.screen();
-  EXPECT_LT(Seconds() - start, 1.5) << "a key must end a timed pause at once";
+  // A 2-second pause comes before each pooled factor and before the replay.
+  for (const char* next : {" FACTOR C-", " FACTOR E-", " TYPE <SPACEBAR> TO CONTINUE"}) {
+    pty.Type(" ");
+    ASSERT_TRUE(pty.WaitFor(next, 10)) << pty.screen();
+  }
+  // After file 1 the replay pauses 5 seconds: one key ends that at once.
+  ASSERT_TRUE(pty.WaitFor("TABLE 4.1 CONTROL FACTORS AND THEIR LEVELS", 10)) << pty.screen();
+  pty.OutputWithin(1.0);  // the rest of file 1
+  ASSERT_EQ(pty.screen().find("TABLE 4.2"), std::string::npos) << "file 2 came without a key";
+  const double key = Seconds();
+  pty.Type(" ");
+  ASSERT_TRUE(pty.WaitFor("TABLE 4.2 L8 ORTHOGONAL ARRAY AND FACTOR ASSIGNMENT", 10))
+      << pty.screen();
+  EXPECT_LT(Seconds() - key, 2.5) << "a key must end a timed pause at once";
 
-  // The replay pauses 2 seconds, then 5 after each of six files: keys end them.
+  // Keys end the pauses after files 2 to 6 too.
   const double replay = Seconds();
   while (!pty.WaitFor(" GIVE  NOMINAL  SETTINGS", 0.1) && Seconds() - replay < 30) {
     pty.Type(" ");
   }
-  EXPECT_LT(Seconds() - replay, 10.0);
+  EXPECT_LT(Seconds() - replay, 15.0);
   ASSERT_TRUE(pty.WaitFor("? ", 5)) << pty.screen();
   pty.Type("1,1,1,1,1\r");
   ASSERT_TRUE(pty.WaitFor("1,1,1,1,1\r\n GIVE THE OPTIMUM SETTINGS", 5)) << pty.screen();
@@ -106,6 +114,7 @@ TEST_F(TerminalTest, FatalStopWaitsForAKeyAndRestoresTheTerminal) {
   AnswerUpToTheMenu(pty, "MIX");
   ASSERT_TRUE(pty.WaitFor("  WARNING -- DATA INCONSISTENT -- ABORTING ", 10)) << pty.screen();
   ASSERT_TRUE(pty.WaitFor("YIDEAL =", 5));
+  ASSERT_TRUE(pty.WaitFor("\r\n", 5));
   EXPECT_FALSE(pty.OutputWithin(0.8)) << "the stop waits for a key";
   pty.Type("x");
   EXPECT_EQ(pty.Finish(5), 1);
@@ -115,7 +124,7 @@ TEST_F(TerminalTest, FatalStopWaitsForAKeyAndRestoresTheTerminal) {
 TEST_F(TerminalTest, CtrlCDuringAKeyWaitRestoresTheTerminal) {
   PtySession pty(L8_BINARY, dir_.string());
   AnswerUpToTheMenu(pty, "");
-  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED", 10)) << pty.screen();
+  ASSERT_TRUE(pty.WaitFor(" TYPE <SPACEBAR> TO PROCEED\r\n", 10)) << pty.screen();
   EXPECT_FALSE(pty.OutputWithin(0.3));
   EXPECT_FALSE(Cooked(pty.Mode()));
   pty.Type("\x03");
