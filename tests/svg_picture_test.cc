@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,24 +31,44 @@ struct ReadBack {
   std::vector<std::string> strokes;  // stroke colour of each line
 };
 
+// The value of attribute `name` in the element text `element`, or "?".
+std::string Attribute(const std::string& element, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  std::size_t at = element.find(key);
+  if (at == std::string::npos) return "?";
+  at += key.size();
+  return element.substr(at, element.find('"', at) - at);
+}
+
+// Every element that starts with `opening`, up to the end of its start tag.
+std::vector<std::string> Elements(const std::string& svg, const std::string& opening) {
+  std::vector<std::string> found;
+  for (std::size_t at = svg.find(opening); at != std::string::npos;
+       at = svg.find(opening, at + 1)) {
+    found.push_back(svg.substr(at, svg.find('>', at) + 1 - at));
+  }
+  return found;
+}
+
 ReadBack Parse(const std::string& svg) {
   ReadBack back;
-  const std::regex line(
-      R"re(<line x1="(-?\d+)" y1="(-?\d+)" x2="(-?\d+)" y2="(-?\d+)" stroke="(#[0-9A-F]{6})" data-colour="(\d+)"/>)re");
-  const std::regex rect(R"re(<rect class="px" x="(-?\d+)" y="(-?\d+)" width="1" height="1"/>)re");
-  const std::regex text(R"re(<text [^>]*data-row="(\d+)" data-col="(\d+)">([^<]*)</text>)re");
-  for (std::sregex_iterator it(svg.begin(), svg.end(), line), end; it != end; ++it) {
-    const std::smatch& m = *it;
-    back.lines.push_back("line " + m[1].str() + "," + m[2].str() + "-" + m[3].str() + "," +
-                         m[4].str() + " c" + m[6].str());
-    back.strokes.push_back(m[5]);
+  for (const std::string& e : Elements(svg, "<line ")) {
+    back.lines.push_back("line " + Attribute(e, "x1") + "," + Attribute(e, "y1") + "-" +
+                         Attribute(e, "x2") + "," + Attribute(e, "y2") + " c" +
+                         Attribute(e, "data-colour"));
+    back.strokes.push_back(Attribute(e, "stroke"));
   }
-  for (std::sregex_iterator it(svg.begin(), svg.end(), rect), end; it != end; ++it) {
-    back.pixels.push_back("pixel " + (*it)[1].str() + "," + (*it)[2].str() + " c15");
+  for (const std::string& e : Elements(svg, "<rect class=\"px\"")) {
+    EXPECT_EQ(Attribute(e, "width") + "x" + Attribute(e, "height"), "1x1") << e;
+    back.pixels.push_back("pixel " + Attribute(e, "x") + "," + Attribute(e, "y") + " c15");
   }
-  for (std::sregex_iterator it(svg.begin(), svg.end(), text), end; it != end; ++it) {
-    back.texts.push_back("text " + (*it)[1].str() + "," + (*it)[2].str() + " " +
-                         Unescape((*it)[3].str()));
+  for (std::size_t at = svg.find("<text "); at != std::string::npos;
+       at = svg.find("<text ", at + 1)) {
+    const std::size_t open_end = svg.find('>', at);
+    const std::string element = svg.substr(at, open_end + 1 - at);
+    const std::string content = svg.substr(open_end + 1, svg.find("</text>", at) - open_end - 1);
+    back.texts.push_back("text " + Attribute(element, "data-row") + "," +
+                         Attribute(element, "data-col") + " " + Unescape(content));
   }
   return back;
 }
