@@ -11,28 +11,10 @@
 #include "report/factor_tables.h"
 #include "report/number_cells.h"
 #include "support/run_harness.h"
+#include "support/lines_sink.h"
 
 namespace l8 {
 namespace {
-
-class StringSink : public LineSink {
- public:
-  void Put(std::string_view chars) override { text_.append(chars); }
-  void EndLine() override { text_ += "\r\n"; }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text_.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
-      lines.push_back(text_.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text_.size()) << "unterminated line";
-    return lines;
-  }
-
- private:
-  std::string text_;
-};
 
 // A line with each text starting at its column (counting from 1).
 std::string Place(const std::vector<std::pair<int, std::string>>& items) {
@@ -72,7 +54,7 @@ class DataTablesTest : public ::testing::Test {
     table_.YOBS[1].insert(table_.YOBS[1].end(), values.begin(), values.end());
   }
 
-  StringSink sink_;
+  LinesSink sink_;
   OutputStream out_;
   ObservationTable table_;
   ExperimentDesign design_;
@@ -121,7 +103,7 @@ TEST_F(DataTablesTest, Table44RowsPlaceEightCellsToALine) {
                                    {38, " 12     "}, {83, "|"}})}},
   };
   for (const Case& c : cases) {
-    StringSink sink;
+    LinesSink sink;
     OutputStream out(&sink, 0);
     SetRun(c.values);
     WriteTable44Row(table_, 1, out);
@@ -166,7 +148,7 @@ TEST_F(DataTablesTest, Table45HeaderShowsAllSevenColumnSymbols) {
   };
   for (const Case& c : cases) {
     for (int col = 1; col <= 7; ++col) design_.FACTCHAR[col] = c.symbols[col - 1];
-    StringSink sink;
+    LinesSink sink;
     OutputStream out(&sink, 0);
     WriteTable45Header(design_, table_, out);
     WriteTable45Closing(out);

@@ -13,20 +13,10 @@
 #include "design/l8_array.h"
 #include "report/factor_tables.h"
 #include "report/output_stream.h"
+#include "support/lines_sink.h"
 
 namespace l8 {
 namespace {
-
-class LinesSink : public LineSink {
- public:
-  void Put(std::string_view chars) override { current += chars; }
-  void EndLine() override {
-    lines.push_back(current);
-    current.clear();
-  }
-  std::vector<std::string> lines;
-  std::string current;
-};
 
 std::string Pad(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);
@@ -115,14 +105,14 @@ std::vector<std::string> Rows(const ExperimentDesign& d, int run) {
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteLogRows(d, array, run, out);
-  return sink.lines;
+  return sink.lines();
 }
 
 std::vector<std::string> Header(const ExperimentDesign& d) {
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteLogHeader(d, out);
-  return sink.lines;
+  return sink.lines();
 }
 
 TEST(ExperimenterLogTest, WorkedRows) {
@@ -205,13 +195,13 @@ TEST(ExperimenterLogTest, RowsWithoutNoiseAndClosing) {
     for (int r = 1; r <= 8; ++r) WriteLogRows(d, array, r, out);
     WriteLogClosing(d, out);
     const std::string frame = "    |" + std::string(width - 6, ' ') + "|";
-    ASSERT_EQ(sink.lines.size(), 12u) << factors;
-    EXPECT_EQ(sink.lines[4], frame);  // after run 4
-    EXPECT_EQ(sink.lines[9], frame);  // after run 8
-    EXPECT_EQ(sink.lines[10], "    |" + std::string(width - 6, '-') + "|");
-    EXPECT_EQ(sink.lines[11], " ");
+    ASSERT_EQ(sink.lines().size(), 12u) << factors;
+    EXPECT_EQ(sink.lines()[4], frame);  // after run 4
+    EXPECT_EQ(sink.lines()[9], frame);  // after run 8
+    EXPECT_EQ(sink.lines()[10], "    |" + std::string(width - 6, '-') + "|");
+    EXPECT_EQ(sink.lines()[11], " ");
     // Run 8 at levels 2, 2, 1, 2, 1, 1, 2.
-    const std::string& run8 = sink.lines[8];
+    const std::string& run8 = sink.lines()[8];
     EXPECT_EQ(run8.substr(0, 9), "    |  8 ");
     const char* const run8_names[8] = {"", "HIGH", "FAST", "COLD", "LARGE", "DRY", "SHORT", "THICK"};
     for (int c = 1; c <= factors; ++c) {
@@ -341,7 +331,7 @@ TEST(ExperimenterLogTest, ClosingWithNoise) {
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteLogClosing(d, out);
-  EXPECT_EQ(sink.lines, (std::vector<std::string>{" "}));
+  EXPECT_EQ(sink.lines(), (std::vector<std::string>{" "}));
 }
 
 }  // namespace

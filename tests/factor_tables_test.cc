@@ -10,20 +10,10 @@
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "report/output_stream.h"
+#include "support/lines_sink.h"
 
 namespace l8 {
 namespace {
-
-class LinesSink : public LineSink {
- public:
-  void Put(std::string_view chars) override { current += chars; }
-  void EndLine() override {
-    lines.push_back(current);
-    current.clear();
-  }
-  std::vector<std::string> lines;
-  std::string current;
-};
 
 std::string Pad(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);
@@ -95,7 +85,7 @@ TEST(FactorTablesTest, Table41WithoutNoiseFactors) {
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteTable41(WithoutNoise(PlatingDesign()), out);
-  ExpectLines(sink.lines,
+  ExpectLines(sink.lines(),
               {"         TABLE 4.1 CONTROL FACTORS AND THEIR LEVELS       ",
                kBorder41,
                "    |                           LEVEL                    |",
@@ -127,8 +117,8 @@ TEST(FactorTablesTest, Table41NoiseSection) {
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteTable41(d, out);
-  ASSERT_EQ(sink.lines.size(), 24u);
-  const std::vector<std::string> tail(sink.lines.begin() + 13, sink.lines.end());
+  ASSERT_EQ(sink.lines().size(), 24u);
+  const std::vector<std::string> tail(sink.lines().begin() + 13, sink.lines().end());
   ExpectLines(tail, {kBlank41,
                      kBorder41,
                      kBlank41,
@@ -161,7 +151,7 @@ TEST(FactorTablesTest, Table42Header) {
     LinesSink sink;
     OutputStream out(&sink, 0);
     WriteTable42Header(c.design, out);
-    ExpectLines(sink.lines,
+    ExpectLines(sink.lines(),
                 {"                 TABLE 4.2 L8 ORTHOGONAL ARRAY AND FACTOR ASSIGNMENT              ",
                  "    |----------------------------------------------|",
                  "    |                  Column Numbers and          |",
@@ -184,13 +174,13 @@ TEST(FactorTablesTest, Table42RowsAndClosing) {
   OutputStream out(&sink, 0);
   for (int r = 1; r <= 8; ++r) WriteTable42Row(array, r, out);
   WriteTable42Closing(out);
-  ASSERT_EQ(sink.lines.size(), 11u);
-  EXPECT_EQ(sink.lines[0], "    |  1           1   1   1   1   1   1   1       |");
-  EXPECT_EQ(sink.lines[7], "    |  8           2   2   1   2   1   1   2       |");
+  ASSERT_EQ(sink.lines().size(), 11u);
+  EXPECT_EQ(sink.lines()[0], "    |  1           1   1   1   1   1   1   1       |");
+  EXPECT_EQ(sink.lines()[7], "    |  8           2   2   1   2   1   1   2       |");
   const char* const levels[8] = {"1111111", "1112222", "1221122", "1222211",
                                  "2121212", "2122121", "2211221", "2212112"};
   for (int r = 1; r <= 8; ++r) {
-    const std::string& line = sink.lines[r - 1];
+    const std::string& line = sink.lines()[r - 1];
     ASSERT_EQ(line.size(), 52u) << line;
     EXPECT_EQ(line[7], static_cast<char>('0' + r)) << line;  // run number in column 8
     for (int c = 1; c <= 7; ++c) {
@@ -199,9 +189,9 @@ TEST(FactorTablesTest, Table42RowsAndClosing) {
     }
     EXPECT_EQ(line[51], '|') << line;
   }
-  EXPECT_EQ(sink.lines[8], "    |                                              |");
-  EXPECT_EQ(sink.lines[9], "    |----------------------------------------------|");
-  EXPECT_EQ(sink.lines[10], " ");
+  EXPECT_EQ(sink.lines()[8], "    |                                              |");
+  EXPECT_EQ(sink.lines()[9], "    |----------------------------------------------|");
+  EXPECT_EQ(sink.lines()[10], " ");
 }
 
 TEST(FactorTablesTest, DeriveLevelsFollowsTheCodedArray) {

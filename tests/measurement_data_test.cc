@@ -11,29 +11,10 @@
 #include "run/console_session.h"
 #include "run/scripted_console.h"
 #include "support/run_harness.h"
+#include "support/lines_sink.h"
 
 namespace l8 {
 namespace {
-
-// A report channel in memory: lines end with CR LF.
-class StringSink : public LineSink {
- public:
-  void Put(std::string_view chars) override { text_.append(chars); }
-  void EndLine() override { text_ += "\r\n"; }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text_.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
-      lines.push_back(text_.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text_.size()) << "unterminated line";
-    return lines;
-  }
-
- private:
-  std::string text_;
-};
 
 // The reader over one measurement file text, past its header phase.
 class DataPhaseTest : public ::testing::Test {
@@ -55,7 +36,7 @@ class DataPhaseTest : public ::testing::Test {
 
   ScriptedConsole console_;
   ConsoleSession session_;
-  StringSink log_sink_;
+  LinesSink log_sink_;
   OutputStream log_;
   ObservationTable table_;
 };
@@ -205,7 +186,7 @@ TEST(ConsistencyCheckTest, IdealValueStrictlyInsideTheMeasuredRangeStopsTheRun) 
     table.YMAX = c.ymax;
     ScriptedConsole console;
     ConsoleSession session(&console);
-    StringSink sink;
+    LinesSink sink;
     OutputStream log(&sink, 0);
     const Status status = CheckConsistency(table, c.sn_kind, session, log);
     std::ostringstream name;
@@ -235,7 +216,7 @@ TEST(ConsistencyCheckTest, InconsistentDataShowTheExtremesLine) {
   table.YMAX = 2.1f;
   ScriptedConsole console;
   ConsoleSession session(&console);
-  StringSink sink;
+  LinesSink sink;
   OutputStream log(&sink, 0);
   EXPECT_FALSE(CheckConsistency(table, 1, session, log).ok());
   EXPECT_EQ(console.Lines().at(2), " YMAX =  2.1  , YMIN =  .9   AND  YIDEAL =  1.5 ");

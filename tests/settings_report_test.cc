@@ -2,6 +2,7 @@
 // console and in the run log, with Pn = 20 dB, Po = 26 dB and a band of
 // 3 dB (R = 10^(3/20)).
 #include "report/settings_report.h"
+#include "support/lines_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,6 @@
 
 namespace l8 {
 namespace {
-
-class LinesSink : public LineSink {
- public:
-  void Put(std::string_view chars) override { current_ += chars; }
-  void EndLine() override {
-    lines_.push_back(current_);
-    current_.clear();
-  }
-  const std::vector<std::string>& lines() const { return lines_; }
-  const std::string& open_line() const { return current_; }
-
- private:
-  std::vector<std::string> lines_;
-  std::string current_;
-};
 
 std::string Visible(std::string s) {
   for (char& c : s) {
