@@ -1,5 +1,5 @@
 // Input files that are wrong in every way a file can be: each ends with the
-// specified stop or one clear message and a non-zero status, never a crash
+// fatal stop for it or one clear message and a non-zero status, never a crash
 // or a hang; well-formed variants of line ends give the same reports.
 #include <gtest/gtest.h>
 
