@@ -265,5 +265,35 @@ TEST(RunSequenceTest, ReportFileThatCannotBeCreatedIsNamed) {
   EXPECT_EQ(run.console->Lines().back(), "l8static: cannot create the report file TEST3.OUT");
 }
 
+// A clock whose every reading is one minute after the one before.
+class AdvancingClock : public Clock {
+ public:
+  ClockReading Now() override {
+    ClockReading reading{};
+    reading.month = 10;
+    reading.day = 23;
+    reading.year = 95;
+    reading.hour = 14;
+    reading.minute = minute_++;
+    return reading;
+  }
+
+ private:
+  int minute_ = 5;
+};
+
+TEST(RunSequenceTest, HeaderTimeIsReadWhenTheReportsAreOpened) {
+  ScriptedRun run;
+  run.console = std::make_unique<ScriptedConsole>(TestAnswers());
+  run.files = std::make_unique<MemoryFileSystem>();
+  for (const auto& [name, text] : TestFiles()) run.files->Add(name, text);
+  AdvancingClock clock;
+  EXPECT_EQ(RunProgram(*run.console, *run.files, clock), 0);
+  std::vector<std::string> lines = run.console->Lines();
+  EXPECT_GE(Find(lines, "  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY 10-23-95"), 0);
+  EXPECT_GE(Find(lines, "TAGUCHI METHOD. L8 EXPT.. SMALLER-THE-BETTER ..QARV..10-23-95 14:06//TEST//"),
+            0);
+}
+
 }  // namespace
 }  // namespace l8

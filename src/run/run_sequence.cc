@@ -135,9 +135,13 @@ void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
       .Text("'UNITS OF QUALITY CHARACTERISTICS").EndLine();
 }
 
-Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files,
+Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
                    ReportSet& reports) {
   L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME));
+  // The header carries the time the reports are opened, not the time the
+  // run started: answering the questions may take minutes at a terminal.
+  const ClockReading now = clock.Now();
+  state.RUNTIME = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
   state.RUNHEADER = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] +
                     "..QARV.." + state.RUNDATE + " " + state.RUNTIME + "//" +
                     state.BASENAME + "//";
@@ -173,7 +177,6 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   console.Clear();
   const ClockReading now = clock.Now();
   state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
-  state.RUNTIME = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
   ShowBanner(state, console.out());
   const std::string trace = kTraceSetting;
   state.TRACE = trace == "YES" || trace == "yes";
@@ -188,7 +191,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   TraceMeasurementHeader(state, console);
 
   BuildCodedArray(state.design, &state.l8);
-  L8_RETURN_IF_ERROR(OpenReports(state, console, files, reports));
+  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports));
   L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
 
   L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
