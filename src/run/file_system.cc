@@ -1,6 +1,9 @@
 // The real and the in-memory file system.
 #include "run/file_system.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace l8 {
@@ -53,6 +56,18 @@ bool RealFileSystem::ReadFile(const std::string& name, std::string* contents) {
 }
 
 std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& name) {
+  // A report from an earlier run is removed before the new one is created,
+  // rather than cut to nothing in place: the file system flushes a file that
+  // was cut to nothing and written again when it is closed, which made
+  // replacing the nine reports cost more than the whole rest of a run. Only a
+  // plain file with one name that the user may write is removed this way, so
+  // a read-only report still refuses to be replaced, and a linked one is still
+  // written through its link.
+  struct stat info;
+  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+      ::access(name.c_str(), W_OK) == 0) {
+    ::unlink(name.c_str());
+  }
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (!file) return nullptr;
   return std::make_unique<StdioFile>(file);
