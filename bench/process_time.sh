@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times a complete run of the bundled example as a whole process with its
-# answers on a pipe-like input (no pauses), next to a program that only
+# answers on a pipe (no pauses), next to a program that only
 # starts and exits, and reports the peak memory of a run. The two programs
 # are started in turn, without a shell, by l8proctime (bench/process_time.cc);
 # the figures are medians.
