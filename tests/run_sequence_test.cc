@@ -283,12 +283,9 @@ class AdvancingClock : public Clock {
 };
 
 TEST(RunSequenceTest, HeaderTimeIsReadWhenTheReportsAreOpened) {
-  ScriptedRun run;
-  run.console = std::make_unique<ScriptedConsole>(TestAnswers());
-  run.files = std::make_unique<MemoryFileSystem>();
-  for (const auto& [name, text] : TestFiles()) run.files->Add(name, text);
   AdvancingClock clock;
-  EXPECT_EQ(RunProgram(*run.console, *run.files, clock), 0);
+  ScriptedRun run = RunScripted(TestFiles(), TestAnswers(), clock);
+  EXPECT_EQ(run.exit_status, 0);
   std::vector<std::string> lines = run.console->Lines();
   EXPECT_GE(Find(lines, "  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY 10-23-95"), 0);
   EXPECT_GE(Find(lines, "TAGUCHI METHOD. L8 EXPT.. SMALLER-THE-BETTER ..QARV..10-23-95 14:06//TEST//"),

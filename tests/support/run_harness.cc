@@ -13,10 +13,6 @@ namespace l8 {
 
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
                         const std::vector<std::string>& answers) {
-  ScriptedRun run;
-  run.console = std::make_unique<ScriptedConsole>(answers);
-  run.files = std::make_unique<MemoryFileSystem>();
-  for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
   ClockReading reading;
   reading.year = 1995;
   reading.month = 10;
@@ -24,6 +20,15 @@ ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
   reading.hour = 14;
   reading.minute = 5;
   FixedClock clock(reading);
+  return RunScripted(input_files, answers, clock);
+}
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers, Clock& clock) {
+  ScriptedRun run;
+  run.console = std::make_unique<ScriptedConsole>(answers);
+  run.files = std::make_unique<MemoryFileSystem>();
+  for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
   run.exit_status = RunProgram(*run.console, *run.files, clock);
   return run;
 }

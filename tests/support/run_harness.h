@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run/clock.h"
 #include "run/file_system.h"
 #include "run/scripted_console.h"
 
@@ -22,6 +23,9 @@ struct ScriptedRun {
 // per keyboard question.
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
                         const std::vector<std::string>& answers);
+// The same with the clock given.
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers, Clock& clock);
 
 // The text of a file of the examples folder.
 std::string ExampleFile(const std::string& name);
