@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "report/number_cells.h"
-#include "report/number_text.h"
-#include "report/output_stream.h"
+#include "base/number_cells.h"
+#include "base/number_text.h"
+#include "base/output_stream.h"
 #include "run/clock.h"
-#include "run/file_system.h"
+#include "run/memory_file_system.h"
 #include "run/run_sequence.h"
 #include "run/scripted_console.h"
 

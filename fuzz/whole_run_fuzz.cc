@@ -6,7 +6,7 @@
 #include <string>
 
 #include "run/clock.h"
-#include "run/file_system.h"
+#include "run/memory_file_system.h"
 #include "run/run_sequence.h"
 #include "run/scripted_console.h"
 

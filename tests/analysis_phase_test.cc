@@ -7,7 +7,7 @@
 
 #include "report/anova_tables.h"
 #include "run/console_session.h"
-#include "run/file_system.h"
+#include "run/memory_file_system.h"
 #include "run/report_set.h"
 #include "run/run_phases.h"
 #include "run/scripted_console.h"

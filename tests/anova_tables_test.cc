@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 #include "support/analysis_fixture.h"
 
 namespace l8 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "report/factor_tables.h"
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 #include "support/run_harness.h"
 #include "support/lines_sink.h"
 

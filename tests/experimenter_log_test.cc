@@ -12,7 +12,7 @@
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "report/factor_tables.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 #include "support/lines_sink.h"
 
 namespace l8 {

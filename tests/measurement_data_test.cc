@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "measure/observation_table.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 #include "run/console_session.h"
 #include "run/scripted_console.h"
 #include "support/run_harness.h"

@@ -1,5 +1,5 @@
 // The output stream: TAB, print zones, console width and line ends.
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 #include <gtest/gtest.h>
 

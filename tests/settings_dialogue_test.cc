@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run/console_session.h"
-#include "run/file_system.h"
+#include "run/memory_file_system.h"
 #include "run/report_set.h"
 #include "run/run_phases.h"
 #include "run/run_state.h"

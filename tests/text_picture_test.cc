@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plot/main_effects_plot.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 #include "support/plot_fixture.h"
 
 namespace l8 {

@@ -11,7 +11,7 @@
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
 #include "design/l8_array.h"  // NRUNS, LEVRUNS, DOFFACT, CONFRUNS
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

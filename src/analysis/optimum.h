@@ -8,7 +8,7 @@
 
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

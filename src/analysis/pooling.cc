@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 

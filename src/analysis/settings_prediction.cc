@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/anova_result.h"
 #include "measure/observation_table.h"
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "design/experiment_design.h"
-#include "report/number_text.h"
+#include "base/number_text.h"
 #include "run/console_session.h"
 
 namespace l8 {

@@ -2,7 +2,7 @@
 #include "design/l8_array.h"
 
 #include "design/experiment_design.h"
-#include "report/input_items.h"
+#include "base/input_items.h"
 
 namespace l8 {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "measure/observation_table.h"
-#include "report/number_cells.h"
-#include "report/number_text.h"
-#include "report/output_stream.h"
+#include "base/number_cells.h"
+#include "base/number_text.h"
+#include "base/output_stream.h"
 #include "run/console_session.h"
 
 namespace l8 {

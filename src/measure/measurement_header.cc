@@ -3,7 +3,7 @@
 #include <string>
 
 #include "measure/observation_table.h"
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "report/input_items.h"
-#include "run/status.h"
+#include "base/input_items.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -10,7 +10,7 @@
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
 #include "plot/graphics_screen.h"
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

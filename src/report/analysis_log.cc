@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/anova_tables.h"
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 
 namespace l8 {
 

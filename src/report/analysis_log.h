@@ -8,7 +8,7 @@
 #include "analysis/anova.h"
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/anova.h"
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 
 namespace l8 {
 

@@ -9,8 +9,8 @@
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
 #include "measure/observation_table.h"
-#include "report/output_stream.h"
-#include "run/status.h"
+#include "base/output_stream.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 
 namespace l8 {
 namespace {

@@ -8,7 +8,7 @@
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "measure/observation_table.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

@@ -4,7 +4,7 @@
 
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

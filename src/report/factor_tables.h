@@ -5,7 +5,7 @@
 
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "analysis/anova_result.h"
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 
 namespace l8 {
 namespace {

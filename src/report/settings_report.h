@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "report/output_stream.h"
-#include "run/status.h"
+#include "base/output_stream.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -1,7 +1,7 @@
 // Keyboard questions, pauses and clearing over the console device.
 #include "run/console_session.h"
 
-#include "report/input_items.h"
+#include "base/input_items.h"
 
 namespace l8 {
 

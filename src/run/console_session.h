@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "report/output_stream.h"
-#include "run/console.h"
-#include "run/status.h"
+#include "base/output_stream.h"
+#include "base/console.h"
+#include "base/status.h"
 
 namespace l8 {
 

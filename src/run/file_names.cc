@@ -1,7 +1,7 @@
 // Base name and file names of a run.
 #include "run/file_names.h"
 
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 

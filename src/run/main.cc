@@ -6,7 +6,7 @@
 
 #include "run/clock.h"
 #include "run/command_line.h"
-#include "run/file_system.h"
+#include "run/real_file_system.h"
 #include "run/run_sequence.h"
 #include "run/terminal_console.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/input_items.h"
+#include "base/input_items.h"
 #include "run/run_phases.h"
 
 namespace l8 {

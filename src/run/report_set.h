@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "report/output_stream.h"
-#include "run/file_system.h"
-#include "run/status.h"
+#include "base/output_stream.h"
+#include "base/file_system.h"
+#include "base/status.h"
 
 namespace l8 {
 

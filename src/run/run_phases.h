@@ -4,10 +4,10 @@
 #pragma once
 
 #include "run/console_session.h"
-#include "run/file_system.h"
+#include "base/file_system.h"
 #include "run/report_set.h"
 #include "run/run_state.h"
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -9,7 +9,7 @@
 
 #include "design/l8_array.h"
 #include "install_settings.h"
-#include "report/number_text.h"
+#include "base/number_text.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
 #include "run/report_set.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "run/clock.h"
-#include "run/console.h"
-#include "run/file_system.h"
+#include "base/console.h"
+#include "base/file_system.h"
 
 namespace l8 {
 

@@ -9,7 +9,7 @@
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "measure/observation_table.h"
-#include "report/input_items.h"
+#include "base/input_items.h"
 
 namespace l8 {
 

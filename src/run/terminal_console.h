@@ -6,7 +6,7 @@
 // that a piped transcript reads like the screen.
 #pragma once
 
-#include "run/console.h"
+#include "base/console.h"
 
 namespace l8 {
 

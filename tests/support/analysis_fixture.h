@@ -12,7 +12,7 @@
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
 #include "measure/observation_table.h"
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
 namespace l8 {
 

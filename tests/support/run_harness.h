@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run/clock.h"
-#include "run/file_system.h"
+#include "run/memory_file_system.h"
 #include "run/scripted_console.h"
 
 namespace l8 {

@@ -1,10 +1,10 @@
 // RESULTCELL and OBSCELL: a rounding and a form chosen by the size of the
 // value, then padded and cut to a fixed width.
-#include "report/number_cells.h"
+#include "base/number_cells.h"
 
 #include <cmath>
 
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 namespace {

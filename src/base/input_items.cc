@@ -1,11 +1,11 @@
 // The number rule, the file-item reader and keyboard answer splitting.
-#include "report/input_items.h"
+#include "base/input_items.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/status.h"
+#include "base/status.h"
 
 namespace l8 {
 

@@ -1,7 +1,7 @@
 // Column keeping, TAB, print zones and the console width rules.
-#include "report/output_stream.h"
+#include "base/output_stream.h"
 
-#include "report/number_text.h"
+#include "base/number_text.h"
 
 namespace l8 {
 

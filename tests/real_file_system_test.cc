@@ -1,6 +1,6 @@
 // The real file system: a report from an earlier run is replaced whole, and a
 // report reached through a link is still written through the link.
-#include "run/file_system.h"
+#include "run/real_file_system.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
