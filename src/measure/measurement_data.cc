@@ -66,7 +66,9 @@ Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, bool trace,
 Status ReadMeasurementRun(ItemCursor& file, int run, bool trace, ConsoleSession& console,
                           OutputStream& log, ObservationTable* table) {
   std::vector<float>& row = table->YOBS.at(run);
+  std::vector<float>& measured = table->YMEASURED.at(run);
   row.assign(1, 0.0f);  // entry 0 unused
+  measured.assign(1, 0.0f);
   // NOBS is a whole number from 1 up (checked with the counts); a double
   // counts every value a file could hold.
   for (double k = 1; k <= table->NOBS; k += 1) {
@@ -94,6 +96,7 @@ Status ReadMeasurementRun(ItemCursor& file, int run, bool trace, ConsoleSession&
                            ": its deviation from YIDEAL is out of range");
     }
     row.push_back(deviation);
+    measured.push_back(y);
   }
   log.Line(" ");
   return Status::Ok();

@@ -24,6 +24,9 @@ struct ObservationTable {
   // YOBS[r][k], r = 1 to 8, k = 1 to NOBS: |YIDEAL - measured value|. Row 0
   // and entry 0 of each row are unused; each row grows as its values are read.
   std::vector<std::vector<float>> YOBS = std::vector<std::vector<float>>(9);
+  // YMEASURED[r][k]: the value of observation k of run r as measured (before
+  // the deviation from YIDEAL is formed), laid out as YOBS.
+  std::vector<std::vector<float>> YMEASURED = std::vector<std::vector<float>>(9);
   float YMAX = 0;  // largest measured value (before the deviation is formed)
   float YMIN = 0;  // smallest measured value
 };

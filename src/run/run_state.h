@@ -4,14 +4,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/anova_result.h"
+#include "analysis/settings_prediction.h"
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "measure/observation_table.h"
 #include "base/input_items.h"
 
 namespace l8 {
+
+// One pass of the settings dialogue that predicted something (the pass that
+// ends the dialogue is not kept).
+struct SettingsPass {
+  LevelSet NEWSET{};   // the levels typed on this pass
+  float PREDNOM = 0;   // predicted S/N of the nominal set, dB
+  float PREDNEW = 0;   // predicted S/N of NEWSET, dB
+};
 
 struct RunState {
   bool TRACE = false;          // diagnostic trace switch (built-in "NO")
@@ -31,6 +41,12 @@ struct RunState {
   AnovaResult anova;
   PoolingDecision pooling;
   std::array<std::string, 8> FACTLABEL;  // factor labels of Tables 4.6 and 4.9
+
+  // The settings dialogue: whether the nominal line was typed, the nominal
+  // set, and every pass that predicted, in order.
+  bool NOMINAL_GIVEN = false;
+  LevelSet NOMSET{};
+  std::vector<SettingsPass> settings_passes;
 
   // The measurement file, open from its dialogue to the end of the run.
   ItemCursor measurement_file{std::string()};

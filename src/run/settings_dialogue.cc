@@ -61,6 +61,8 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
   std::vector<int16_t> typed;
   L8_RETURN_IF_ERROR(console.AskWholeNumbers(nfact, &typed, nullptr, nominal_filter));
   const LevelSet NOMSET = ToLevelSet(typed);
+  state.NOMINAL_GIVEN = true;
+  state.NOMSET = NOMSET;
 
   std::string closing = "? else 0,0,0,0,0";
   for (int f = 6; f <= nfact; ++f) closing += ",0";
@@ -83,6 +85,8 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
     const std::string NEWSETTING = SettingsText(design, nfact, NEWSET);
     const float PREDNOM = PredictSettings(anova, nfact, NOMSET);
     const float PREDNEW = PredictSettings(anova, nfact, NEWSET);
+
+    state.settings_passes.push_back(SettingsPass{NEWSET, PREDNOM, PREDNEW});
 
     WriteSettingsBlock(out, NOMSETTING, anova.OPTSETTING, NEWSETTING);
     WriteSettingsBlock(reports.Channel(7), NOMSETTING, anova.OPTSETTING, NEWSETTING);
