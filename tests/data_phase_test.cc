@@ -210,10 +210,10 @@ TEST(DataPhaseRunTest, ArithmeticErrorEndsTheRunWithStatusTwo) {
                          "1.1", "1.4", "1.3"})}},
       Answers("3"));
   EXPECT_EQ(run.exit_status, 2);
-  const std::vector<std::string> console = run.console->Lines();
-  ASSERT_FALSE(console.empty());
-  EXPECT_EQ(console.back(),
-            "Arithmetic error in run 1: division by YVAR = 0 (one observation per run)");
+  EXPECT_EQ(run.console->errors(),
+            std::vector<std::string>{
+                "l8static: experiment 1: there is one observation per experiment, so the "
+                "nominal-the-best ratio has no variance to divide by"});
   // The run log ends with the blank line after the extremes line; no S/N line.
   const std::vector<std::string> file7 = Body(run, 7);
   ASSERT_EQ(file7.size(), 8u * 2u + 2u);

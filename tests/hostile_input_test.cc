@@ -18,10 +18,17 @@ ScriptedRun RunWith(const std::string& par, const std::string& dat) {
   return RunScripted({{"H.PAR", par}, {"H.DAT", dat}}, kAnswers);
 }
 
-// A run that does not end normally ends with one clear last line.
+// A run that does not end normally ends with one clear line: a fatal stop
+// with the stop notice on the console, an error with one error line.
 void ExpectCleanEnd(const ScriptedRun& run, const std::string& what) {
   EXPECT_TRUE(run.exit_status >= 0 && run.exit_status <= 2) << what;
-  if (run.exit_status != 0) {
+  if (run.exit_status == 2) {
+    ASSERT_EQ(run.console->errors().size(), 1u) << what;
+    EXPECT_FALSE(run.console->errors()[0].empty()) << what;
+  } else {
+    EXPECT_TRUE(run.console->errors().empty()) << what;
+  }
+  if (run.exit_status == 1) {
     std::vector<std::string> lines = run.console->Lines();
     ASSERT_FALSE(lines.empty()) << what;
     EXPECT_FALSE(lines.back().empty()) << what;
@@ -86,7 +93,8 @@ TEST(HostileInputTest, WrongContents) {
     EXPECT_EQ(run.exit_status, c.exit_status) << c.what;
     ExpectCleanEnd(run, c.what);
     if (!c.last_line.empty()) {
-      EXPECT_EQ(run.console->Lines().back(), c.last_line) << c.what;
+      ASSERT_FALSE(run.console->errors().empty()) << c.what;
+      EXPECT_EQ(run.console->errors().back(), c.last_line) << c.what;
     }
   }
 }

@@ -85,7 +85,7 @@ TEST_F(PlotPhaseTest, APictureFileThatCannotBeCreatedEndsTheRun) {
   files_.FailOpen("TESTPLOT.SVG");
   Status s = Run(false, 2);
   ASSERT_EQ(s.exit_status(), 2);
-  EXPECT_EQ(s.lines(), std::vector<std::string>{"l8static: cannot create the picture file TESTPLOT.SVG"});
+  EXPECT_EQ(s.lines(), std::vector<std::string>{"l8static: cannot create the picture file TESTPLOT.SVG: Permission denied"});
 }
 
 // Whole runs of the sample experiment with each graphics answer. The checks

@@ -230,11 +230,22 @@ TEST(RunSequenceTest, OtherFailuresEndTheRunWithStatusTwo) {
     std::vector<std::string> answers;
     std::string last_line;
   } cases[] = {
-      {"missing parameter file", {}, {"", "NONE.PAR"}, "l8static: cannot open the file NONE.PAR"},
+      {"missing parameter file",
+       {},
+       {"", "NONE.PAR"},
+       "l8static: cannot open the file NONE.PAR: No such file or directory"},
       {"missing measurement file",
        {{"TEST.PAR", PlatingParameterFile()}},
        {"", "TEST.PAR", ""},
-       "l8static: cannot open the file TEST.DAT"},
+       "l8static: cannot open the file TEST.DAT: No such file or directory"},
+      {"measurement file beyond 64 MiB",
+       {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", std::string(kMaxInputFile + 1, ' ')}},
+       {"", "TEST.PAR", ""},
+       "l8static: cannot open the file TEST.DAT: it is larger than 64 MiB"},
+      {"typed line beyond 4096 characters",
+       {},
+       {std::string(kMaxTypedLine + 1, ' ')},
+       "l8static: a typed line is longer than 4096 characters"},
       {"parameter file ends early",
        {{"TEST.PAR", "TITLE\r\n5\r\nA\r\n"}},
        {"", "TEST.PAR"},
@@ -248,9 +259,9 @@ TEST(RunSequenceTest, OtherFailuresEndTheRunWithStatusTwo) {
   for (const Case& c : cases) {
     ScriptedRun run = RunScripted(c.files, c.answers);
     EXPECT_EQ(run.exit_status, 2) << c.what;
-    std::vector<std::string> lines = run.console->Lines();
-    ASSERT_FALSE(lines.empty()) << c.what;
-    EXPECT_EQ(lines.back(), c.last_line) << c.what;
+    // The error line is an error line, not a line of the transcript.
+    EXPECT_EQ(run.console->errors(), std::vector<std::string>{c.last_line}) << c.what;
+    EXPECT_EQ(run.console->transcript().find(c.last_line), std::string::npos) << c.what;
   }
 }
 
@@ -262,7 +273,9 @@ TEST(RunSequenceTest, ReportFileThatCannotBeCreatedIsNamed) {
   run.files->FailOpen("TEST3.OUT");
   FixedClock clock(ClockReading{});
   EXPECT_EQ(RunProgram(*run.console, *run.files, clock), 2);
-  EXPECT_EQ(run.console->Lines().back(), "l8static: cannot create the report file TEST3.OUT");
+  EXPECT_EQ(run.console->errors(),
+            std::vector<std::string>{
+                "l8static: cannot create the report file TEST3.OUT: Permission denied"});
 }
 
 // A clock whose every reading is one minute after the one before.

@@ -98,19 +98,41 @@ TEST(SnRatiosTest, ZeroThatReachesALogarithmOrADivisorIsAnError) {
     const char* line;
   };
   const Case cases[] = {
-      {1, {0, 0, 0}, "Arithmetic error in run 1: logarithm of YSQMEAN = 0"},
-      {2, {1, 0, 2}, "Arithmetic error in run 1: division by YOBS(1,2) = 0"},
-      {5, {0, 1, 2}, "Arithmetic error in run 1: division by YOBS(1,1) = 0"},
-      {3, {4, 4, 4}, "Arithmetic error in run 1: division by YVAR = 0"},
-      {3, {0, 0, 0}, "Arithmetic error in run 1: division by YVAR = 0"},
-      {3, {2}, "Arithmetic error in run 1: division by YVAR = 0 (one observation per run)"},
-      {4, {0, 0}, "Arithmetic error in run 1: logarithm of YMEAN = 0"},
+      {1, {0, 0, 0},
+       "experiment 1: all observations are 0, so the smaller-the-better ratio needs the "
+       "logarithm of 0"},
+      {2, {1, 0, 2},
+       "experiment 1: observation 2 is 0, so the larger-the-better ratio needs a division by 0"},
+      {5, {0, 1, 2}, "experiment 1: observation 1 is 0, so the ratio of case 5 needs a division by 0"},
+      {3, {4, 4, 4},
+       "experiment 1: all observations are equal, so the nominal-the-best ratio needs a division "
+       "by their variance of 0"},
+      {3, {0, 0, 0},
+       "experiment 1: all observations are equal, so the nominal-the-best ratio needs a division "
+       "by their variance of 0"},
+      {3, {2},
+       "experiment 1: there is one observation per experiment, so the nominal-the-best ratio has "
+       "no variance to divide by"},
+      {3, {1, -1},
+       "experiment 1: the mean of the observations is 0, so the nominal-the-best ratio needs the "
+       "logarithm of 0"},
+      {4, {0, 0},
+       "experiment 1: the mean of the observations is 0, so the ratio of the mean needs the "
+       "logarithm of 0"},
+      {4, {-1, -2},
+       "experiment 1: the mean of the observations is negative, so the ratio of the mean needs "
+       "the logarithm of a negative number"},
       // The square of a tiny value is 0 in single precision.
-      {1, {1e-30f}, "Arithmetic error in run 1: logarithm of YSQMEAN = 0"},
-      {2, {1e-30f}, "Arithmetic error in run 1: division by YOBS(1,1)^2 = 0"},
+      {1, {1e-30f},
+       "experiment 1: the mean square of the observations is 0 in single precision, so the "
+       "smaller-the-better ratio needs the logarithm of 0"},
+      {2, {1e-30f},
+       "experiment 1: observation 1 is so small that its square is 0, so the larger-the-better "
+       "ratio needs a division by 0"},
       // A square beyond the single range.
-      {4, {3e38f, 3e38f}, "Arithmetic error in run 1: YMEAN is not a finite number"},
-      {1, {1e20f}, "Arithmetic error in run 1: YSQMEAN is not a finite number"},
+      {4, {3e38f, 3e38f}, "experiment 1: the mean of the observations is too large for single precision"},
+      {1, {1e20f},
+       "experiment 1: the mean square of the observations is too large for single precision"},
   };
   for (const Case& c : cases) {
     AnovaResult anova;
@@ -119,7 +141,8 @@ TEST(SnRatiosTest, ZeroThatReachesALogarithmOrADivisorIsAnError) {
     name << "characteristic " << c.sn_kind << ", " << c.values.size() << " values from "
          << c.values[0];
     EXPECT_EQ(status.exit_status(), 2) << name.str();
-    EXPECT_EQ(status.lines(), std::vector<std::string>{c.line}) << name.str();
+    EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line})
+        << name.str();
     EXPECT_EQ(anova.SN[1], 0.0f) << name.str();
   }
 }
@@ -130,7 +153,8 @@ TEST(SnRatiosTest, ErrorNamesTheRun) {
   AnovaResult anova;
   const Status status = ComputeSnRatio(table, 1, 6, &anova);
   EXPECT_EQ(status.lines().at(0),
-            "Arithmetic error in run 6: logarithm of YSQMEAN = 0");
+            "l8static: experiment 6: all observations are 0, so the smaller-the-better ratio "
+            "needs the logarithm of 0");
 }
 
 }  // namespace

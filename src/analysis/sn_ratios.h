@@ -18,8 +18,10 @@ float LOG10(float x);
 // *anova, every sum accumulated in single precision in observation order.
 // Quantities a characteristic does not compute keep their values.
 // REQUIRES: table.YOBS[run] holds NOBS values. Fails with one error line
-// naming the run and the quantity when a zero reaches a logarithm or a
-// divisor, or when a result is not a finite number.
+// that says in words which experiment (run) failed and why: a zero reaching
+// a logarithm or a divisor ("l8static: experiment 2: all observations are
+// 0, so the smaller-the-better ratio needs the logarithm of 0"), or a result
+// beyond single precision.
 Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, AnovaResult* anova);
 
 }  // namespace l8

@@ -4,11 +4,15 @@
 // (run/memory_file_system.h) sit side by side in the run layer.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace l8 {
+
+// The largest input file a run reads, in bytes (64 MiB).
+inline constexpr std::size_t kMaxInputFile = std::size_t{64} << 20;
 
 // A file open for writing. Close (or destruction) makes what was appended
 // durable; the file keeps everything appended before a run ends early.
@@ -18,17 +22,38 @@ class WritableFile {
   virtual void Append(std::string_view text) = 0;
   // Returns false when the file could not be written completely.
   virtual bool Close() = 0;
+  // After a failed Close: the system's reason ("No space left on device"),
+  // or an empty text when it is not known.
+  virtual std::string error() const { return std::string(); }
 };
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Reads a whole file by the name given. Returns false when it cannot be
-  // opened for reading.
-  virtual bool ReadFile(const std::string& name, std::string* contents) = 0;
-  // Opens a file for writing, replacing an existing one. Returns nullptr
-  // when it cannot be created.
-  virtual std::unique_ptr<WritableFile> OpenForWrite(const std::string& name) = 0;
+  // Reads a whole file by the name given. Only a regular file of at most
+  // kMaxInputFile bytes is read: a directory, a device or a FIFO is refused
+  // without waiting on it. Returns false when it cannot be read, with the
+  // reason in *reason when given: the system's words ("No such file or
+  // directory") or "it is a directory, not a regular file", "it is a device,
+  // not a regular file", "it is a FIFO, not a regular file", "it is larger
+  // than 64 MiB".
+  virtual bool ReadFile(const std::string& name, std::string* contents,
+                        std::string* reason = nullptr) = 0;
+  // Opens a file for writing, replacing an existing one. An existing file
+  // that has no write permission bit is never replaced, whoever runs the
+  // program. Returns nullptr when it cannot be created, with the system's
+  // reason in *reason when given ("Permission denied").
+  virtual std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
+                                                     std::string* reason = nullptr) = 0;
+  // Whether OpenForWrite(name) can be expected to succeed, without creating
+  // or changing anything, so that a set of files can be checked before the
+  // first of them is replaced. False with the reason as above. An
+  // implementation that cannot tell returns true; the open then fails.
+  virtual bool CanWrite(const std::string& name, std::string* reason) {
+    (void)name;
+    (void)reason;
+    return true;
+  }
 };
 
 }  // namespace l8

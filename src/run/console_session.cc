@@ -2,6 +2,7 @@
 #include "run/console_session.h"
 
 #include "base/input_items.h"
+#include "run/terminal_text.h"
 
 namespace l8 {
 
@@ -15,13 +16,23 @@ void ConsoleSession::Clear() {
   console_->Clear();
 }
 
+Status ConsoleSession::CheckOutput() {
+  std::string reason;
+  if (console_->Flush(&reason)) return Status::Ok();
+  return Status::Error(kOutputFailed + reason);
+}
+
 Status ConsoleSession::ReadAnswer(std::string* line) {
   out_.Text("? ");
+  // A console that cannot be written to ends the run at the next question,
+  // before anyone answers a prompt they cannot see.
+  L8_RETURN_IF_ERROR(CheckOutput());
   if (!console_->ReadLine(line)) {
     out_.EndLine();
     return Status::Error(kInputEnded);
   }
   out_.NoteLineEnded();
+  if (line->size() > kMaxTypedLine) return Status::Error(kLineTooLong);
   return Status::Ok();
 }
 
@@ -56,7 +67,11 @@ Status ConsoleSession::AskText(std::string* text) {
   for (;;) {
     std::string line;
     L8_RETURN_IF_ERROR(ReadAnswer(&line));
-    if (SplitText(line, text) == AnswerCheck::kAccepted) return Status::Ok();
+    // A control character (a NUL above all) would cut a file name short or
+    // hide part of it: such a name is refused like any wrong line.
+    if (SplitText(line, text) == AnswerCheck::kAccepted && !HasControlCharacter(*text)) {
+      return Status::Ok();
+    }
     out_.Line("Redo from start");
   }
 }

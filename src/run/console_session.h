@@ -39,11 +39,17 @@ class ConsoleSession {
                          std::string* line = nullptr, const AnswerFilter& accept = {});
   // `line` as above: lets a question tell an empty answer from a typed 0.
   Status AskWholeNumber(int16_t* value, std::string* line = nullptr);
-  // One keyboard answer of one text, blanks around it dropped.
+  // One keyboard answer of one text, blanks around it dropped. A text that
+  // holds a control character is refused ("Redo from start").
   Status AskText(std::string* text);
 
+  // Fails with the system's reason when writing to the console has failed.
+  Status CheckOutput();
+
  private:
-  // Writes "? " and reads one line. Fails when the input has ended.
+  // Writes "? " and reads one line. Fails when the console cannot be
+  // written to, when the input has ended and when the line is longer than
+  // kMaxTypedLine characters.
   Status ReadAnswer(std::string* line);
 
   class Sink : public LineSink {
@@ -61,8 +67,14 @@ class ConsoleSession {
   OutputStream out_;
 };
 
-// The console line shown when standard input ends while an answer is awaited.
+// The error line when standard input ends while an answer is awaited.
 inline constexpr const char* kInputEnded =
     "l8static: the input ended while an answer was awaited";
+// The error line of a typed line beyond kMaxTypedLine characters.
+inline constexpr const char* kLineTooLong =
+    "l8static: a typed line is longer than 4096 characters";
+// The start of the error line of a failed console write; the system's
+// reason follows.
+inline constexpr const char* kOutputFailed = "l8static: cannot write to standard output: ";
 
 }  // namespace l8

@@ -1,6 +1,11 @@
 // The l8static program: answers --help and --version, otherwise builds the
 // real console, file system and clock and runs once.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,14 +15,39 @@
 #include "run/run_sequence.h"
 #include "run/terminal_console.h"
 
+namespace {
+
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that the program was
+// started without, so that the first file the run opens cannot take the
+// place of standard output and receive the console transcript.
+void OpenMissingStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      // open takes the lowest free descriptor, which is fd.
+      if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) _exit(2);
+    }
+  }
+}
+
+// Writes the answer to the command line; a failed write of it (a full disk)
+// ends the program with status 2.
+int Answer(const l8::CommandLineAnswer& answer) {
+  std::fputs(answer.out.c_str(), stdout);
+  std::fputs(answer.err.c_str(), stderr);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "l8static: cannot write to standard output: %s\n", std::strerror(errno));
+    return 2;
+  }
+  return answer.exit_status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  OpenMissingStandardDescriptors();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments);
-  if (!answer.run) {
-    std::fputs(answer.out.c_str(), stdout);
-    std::fputs(answer.err.c_str(), stderr);
-    return answer.exit_status;
-  }
+  if (!answer.run) return Answer(answer);
   l8::TerminalConsole console;
   l8::RealFileSystem files;
   l8::SystemClock clock;

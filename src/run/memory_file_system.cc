@@ -6,30 +6,50 @@ namespace {
 
 class MemoryFile : public WritableFile {
  public:
-  explicit MemoryFile(std::string* target) : target_(target) {}
+  MemoryFile(std::string* target, bool fails) : target_(target), fails_(fails) {}
   void Append(std::string_view text) override { target_->append(text); }
-  bool Close() override { return true; }
+  bool Close() override { return !fails_; }
+  std::string error() const override { return fails_ ? "No space left on device" : ""; }
 
  private:
   std::string* target_;  // owned by the MemoryFileSystem, which outlives it
+  bool fails_;
 };
+
+bool Fail(std::string* reason, const char* text) {
+  if (reason) *reason = text;
+  return false;
+}
 
 }  // namespace
 
-bool MemoryFileSystem::ReadFile(const std::string& name, std::string* contents) {
+bool MemoryFileSystem::ReadFile(const std::string& name, std::string* contents,
+                                std::string* reason) {
   opens_.push_back("read " + name);
   auto it = files_.find(name);
-  if (it == files_.end() || failing_.count(name)) return false;
+  if (failing_.count(name)) return Fail(reason, "Permission denied");
+  if (it == files_.end()) return Fail(reason, "No such file or directory");
+  if (it->second.size() > kMaxInputFile) return Fail(reason, "it is larger than 64 MiB");
   *contents = it->second;
   return true;
 }
 
-std::unique_ptr<WritableFile> MemoryFileSystem::OpenForWrite(const std::string& name) {
+bool MemoryFileSystem::CanWrite(const std::string& name, std::string* reason) {
+  opens_.push_back("check " + name);
+  if (failing_.count(name) || read_only_.count(name)) return Fail(reason, "Permission denied");
+  return true;
+}
+
+std::unique_ptr<WritableFile> MemoryFileSystem::OpenForWrite(const std::string& name,
+                                                             std::string* reason) {
   opens_.push_back("write " + name);
-  if (failing_.count(name)) return nullptr;
+  if (failing_.count(name) || read_only_.count(name)) {
+    Fail(reason, "Permission denied");
+    return nullptr;
+  }
   std::string& target = files_[name];
   target.clear();
-  return std::make_unique<MemoryFile>(&target);
+  return std::make_unique<MemoryFile>(&target, failing_writes_.count(name) != 0);
 }
 
 const std::string& MemoryFileSystem::Contents(const std::string& name) const {

@@ -1,5 +1,6 @@
 // MemoryFileSystem: every file of a run held in memory, for tests and the
-// fuzz targets; a chosen open can be made to fail.
+// fuzz targets; a chosen open, or the writing of a chosen file, can be made
+// to fail.
 #pragma once
 
 #include <map>
@@ -16,8 +17,15 @@ namespace l8 {
 // visible at once, also before the file is closed.
 class MemoryFileSystem : public FileSystem {
  public:
-  bool ReadFile(const std::string& name, std::string* contents) override;
-  std::unique_ptr<WritableFile> OpenForWrite(const std::string& name) override;
+  // Fails with "No such file or directory" for a missing file, "it is
+  // larger than 64 MiB" beyond kMaxInputFile and "Permission denied" for a
+  // file made to fail.
+  bool ReadFile(const std::string& name, std::string* contents,
+                std::string* reason = nullptr) override;
+  // Fails with "Permission denied" for a file made to fail or read-only.
+  std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
+                                             std::string* reason = nullptr) override;
+  bool CanWrite(const std::string& name, std::string* reason) override;
 
   void Add(const std::string& name, std::string contents) { files_[name] = std::move(contents); }
   bool Exists(const std::string& name) const { return files_.count(name) != 0; }
@@ -26,13 +34,21 @@ class MemoryFileSystem : public FileSystem {
   void Remove(const std::string& name) { files_.erase(name); }
   // Makes every later open of `name` (reading or writing) fail.
   void FailOpen(const std::string& name) { failing_.insert(name); }
+  // Makes `name` a file that can be read but not written.
+  void MakeReadOnly(const std::string& name) { read_only_.insert(name); }
+  // Makes the writing of `name` fail: it opens, keeps what is appended, and
+  // its Close fails with "No space left on device".
+  void FailWrites(const std::string& name) { failing_writes_.insert(name); }
 
-  // Every open in order, as "read NAME" or "write NAME".
+  // Every open in order, as "read NAME", "write NAME" or, for a check
+  // before opening, "check NAME".
   const std::vector<std::string>& opens() const { return opens_; }
 
  private:
   std::map<std::string, std::string> files_;
   std::set<std::string> failing_;
+  std::set<std::string> read_only_;
+  std::set<std::string> failing_writes_;
   std::vector<std::string> opens_;
 };
 

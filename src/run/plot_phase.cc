@@ -41,10 +41,15 @@ Status RunPlotPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   screen.SelectMode(0);
 
   const std::string name = PictureFileName(state.BASENAME);
-  std::unique_ptr<WritableFile> file = files.OpenForWrite(name);
-  if (!file) return Status::Error("l8static: cannot create the picture file " + name);
+  std::string reason;
+  std::unique_ptr<WritableFile> file = files.OpenForWrite(name, &reason);
+  if (!file) return Status::Error("l8static: cannot create the picture file " + name + ": " + reason);
   file->Append(SvgPicture(screen));
-  if (!file->Close()) return Status::Error("l8static: cannot write the picture file " + name);
+  if (!file->Close()) {
+    reason = file->error();
+    return Status::Error("l8static: cannot write the picture file " + name +
+                         (reason.empty() ? "" : ": " + reason));
+  }
   console.out().Line(" MAIN-EFFECTS PLOT SAVED AS " + name);
   return Status::Ok();
 }

@@ -11,8 +11,11 @@ namespace l8 {
 // Files of the working folder of the process, by the name given.
 class RealFileSystem : public FileSystem {
  public:
-  bool ReadFile(const std::string& name, std::string* contents) override;
-  std::unique_ptr<WritableFile> OpenForWrite(const std::string& name) override;
+  bool ReadFile(const std::string& name, std::string* contents,
+                std::string* reason = nullptr) override;
+  std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
+                                             std::string* reason = nullptr) override;
+  bool CanWrite(const std::string& name, std::string* reason) override;
 };
 
 }  // namespace l8

@@ -11,11 +11,38 @@ std::string ReportSet::FileName(const std::string& basename, int channel) {
   return basename + std::to_string(channel) + ".OUT";
 }
 
-Status ReportSet::Open(FileSystem* files, const std::string& basename) {
-  for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 7}) {
+namespace {
+
+constexpr int kOpenOrder[] = {1, 2, 3, 4, 5, 6, 8, 9, 7};
+
+bool EndsWith(const std::string& name, const char* end) {
+  const std::size_t size = std::char_traits<char>::length(end);
+  return name.size() >= size && name.compare(name.size() - size, size, end) == 0;
+}
+
+Status CannotCreate(const std::string& name, const std::string& reason) {
+  const char* what = EndsWith(name, ".OUT")   ? "the report file "
+                     : EndsWith(name, ".SVG") ? "the picture file "
+                                              : "the file ";
+  return Status::Error("l8static: cannot create " + std::string(what) + name + ": " + reason);
+}
+
+}  // namespace
+
+Status ReportSet::Open(FileSystem* files, const std::string& basename,
+                       const std::vector<std::string>& also_written) {
+  std::vector<std::string> names;
+  for (int n : kOpenOrder) names.push_back(FileName(basename, n));
+  names.insert(names.end(), also_written.begin(), also_written.end());
+  for (const std::string& name : names) {
+    std::string reason;
+    if (!files->CanWrite(name, &reason)) return CannotCreate(name, reason);
+  }
+  for (int n : kOpenOrder) {
     std::string name = FileName(basename, n);
-    std::unique_ptr<WritableFile> file = files->OpenForWrite(name);
-    if (!file) return Status::Error("l8static: cannot create the report file " + name);
+    std::string reason;
+    std::unique_ptr<WritableFile> file = files->OpenForWrite(name, &reason);
+    if (!file) return CannotCreate(name, reason);
     Channel_& channel = channels_[n];
     channel.sink = std::make_unique<FileSink>(std::move(file));
     channel.stream = std::make_unique<OutputStream>(channel.sink.get(), 0);
@@ -37,9 +64,15 @@ Status ReportSet::Close(int n) {
   if (!IsOpen(n)) return Status::Ok();
   Channel_& channel = channels_[n];
   bool ok = channel.sink->Close();
+  if (!ok) {
+    std::string reason = channel.sink->error();
+    channel.stream.reset();
+    channel.sink.reset();
+    return Status::Error("l8static: cannot write the report file " + channel.name +
+                         (reason.empty() ? "" : ": " + reason));
+  }
   channel.stream.reset();
   channel.sink.reset();
-  if (!ok) return Status::Error("l8static: cannot write the report file " + channel.name);
   return Status::Ok();
 }
 

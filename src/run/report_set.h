@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/output_stream.h"
 #include "base/file_system.h"
@@ -24,9 +25,13 @@ class ReportSet {
   static std::string FileName(const std::string& basename, int channel);
 
   // Opens the nine files for writing in the channel order 1 to 6, 8, 9, 7.
-  // Fails with a line naming the first file that cannot be created.
+  // First every one of them, and each of `also_written` (files the run
+  // writes later, such as the picture), is checked: when one cannot be
+  // written, nothing is opened and no earlier file is replaced. Fails with a
+  // line naming the first file that cannot be created and the reason.
   // *files must outlive the set.
-  Status Open(FileSystem* files, const std::string& basename);
+  Status Open(FileSystem* files, const std::string& basename,
+              const std::vector<std::string>& also_written = {});
 
   // The stream of channel n (1 to 9). REQUIRES: the channel is open.
   OutputStream& Channel(int n);
@@ -45,6 +50,7 @@ class ReportSet {
     void Put(std::string_view chars) override { file_->Append(chars); }
     void EndLine() override { file_->Append("\r\n"); }
     bool Close() { return file_->Close(); }
+    std::string error() const { return file_->error(); }
 
    private:
     std::unique_ptr<WritableFile> file_;

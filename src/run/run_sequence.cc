@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "design/l8_array.h"
+#include "plot/svg_picture.h"
 #include "install_settings.h"
 #include "base/number_text.h"
 #include "run/console_session.h"
@@ -34,8 +36,9 @@ std::string TwoDigits(int value) {
 
 Status OpenInput(FileSystem& files, const std::string& name, ItemCursor* cursor) {
   std::string contents;
-  if (!files.ReadFile(name, &contents)) {
-    return Status::Error("l8static: cannot open the file " + name);
+  std::string reason;
+  if (!files.ReadFile(name, &contents, &reason)) {
+    return Status::Error("l8static: cannot open the file " + name + ": " + reason);
   }
   *cursor = ItemCursor(std::move(contents));
   return Status::Ok();
@@ -137,7 +140,11 @@ void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
 
 Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
                    ReportSet& reports) {
-  L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME));
+  // The picture is written after the analysis: it is checked with the
+  // reports, so that a run that could not save it replaces nothing.
+  std::vector<std::string> also_written;
+  if (!state.NOGRAPH) also_written.push_back(PictureFileName(state.BASENAME));
+  L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written));
   // The header carries the time the reports are opened, not the time the
   // run started: answering the questions may take minutes at a terminal.
   const ClockReading now = clock.Now();
@@ -204,24 +211,50 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   return reports.CloseAll();
 }
 
+// Shows how the run ended: a fatal stop with its lines and the stop notice
+// on the console, an error as its line among the error lines.
+void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
+  if (status.ok()) return;
+  OutputStream& out = console.out();
+  if (out.column() != 0) out.EndLine();
+  if (status.code() == Status::Code::kFatalStop) {
+    for (const std::string& line : status.lines()) out.Line(line);
+    out.Line(kStopNotice);
+  } else {
+    std::string ignored;
+    (void)device.Flush(&ignored);
+    for (const std::string& line : status.lines()) device.ErrorLine(line);
+  }
+}
+
 }  // namespace
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock) {
   ConsoleSession console(&device);
   RunState state;
   Status status;
-  {
-    ReportSet reports;
-    status = RunSteps(state, console, files, clock, reports);
-    // Files keep what was written when the run ends early.
-    Status closed = reports.CloseAll();
-    if (status.ok()) status = closed;
-  }
-  if (!status.ok()) {
-    OutputStream& out = console.out();
-    if (out.column() != 0) out.EndLine();
-    for (const std::string& line : status.lines()) out.Line(line);
-    if (status.code() == Status::Code::kFatalStop) out.Line(kStopNotice);
+  try {
+    {
+      ReportSet reports;
+      status = RunSteps(state, console, files, clock, reports);
+      // Files keep what was written when the run ends early.
+      Status closed = reports.CloseAll();
+      if (status.ok()) status = closed;
+    }
+    // A console that could not be written to hides how the run ended:
+    // that failure is the one to report.
+    Status output = console.CheckOutput();
+    const bool output_failed = !output.ok();
+    if (output_failed) status = output;
+    ShowEnd(status, console, device);
+    output = console.CheckOutput();
+    if (!output_failed && !output.ok()) {
+      device.ErrorLine(output.lines().front());
+      status = output;
+    }
+  } catch (const ConsoleInterrupted& stop) {
+    // The reports were closed with what was written as the run unwound.
+    return 128 + stop.signal_number;
   }
   return status.exit_status();
 }

@@ -5,63 +5,108 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
-#include <string>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "run/terminal_mode.h"
+#include "run/terminal_text.h"
 
 namespace l8 {
 namespace {
 
-// The terminal mode to restore, kept where a signal handler can reach it.
-struct termios g_saved_mode;
-volatile std::sig_atomic_t g_raw_active = 0;
+// Output is written on when this much has gathered.
+constexpr std::size_t kOutputBuffer = 16384;
 
-void RestoreTerminal() {
-  if (g_raw_active) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
-    g_raw_active = 0;
+// Writes all of `text` to `fd`, going on after an interrupted call; a stop
+// signal ends the attempt. Returns 0 or the errno of the failure.
+int WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR && PendingStopSignal() == 0) continue;
+      return errno;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
   }
-}
-
-void OnSignal(int signal_number) {
-  RestoreTerminal();
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
+  return 0;
 }
 
 }  // namespace
 
 TerminalConsole::TerminalConsole()
     : input_is_terminal_(isatty(STDIN_FILENO) != 0),
-      output_is_terminal_(isatty(STDOUT_FILENO) != 0) {
-  if (input_is_terminal_) {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGHUP, OnSignal);
-  }
+      output_is_terminal_(isatty(STDOUT_FILENO) != 0),
+      error_is_terminal_(isatty(STDERR_FILENO) != 0) {
+  InstallSignalHandlers();
 }
 
 TerminalConsole::~TerminalConsole() {
-  RestoreTerminal();
-  std::fflush(stdout);
+  LeaveRawKeyMode();
+  WriteOut();
+}
+
+void TerminalConsole::CheckStop() {
+  if (int signal_number = PendingStopSignal()) throw ConsoleInterrupted{signal_number};
+}
+
+void TerminalConsole::WriteOut() {
+  if (write_errno_ == 0 && !out_.empty()) write_errno_ = WriteAll(STDOUT_FILENO, out_);
+  out_.clear();
 }
 
 void TerminalConsole::Write(std::string_view chars) {
-  std::fwrite(chars.data(), 1, chars.size(), stdout);
+  CheckStop();
+  if (write_errno_ != 0) return;
+  out_ += output_is_terminal_ ? TerminalSafe(chars) : std::string(chars);
+  if (out_.size() >= kOutputBuffer) WriteOut();
+  CheckStop();
 }
 
-void TerminalConsole::EndLine() { std::fputc('\n', stdout); }
+void TerminalConsole::EndLine() {
+  CheckStop();
+  if (write_errno_ != 0) return;
+  out_ += '\n';
+  // A terminal shows each line as it is ended.
+  if (output_is_terminal_ || out_.size() >= kOutputBuffer) WriteOut();
+  CheckStop();
+}
+
+bool TerminalConsole::Flush(std::string* reason) {
+  WriteOut();
+  CheckStop();
+  if (write_errno_ == 0) return true;
+  if (reason) *reason = std::strerror(write_errno_);
+  return false;
+}
+
+bool TerminalConsole::FillInput() {
+  char buf[4096];
+  for (;;) {
+    CheckStop();
+    ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    in_.assign(buf, static_cast<std::size_t>(n));
+    in_at_ = 0;
+    return true;
+  }
+}
 
 bool TerminalConsole::ReadLine(std::string* line) {
-  std::fflush(stdout);
+  WriteOut();
   line->clear();
-  int c;
   bool any = false;
-  while ((c = std::fgetc(stdin)) != EOF) {
+  // A line that runs on past the limit is cut, so that input without line
+  // ends (a device of zeros) cannot fill the memory.
+  while (line->size() <= kMaxTypedLine + 1) {
+    if (in_at_ == in_.size() && !FillInput()) break;
+    const char c = in_[in_at_++];
     any = true;
     if (c == '\n') break;
-    line->push_back(static_cast<char>(c));
+    line->push_back(c);
   }
+  CheckStop();
   if (!any) return false;
   if (!line->empty() && line->back() == '\r') line->pop_back();
   if (!input_is_terminal_) {
@@ -72,30 +117,45 @@ bool TerminalConsole::ReadLine(std::string* line) {
 }
 
 void TerminalConsole::WaitKey(int seconds) {
-  std::fflush(stdout);
-  if (!input_is_terminal_) return;
-  if (tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) return;
-  struct termios raw = g_saved_mode;
-  raw.c_lflag &= ~(ICANON | ECHO);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  g_raw_active = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  struct pollfd fd = {STDIN_FILENO, POLLIN, 0};
-  int timeout_ms = seconds > 0 ? seconds * 1000 : -1;
-  if (poll(&fd, 1, timeout_ms) > 0) {
-    char key;
-    if (read(STDIN_FILENO, &key, 1) < 0) {
-      // Nothing to do: the wait is over either way.
+  WriteOut();
+  CheckStop();
+  if (!input_is_terminal_ || !EnterRawKeyMode()) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
+  for (;;) {
+    int timeout_ms = -1;
+    if (seconds > 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+      timeout_ms = left.count() > 0 ? static_cast<int>(left.count()) : 0;
     }
+    struct pollfd fd = {STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&fd, 1, timeout_ms);
+    if (PendingStopSignal() != 0) break;
+    // Ctrl-Z and fg interrupt the wait; it goes on for the time left.
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready > 0) {
+      char key;
+      if (::read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) continue;
+      // Keys typed together with this one would otherwise arrive, unechoed,
+      // as the start of the next answer.
+      tcflush(STDIN_FILENO, TCIFLUSH);
+    }
+    break;
   }
-  RestoreTerminal();
+  LeaveRawKeyMode();
+  CheckStop();
 }
 
 void TerminalConsole::Clear() {
-  if (output_is_terminal_) {
-    std::fputs("\x1b[2J\x1b[H", stdout);
-  }
+  CheckStop();
+  if (output_is_terminal_ && write_errno_ == 0) out_ += "\x1b[2J\x1b[H";
+}
+
+void TerminalConsole::ErrorLine(std::string_view line) {
+  WriteOut();
+  std::string text = error_is_terminal_ ? TerminalSafe(line) : std::string(line);
+  text += '\n';
+  (void)WriteAll(STDERR_FILENO, text);
 }
 
 }  // namespace l8
