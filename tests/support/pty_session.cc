@@ -78,6 +78,10 @@ void PtySession::Type(const std::string& keys) {
   if (write(master_, keys.data(), keys.size()) < 0) std::abort();
 }
 
+void PtySession::Signal(int signal_number) {
+  if (child_ > 0) kill(child_, signal_number);
+}
+
 int PtySession::Finish(double seconds) {
   const double end = Now() + seconds;
   while (Now() < end) {

@@ -24,6 +24,8 @@ class PtySession {
   bool OutputWithin(double seconds);
   // Types bytes at the keyboard ("\r" is the Enter key, "\x03" Ctrl-C).
   void Type(const std::string& keys);
+  // Sends a signal to the program (SIGCONT, as fg does after Ctrl-Z).
+  void Signal(int signal_number);
   // Waits for the program to end; returns its exit status, or 128 + the
   // signal that ended it, or -1 on time-out.
   int Finish(double seconds);
