@@ -1,7 +1,11 @@
 // The real program with its answers on a pipe and no terminal: the
-// transcript reads like the screen and the report files land in the folder.
+// transcript reads like the screen and the report files land in the folder;
+// closed, full and broken standard streams, input files that are not
+// regular files, and a read-only report end the run cleanly.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/sample_files.h"
 
@@ -52,6 +58,43 @@ class BinaryPipeTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Runs `redirections` after the program in a shell in the folder, with
+  // standard error into err.txt; returns the program's exit status.
+  int Shell(const std::string& line) {
+    std::string command = "cd '" + dir_.string() + "' && " + line;
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Runs the program with answers.txt on standard input, standard output on
+  // a pipe whose reading end is already closed and standard error into
+  // err.txt; returns its exit status.
+  int RunIntoClosedPipe() {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    ::close(fds[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(dir_.c_str()) != 0 || !std::freopen("answers.txt", "rb", stdin) ||
+          !std::freopen("err.txt", "wb", stderr) || ::dup2(fds[1], 1) != 1) {
+        _exit(126);
+      }
+      ::execl(L8_BINARY, L8_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::string Program() const { return std::string("'") + L8_BINARY + "'"; }
+  static std::string Answers() { return "\nTEST.PAR\n\n1\n1,1,1,1,1\n0,0,0,0,0\n"; }
+  // The nine reports as they stand.
+  std::vector<std::string> Reports() {
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 9; ++n) texts.push_back(Read("TEST" + std::to_string(n) + ".OUT"));
+    return texts;
+  }
+
   fs::path dir_;
 };
 
@@ -84,6 +127,105 @@ TEST_F(BinaryPipeTest, EndOfInputAtAQuestionEndsWithStatusTwo) {
   EXPECT_EQ(Run("\nTEST.PAR\n", &transcript), 2);
   EXPECT_NE(transcript.find("the input ended while an answer was awaited"), std::string::npos)
       << transcript;
+}
+
+}  // namespace
+}  // namespace l8
+
+namespace l8 {
+namespace {
+
+TEST_F(BinaryPipeTest, ClosedStandardStreamsDoNotCatchTheReports) {
+  Write("answers.txt", Answers());
+  EXPECT_EQ(Shell(Program() + " < answers.txt >&- 2>&-"), 0);
+  const std::string report1 = Read("TEST1.OUT");
+  EXPECT_EQ(report1.rfind("\r\nTAGUCHI METHOD", 0), 0u) << report1.substr(0, 200);
+  EXPECT_EQ(report1.find("STATIC PROBLEMS"), std::string::npos) << "the transcript went in";
+  EXPECT_EQ(Shell(Program() + " <&- > out.txt 2> err.txt"), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: the input ended while an answer was awaited\n");
+}
+
+TEST_F(BinaryPipeTest, ConsoleThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+  Write("answers.txt", Answers());
+  EXPECT_EQ(Shell(Program() + " < answers.txt > /dev/full 2> err.txt"), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: No space left on device\n");
+  EXPECT_EQ(Shell(Program() + " --help > /dev/full 2> err.txt"), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: No space left on device\n");
+  // A pipe that nobody reads any more.
+  EXPECT_EQ(RunIntoClosedPipe(), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: Broken pipe\n");
+  // A pipe closed after its first line: a run whose writes the pipe took
+  // before it closed ends normally, any other with status 2 and one error
+  // line; never does the signal of the broken pipe end it, and a report that
+  // was opened keeps what was written.
+  for (int i = 0; i < 20; ++i) {
+    for (int n = 1; n <= 9; ++n) fs::remove(dir_ / ("TEST" + std::to_string(n) + ".OUT"));
+    const int status = Shell("bash -c '" + Program() +
+                             " < answers.txt 2> err.txt | head -1 > /dev/null; exit ${PIPESTATUS[0]}'");
+    if (status == 2) {
+      EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: Broken pipe\n");
+    } else {
+      EXPECT_EQ(status, 0) << "run " << i;
+      EXPECT_EQ(Read("err.txt"), "");
+    }
+    for (int n = 1; n <= 9; ++n) {
+      const std::string name = "TEST" + std::to_string(n) + ".OUT";
+      if (fs::exists(dir_ / name)) {
+        EXPECT_FALSE(Read(name).empty()) << name << " run " << i;
+      }
+    }
+  }
+}
+
+TEST_F(BinaryPipeTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(::mkfifo((dir_ / "FIFO.PAR").c_str(), 0644), 0);
+  fs::create_directory(dir_ / "DIR.PAR");
+  fs::create_symlink("/dev/zero", dir_ / "ZERO.PAR");
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"FIFO.PAR", "it is a FIFO, not a regular file"},
+      {"DIR.PAR", "it is a directory, not a regular file"},
+      {"ZERO.PAR", "it is a device, not a regular file"},
+      {"NONE.PAR", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    Write("answers.txt", std::string("\n") + c.name + "\n");
+    EXPECT_EQ(Shell("timeout 10 " + Program() + " < answers.txt > out.txt 2> err.txt"), 2)
+        << c.name;
+    EXPECT_EQ(Read("err.txt"),
+              std::string("l8static: cannot open the file ") + c.name + ": " + c.reason + "\n");
+  }
+}
+
+TEST_F(BinaryPipeTest, EndlessInputLineEndsTheRun) {
+  EXPECT_EQ(Shell("timeout 10 " + Program() + " < /dev/zero > out.txt 2> err.txt"), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: a typed line is longer than 4096 characters\n");
+}
+
+TEST_F(BinaryPipeTest, ReadOnlyReportLeavesEveryReportAsItWas) {
+  for (int n = 1; n <= 9; ++n) {
+    Write("TEST" + std::to_string(n) + ".OUT", "earlier report " + std::to_string(n) + "\r\n");
+  }
+  fs::permissions(dir_ / "TEST3.OUT", fs::perms::owner_read | fs::perms::group_read);
+  const std::vector<std::string> before = Reports();
+  Write("answers.txt", Answers());
+  // Also when the program runs as the superuser.
+  EXPECT_EQ(Shell(Program() + " < answers.txt > out.txt 2> err.txt"), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot create the report file TEST3.OUT: Permission denied\n");
+  EXPECT_EQ(Reports(), before);
+  EXPECT_EQ(Read("out.txt").find("TAGUCHI METHOD"), std::string::npos);
+}
+
+TEST_F(BinaryPipeTest, ControlCharactersGoDownAPipeAsTheyAre) {
+  std::string par = PlatingParameterFile();
+  Write("ESC.PAR", "\x1b[1m" + par);
+  Write("ESC.DAT", RoughnessMeasurementFile());
+  Write("answers.txt", "\nESC.PAR\n\n1\n1,1,1,1,1\n0,0,0,0,0\n");
+  EXPECT_EQ(Shell(Program() + " < answers.txt > out.txt 2> err.txt"), 0);
+  EXPECT_NE(Read("out.txt").find("\n\x1b[1mPLATING THICKNESS STUDY\n"), std::string::npos);
+  EXPECT_NE(Read("ESC1.OUT").find("\r\n\x1b[1mPLATING THICKNESS STUDY\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The real file system: a report from an earlier run is replaced whole, and a
-// report reached through a link is still written through the link.
+// The real file system: a report from an earlier run is replaced whole, a
+// report reached through a link is still written through the link, a file
+// without a write bit is never replaced, only regular files are read, and
+// every failure comes with the system's reason.
 #include "run/real_file_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,7 +77,74 @@ TEST_F(RealFileSystemTest, LinkedReportIsWrittenThroughItsLink) {
 
 TEST_F(RealFileSystemTest, ReportInAMissingFolderCannotBeCreated) {
   RealFileSystem files;
-  EXPECT_EQ(files.OpenForWrite(Path("NOFOLDER/X1.OUT")), nullptr);
+  std::string reason;
+  EXPECT_EQ(files.OpenForWrite(Path("NOFOLDER/X1.OUT"), &reason), nullptr);
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_FALSE(files.CanWrite(Path("NOFOLDER/X1.OUT"), &reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_TRUE(files.CanWrite(Path("NEW1.OUT"), &reason));
+  EXPECT_FALSE(fs::exists(Path("NEW1.OUT"))) << "a check creates nothing";
+}
+
+TEST_F(RealFileSystemTest, FileWithoutAWriteBitIsNeverReplaced) {
+  // The tests may run as the superuser, whom the system lets write anything.
+  Put(Path("RO1.OUT"), "earlier");
+  fs::permissions(Path("RO1.OUT"), fs::perms::owner_read | fs::perms::others_read);
+  RealFileSystem files;
+  std::string reason;
+  EXPECT_FALSE(files.CanWrite(Path("RO1.OUT"), &reason));
+  EXPECT_EQ(reason, "Permission denied");
+  reason.clear();
+  EXPECT_EQ(files.OpenForWrite(Path("RO1.OUT"), &reason), nullptr);
+  EXPECT_EQ(reason, "Permission denied");
+  EXPECT_EQ(Get(Path("RO1.OUT")), "earlier");
+  EXPECT_FALSE(files.CanWrite(dir_.string(), &reason));
+  EXPECT_EQ(reason, "Is a directory");
+}
+
+TEST_F(RealFileSystemTest, FailedWriteGivesTheSystemsReason) {
+  RealFileSystem files;
+  std::unique_ptr<WritableFile> file = files.OpenForWrite("/dev/full");
+  ASSERT_NE(file, nullptr);
+  file->Append("TABLE 4.1\r\n");
+  EXPECT_FALSE(file->Close());
+  EXPECT_EQ(file->error(), "No space left on device");
+}
+
+TEST_F(RealFileSystemTest, OnlyRegularFilesOfAtMost64MiBAreRead) {
+  ASSERT_EQ(::mkfifo(Path("FIFO").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", Path("ZERO"));
+  {
+    std::ofstream big(Path("BIG"), std::ios::binary);
+    big.seekp(static_cast<std::streamoff>(kMaxInputFile));
+    big.put('x');  // one byte beyond the limit, the rest a hole
+  }
+  {
+    std::ofstream limit(Path("LIMIT"), std::ios::binary);
+    limit.seekp(static_cast<std::streamoff>(kMaxInputFile - 1));
+    limit.put('x');
+  }
+  struct Case {
+    std::string name;
+    const char* reason;  // null: read
+  } cases[] = {
+      {Path("FIFO"), "it is a FIFO, not a regular file"},
+      {dir_.string(), "it is a directory, not a regular file"},
+      {Path("ZERO"), "it is a device, not a regular file"},
+      {Path("BIG"), "it is larger than 64 MiB"},
+      {Path("NONE"), "No such file or directory"},
+      {Path("LIMIT"), nullptr},
+  };
+  RealFileSystem files;
+  for (const Case& c : cases) {
+    std::string contents;
+    std::string reason;
+    EXPECT_EQ(files.ReadFile(c.name, &contents, &reason), c.reason == nullptr) << c.name;
+    EXPECT_EQ(reason, c.reason ? c.reason : "") << c.name;
+    if (!c.reason) {
+      EXPECT_EQ(contents.size(), kMaxInputFile);
+    }
+  }
 }
 
 }  // namespace
