@@ -1,12 +1,18 @@
 // Input files that are wrong in every way a file can be: each ends with the
 // fatal stop for it or one clear message and a non-zero status, never a crash
-// or a hang; well-formed variants of line ends give the same reports.
+// or a hang; well-formed variants of line ends give the same reports. The
+// same for a hostile keyboard and console: control characters in a typed
+// file name, long typed lines, a console that cannot be written to, a stop
+// signal at a pause, and a very large measurement file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "run/run_sequence.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -137,6 +143,96 @@ TEST(HostileInputTest, LineEndsAndAMissingFinalLineEndGiveTheSameReports) {
       EXPECT_EQ(run.files->Contents(name), reference.files->Contents(name)) << v.what << " " << name;
     }
   }
+}
+
+// A run of H.PAR and H.DAT over `console`, prepared by the caller.
+ScriptedRun RunOver(std::unique_ptr<ScriptedConsole> console) {
+  ScriptedRun run;
+  run.console = std::move(console);
+  run.files = std::make_unique<MemoryFileSystem>();
+  run.files->Add("H.PAR", ExampleFile("SPLD7.PAR"));
+  run.files->Add("H.DAT", ExampleFile("SPLD7.DAT"));
+  FixedClock clock(ClockReading{});
+  run.exit_status = RunProgram(*run.console, *run.files, clock);
+  return run;
+}
+
+TEST(HostileInputTest, ControlCharacterInATypedFileNameIsRefused) {
+  const std::string names[] = {std::string("T.PAR\0", 6), std::string("T\0.PAR", 6),
+                               "T\x1b.PAR", "T\x7f.PAR", "T\t.PAR"};
+  for (const std::string& name : names) {
+    ScriptedRun run = RunScripted({{"H.PAR", ExampleFile("SPLD7.PAR")}, {"H.DAT", ExampleFile("SPLD7.DAT")}},
+                                  {"", name, "H.PAR", "", "1", "1,1,1,1,1", "0,0,0,0,0"});
+    EXPECT_EQ(run.exit_status, 0) << Visible(name);
+    const std::vector<std::string> lines = run.console->Lines();
+    const auto at = std::find(lines.begin(), lines.end(), "? " + name);
+    ASSERT_NE(at, lines.end()) << Visible(name);
+    EXPECT_EQ(*(at + 1), "Redo from start") << Visible(name);
+    for (const std::string& open : run.files->opens()) {
+      EXPECT_EQ(open.substr(open.find(' ') + 1, 1), "H") << "opened " << Visible(open);
+    }
+  }
+}
+
+TEST(HostileInputTest, TypedLineOfAtMost4096CharactersIsAnAnswer) {
+  std::vector<std::string> answers = kAnswers;
+  answers[0] = std::string(4096, ' ');
+  ScriptedRun run = RunScripted({{"H.PAR", ExampleFile("SPLD7.PAR")}, {"H.DAT", ExampleFile("SPLD7.DAT")}},
+                                answers);
+  EXPECT_EQ(run.exit_status, 0);
+  answers[1] = "H.PAR" + std::string(4092, ' ');
+  run = RunScripted({{"H.PAR", ExampleFile("SPLD7.PAR")}, {"H.DAT", ExampleFile("SPLD7.DAT")}},
+                    answers);
+  EXPECT_EQ(run.exit_status, 2);
+  EXPECT_EQ(run.console->errors(),
+            std::vector<std::string>{"l8static: a typed line is longer than 4096 characters"});
+}
+
+TEST(HostileInputTest, ConsoleThatCannotBeWrittenEndsTheRunWithTheReportsKept) {
+  ScriptedRun reference = RunOver(std::make_unique<ScriptedConsole>(kAnswers));
+  ASSERT_EQ(reference.exit_status, 0);
+  const int lines = static_cast<int>(reference.console->Lines().size());
+  // Before the reports are opened, in the settings dialogue, in the listing.
+  for (int fail_after : {3, lines - 30, lines - 3}) {
+    auto console = std::make_unique<ScriptedConsole>(kAnswers);
+    console->FailWritesAfter(fail_after);
+    ScriptedRun run = RunOver(std::move(console));
+    EXPECT_EQ(run.exit_status, 2) << fail_after;
+    EXPECT_EQ(run.console->errors(),
+              std::vector<std::string>{"l8static: cannot write to standard output: Broken pipe"})
+        << fail_after;
+    if (fail_after == 3) {
+      EXPECT_FALSE(run.files->Exists("H1.OUT"));
+      continue;
+    }
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) {
+      const std::string name = "H" + std::to_string(n) + ".OUT";
+      EXPECT_EQ(run.files->Contents(name), reference.files->Contents(name)) << fail_after << name;
+    }
+  }
+}
+
+TEST(HostileInputTest, StopSignalAtAPauseKeepsWhatWasWritten) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    auto console = std::make_unique<ScriptedConsole>(kAnswers);
+    console->InterruptAtWait(1, signal_number);
+    ScriptedRun run = RunOver(std::move(console));
+    EXPECT_EQ(run.exit_status, 128 + signal_number);
+    EXPECT_TRUE(run.console->errors().empty());
+    const std::vector<std::string> report1 = ReportLines(*run.files, "H1.OUT");
+    EXPECT_NE(std::find(report1.begin(), report1.end(),
+                        "         TABLE 4.1 CONTROL FACTORS AND THEIR LEVELS       "),
+              report1.end());
+  }
+}
+
+TEST(HostileInputTest, HundredThousandObservationsPerRun) {
+  std::string dat = "ROUGHNESS\r\nMICRON\r\n100000, 0\r\n";
+  for (int run = 1; run <= 8; ++run) {
+    for (int k = 0; k < 100000; ++k) dat += k % 2 ? "1.5\r\n" : std::to_string(run) + "\r\n";
+  }
+  ScriptedRun run = RunWith(ExampleFile("SPLD7.PAR"), dat);
+  EXPECT_EQ(run.exit_status, 0) << (run.console->errors().empty() ? "" : run.console->errors()[0]);
 }
 
 }  // namespace
