@@ -64,7 +64,7 @@ fuzz: deps
 	for target in $(FUZZ_BUILD)/*_fuzz; do \
 	  name=$$(basename $$target); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  cp fuzz/seeds/$$name/* $(FUZZ_BUILD)/corpus/$$name/ 2>/dev/null || true; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -timeout=10 \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$name || exit 1; \
 	done
 

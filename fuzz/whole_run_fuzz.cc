@@ -1,27 +1,83 @@
-// Fuzz target: a whole run in memory with a fuzzed parameter file and a
-// fuzzed measurement file (split at the first NUL byte) and fixed answers.
-// Every input must end with an exit status of 0, 1 or 2.
+// Fuzz target: a whole run in memory in which the fuzzer chooses the
+// answers as well as the two input files. The input is an 8-byte header of
+// answers, then the parameter file and the measurement file split at the
+// first NUL byte:
+//   byte 0  the graphics answer: Enter, 1, 0 or 9
+//   byte 1  the S/N answer, 1 to 5
+//   byte 2  the number of new-settings passes after the optimum, 0 to 3
+//   byte 3  the number of levels in each settings answer, 5 to 7
+//   bytes 4 to 7  the seed of the levels typed (0, 1 or 2 each)
+// Every input must end with an exit status of 0, 1 or 2 and outputs of the
+// right shape: every line of every report ends with CR LF, an error ends with
+// exactly one error line and no other run with any.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "run/clock.h"
 #include "run/memory_file_system.h"
 #include "run/run_sequence.h"
 #include "run/scripted_console.h"
 
+namespace {
+
+constexpr std::size_t kHeader = 8;
+
+// One settings answer of `count` levels drawn from *seed.
+std::string Levels(int count, uint32_t* seed) {
+  std::string answer;
+  for (int i = 0; i < count; ++i) {
+    *seed = *seed * 1103515245u + 12345u;
+    if (i > 0) answer += ',';
+    answer += static_cast<char>('0' + (*seed >> 16) % 3);
+  }
+  return answer;
+}
+
+std::vector<std::string> Answers(const uint8_t* header) {
+  static const char* const kGraphics[] = {"", "1", "0", "9"};
+  const int count = 5 + header[3] % 3;
+  uint32_t seed = header[4] | header[5] << 8 | header[6] << 16 |
+                  static_cast<uint32_t>(header[7]) << 24;
+  std::vector<std::string> answers = {kGraphics[header[0] % 4], "F.PAR", "",
+                                      std::to_string(1 + header[1] % 5)};
+  answers.push_back(Levels(count, &seed));  // nominal settings
+  // The optimum settings, the new settings, then zeros to end the dialogue.
+  for (int pass = 0; pass <= header[2] % 4; ++pass) answers.push_back(Levels(count, &seed));
+  std::string zeros = "0";
+  for (int i = 1; i < count; ++i) zeros += ",0";
+  answers.push_back(zeros);
+  return answers;
+}
+
+// Every line of a report ends with CR LF, the last one included.
+bool ReportLinesEndWithCrLf(const std::string& text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+    if (at == 0 || text[at - 1] != '\r') return false;
+  }
+  return text.empty() || text.back() == '\n';
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string input(reinterpret_cast<const char*>(data), size);
+  if (size < kHeader) return 0;
+  std::string input(reinterpret_cast<const char*>(data) + kHeader, size - kHeader);
   std::size_t split = input.find('\0');
   std::string parameters = input.substr(0, split);
   std::string measurements = split == std::string::npos ? "" : input.substr(split + 1);
   l8::MemoryFileSystem files;
   files.Add("F.PAR", parameters);
   files.Add("F.DAT", measurements);
-  l8::ScriptedConsole console({"1", "F.PAR", "", "1", "1,2,1,2,1,2,1", "0,0,0,0,0,0,0",
-                               "1,1,1,1,1", "0,0,0,0,0"});
+  l8::ScriptedConsole console(Answers(data));
   l8::FixedClock clock(l8::ClockReading{});
   int status = l8::RunProgram(console, files, clock);
   if (status < 0 || status > 2) __builtin_trap();
+  if (console.errors().size() != (status == 2 ? 1u : 0u)) __builtin_trap();
+  for (int n = 1; n <= 9; ++n) {
+    const std::string name = "F" + std::to_string(n) + ".OUT";
+    if (!ReportLinesEndWithCrLf(files.Contents(name))) __builtin_trap();
+  }
   return 0;
 }
