@@ -137,6 +137,17 @@ TEST(CompanionStatisticsTest, NotesSayWhyValuesAreNull) {
       << *stats.before_pooling.note;
   EXPECT_NE(stats.after_pooling.note->find("no factor was pooled"), std::string::npos)
       << *stats.after_pooling.note;
+  // Five factors that explain every run exactly: the error has degrees of
+  // freedom but a mean square of 0, so no F ratio or p-value; the pure
+  // contributions equal the raw ones.
+  Inputs five = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0, 0}));
+  five.design = SampleDesign(5);
+  ASSERT_TRUE(Compute(five, &stats).ok());
+  const ErrorAnalysis& exact = stats.before_pooling;
+  EXPECT_EQ(exact.error_ms, 0.0);
+  EXPECT_EQ(*exact.note, "the error mean square is 0: F ratios and p-values are not defined");
+  EXPECT_FALSE(exact.factors[4].f_ratio || exact.factors[4].p_value);
+  EXPECT_EQ(exact.factors[4].percent_pure, exact.factors[4].percent_raw);
   // Every run alike: the error mean square is 0 and there is nothing to
   // divide, so only the sums of squares and the predictions remain.
   i.anova.SN.fill(-4.0f);
