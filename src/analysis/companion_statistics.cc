@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/students_t.hpp>
@@ -132,6 +133,7 @@ struct PredictionContext {
   float classic_band_db = 0;
 };
 
+// The ends of a dB interval in the characteristic's units, the smaller first.
 std::optional<Interval> Translate(const PredictionContext& c, const std::optional<Interval>& db) {
   if (!db) return std::nullopt;
   const std::optional<double> lo = CharacteristicFromSn(c.sn_kind, c.yideal, c.ymax, (*db)[0]);
@@ -140,6 +142,8 @@ std::optional<Interval> Translate(const PredictionContext& c, const std::optiona
   return Interval{std::min(*lo, *hi), std::max(*lo, *hi)};
 }
 
+// The prediction for `set`: the mean S/N plus the effect of every unpooled
+// factor at level 1 or 2, and its intervals about the pooled error.
 PredictionStatistics Predict(const PredictionContext& c, const LevelSet& set) {
   PredictionStatistics p;
   const SnModel& m = *c.model;
@@ -246,6 +250,45 @@ bool Finite(const CompanionStatistics& s) {
          (!s.response_std_dev || Finite(*s.response_std_dev));
 }
 
+// The analyses of variance before and after pooling.
+void AnalyseVariance(const SnModel& model, const ExperimentDesign& design,
+                     const PoolingDecision& pooling, CompanionStatistics* s) {
+  const int nfact = design.NFACT;
+  // Before pooling the error is the columns without a control factor; its
+  // sum of squares equals T minus the factors' sums of squares, summed here
+  // from those columns so that it is never negative and loses no digits.
+  double error_ss = 0;
+  for (int c = nfact + 1; c <= kColumns; ++c) error_ss += model.ss[c];
+  int error_dof = kColumns - nfact;
+  std::vector<int> all_factors, unpooled;
+  for (int f = 1; f <= nfact; ++f) {
+    all_factors.push_back(f);
+    if (!pooling.POOLFLAG[f]) unpooled.push_back(f);
+  }
+  s->before_pooling =
+      AnalyseAgainst(model, design, all_factors, error_ss, error_dof, kNoErrorBefore);
+  for (int f = 1; f <= nfact; ++f) {
+    if (!pooling.POOLFLAG[f]) continue;
+    error_ss += model.ss[f];
+    ++error_dof;
+  }
+  s->after_pooling = AnalyseAgainst(model, design, unpooled, error_ss, error_dof, kNoErrorAfter);
+}
+
+// The response tables of the S/N ratios, the run means and the run
+// standard deviations.
+void BuildResponseTables(const ExperimentDesign& design, const L8Array& l8,
+                         const ObservationTable& observations, const AnovaResult& anova,
+                         CompanionStatistics* s) {
+  std::array<double, 9> sn{}, means{};
+  for (int r = 1; r <= kRuns; ++r) sn[r] = anova.SN[r];
+  std::optional<std::array<double, 9>> std_devs;
+  RunMoments(observations, &means, &std_devs);
+  s->response_sn_db = ResponseTable(design, l8, sn);
+  s->response_mean = ResponseTable(design, l8, means);
+  if (std_devs) s->response_std_dev = ResponseTable(design, l8, *std_devs);
+}
+
 }  // namespace
 
 std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax, double p) {
@@ -283,40 +326,24 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design, const L8Array&
   s.confirmation_runs = options.confirmation_runs;
   const SnModel model = BuildSnModel(l8, anova.SN);
 
-  // Before pooling the error is the columns without a control factor; its
-  // sum of squares equals T minus the factors' sums of squares, summed here
-  // from those columns so that it is never negative and loses no digits.
-  double error_ss = 0;
-  for (int c = nfact + 1; c <= kColumns; ++c) error_ss += model.ss[c];
-  int error_dof = kColumns - nfact;
-  std::vector<int> all_factors, unpooled;
-  for (int f = 1; f <= nfact; ++f) {
-    all_factors.push_back(f);
-    if (!pooling.POOLFLAG[f]) unpooled.push_back(f);
-  }
-  s.before_pooling =
-      AnalyseAgainst(model, design, all_factors, error_ss, error_dof, kNoErrorBefore);
-  for (int f = 1; f <= nfact; ++f) {
-    if (!pooling.POOLFLAG[f]) continue;
-    error_ss += model.ss[f];
-    ++error_dof;
-  }
-  s.after_pooling = AnalyseAgainst(model, design, unpooled, error_ss, error_dof, kNoErrorAfter);
-
-  PredictionContext context{&model, &pooling, nfact, std::nullopt, s.after_pooling.error_ms,
-                            options.confirmation_runs, sn_kind, observations.YIDEAL,
-                            observations.YMAX, anova.SDPRED};
-  if (error_dof > 0) context.t = TwoSidedT(options.confidence, error_dof);
+  AnalyseVariance(model, design, pooling, &s);
+  const int error_dof = s.after_pooling.error_dof;
+  const PredictionContext context{
+      .model = &model,
+      .pooling = &pooling,
+      .nfact = nfact,
+      .t = error_dof > 0 ? std::optional<double>(TwoSidedT(options.confidence, error_dof))
+                         : std::nullopt,
+      .error_ms = s.after_pooling.error_ms,
+      .confirmation_runs = options.confirmation_runs,
+      .sn_kind = sn_kind,
+      .yideal = observations.YIDEAL,
+      .ymax = observations.YMAX,
+      .classic_band_db = anova.SDPRED};
   s.optimum = Predict(context, anova.OPTLEV);
   for (const LevelSet& set : passes) s.passes.push_back(Predict(context, set));
 
-  std::array<double, 9> sn{}, means{};
-  for (int r = 1; r <= kRuns; ++r) sn[r] = anova.SN[r];
-  std::optional<std::array<double, 9>> std_devs;
-  RunMoments(observations, &means, &std_devs);
-  s.response_sn_db = ResponseTable(design, l8, sn);
-  s.response_mean = ResponseTable(design, l8, means);
-  if (std_devs) s.response_std_dev = ResponseTable(design, l8, *std_devs);
+  BuildResponseTables(design, l8, observations, anova, &s);
 
   if (!Finite(s)) {
     return Status::Error(
