@@ -224,7 +224,8 @@ TEST_F(AnalysisPhaseTest, TooHighErrorStopsAfterItsKeyWait) {
 TEST_F(AnalysisPhaseTest, EqualRatiosEndTheRunNamingTheDivisor) {
   const Status status = Run(5, {});
   EXPECT_EQ(status.exit_status(), 2);
-  EXPECT_EQ(status.lines().at(0), "l8static: division by zero: TOTFACTSQ is 0");
+  EXPECT_EQ(status.lines().at(0), "l8static: the sum of squares of the factors is 0 (each level average equals the "
+            "overall mean), so the error ratio needs a division by 0");
   EXPECT_EQ(device_.Lines().back(), " OVERALL AVERAGE = -20 ");
   EXPECT_TRUE(device_.waits().empty());
 }

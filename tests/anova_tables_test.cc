@@ -176,7 +176,7 @@ TEST(AnovaTablesTest, FRatioOverZeroErrorEndsTheRun) {
   StringReport t46, t49;
   const Status s46 = WriteTable46Body(w.design, labels, w.anova, w.pooling, t46.out());
   EXPECT_EQ(s46.exit_status(), 2);
-  EXPECT_EQ(s46.lines().at(0), "l8static: division by zero: MEANSQERR is 0");
+  EXPECT_EQ(s46.lines().at(0), "l8static: the error mean square is 0, so the F ratios need a division by 0");
   // The row stays open where the F ratio would stand.
   ASSERT_EQ(t46.Lines().size(), 1u);
   EXPECT_EQ(t46.out().column(), 72);
@@ -184,7 +184,8 @@ TEST(AnovaTablesTest, FRatioOverZeroErrorEndsTheRun) {
   const Status s49 = WriteTable49Body(w.design, labels, w.anova, w.pooling, t49.out());
   EXPECT_EQ(s49.exit_status(), 2);
   EXPECT_EQ(s49.lines().at(0),
-            "l8static: overflow: the F ratio of factor 1 does not fit 16 bits");
+            "l8static: the F ratio of factor 1 is beyond the range of whole numbers (-32768 to "
+            "32767)");
 }
 
 }  // namespace

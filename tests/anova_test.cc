@@ -104,14 +104,16 @@ TEST(AnovaTest, ZeroDivisorsAndOverflowEndTheRun) {
     ASSERT_TRUE(ComputeLevelAverages(design, &a).ok());
     const Status s = ComputeVarianceAnalysis(5, &a);
     EXPECT_EQ(s.exit_status(), 2);
-    EXPECT_EQ(s.lines().at(0), "l8static: division by zero: TOTFACTSQ is 0");
+    EXPECT_EQ(s.lines().at(0), "l8static: the sum of squares of the factors is 0 (each level average equals the "
+            "overall mean), so the error ratio needs a division by 0");
   }
   {
     AnovaResult a;
     a.FACTSQ[1] = 1.0f;
     const Status s = ComputeContributions(5, &a);  // TOTSUMSQ 0
     EXPECT_EQ(s.exit_status(), 2);
-    EXPECT_EQ(s.lines().at(0), "l8static: division by zero: TOTSUMSQ is 0");
+    EXPECT_EQ(s.lines().at(0), "l8static: all experiments have the same S/N ratio, so the percentage "
+              "contributions need a division by a total sum of squares of 0");
   }
   {
     AnovaResult a;
@@ -119,7 +121,8 @@ TEST(AnovaTest, ZeroDivisorsAndOverflowEndTheRun) {
     a.FACTSQ[2] = 400.0f;  // 40000 percent
     const Status s = ComputeContributions(5, &a);
     EXPECT_EQ(s.exit_status(), 2);
-    EXPECT_EQ(s.lines().at(0), "l8static: overflow: PCTFACT of factor 2 does not fit 16 bits");
+    EXPECT_EQ(s.lines().at(0), "l8static: the percentage contribution of factor 2 is beyond the range of "
+              "whole numbers (-32768 to 32767)");
   }
   {
     ExperimentDesign three = design;
@@ -182,7 +185,7 @@ TEST(AnovaTest, FRatioRoundsHalvesToEvenAndGuardsItsDivisor) {
   AnovaResult zero;
   int16_t f = 0;
   EXPECT_EQ(ComputeFRatio(zero, 1, &f).lines().at(0),
-            "l8static: division by zero: MEANSQERR is 0");
+            "l8static: the error mean square is 0, so the F ratios need a division by 0");
 }
 
 }  // namespace

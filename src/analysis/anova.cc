@@ -21,13 +21,17 @@ const int kLevelRuns[8][3][4] = {
 
 namespace {
 
-Status DivisionByZero(const char* quantity) {
-  return Status::Error(std::string("l8static: division by zero: ") + quantity + " is 0");
-}
+// Arithmetic failures are said in words: the user knows the quantities of
+// the analysis by what they are, not by their names.
+Status Failure(const std::string& words) { return Status::Error("l8static: " + words); }
 
 Status NotFinite(const char* quantity) {
-  return Status::Error(std::string("l8static: arithmetic error: ") + quantity +
-                       " is not a finite number");
+  return Failure(std::string(quantity) + " is too large for single precision");
+}
+
+Status BeyondWholeNumbers(const char* quantity, int i) {
+  return Failure(std::string(quantity) + " of factor " + std::to_string(i) +
+                 " is beyond the range of whole numbers (-32768 to 32767)");
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ Status ComputeLevelAverages(const ExperimentDesign& design, AnovaResult* anova) 
     }
   }
   a.OVMEAN = sum / count;
-  if (!std::isfinite(a.OVMEAN)) return NotFinite("OVMEAN");
+  if (!std::isfinite(a.OVMEAN)) return NotFinite("the overall mean of the S/N ratios");
   for (int i = 1; i <= nfact; ++i) a.MEANFACT[i][0] = a.OVMEAN;
   // A column without a control factor carries no effect.
   for (int i = nfact + 1; i <= 7; ++i) {
@@ -97,15 +101,18 @@ Status ComputeVarianceAnalysis(int nfact, AnovaResult* anova) {
   }
   a.DOFERR = static_cast<int16_t>(RoundHalfEven(NRUNS - a.DOFUSED));
   a.ERRSQ = a.TOTSUMSQ - a.TOTFACTSQ;
-  if (!std::isfinite(a.TOTSUMSQ)) return NotFinite("TOTSUMSQ");
-  if (!std::isfinite(a.TOTFACTSQ)) return NotFinite("TOTFACTSQ");
-  if (!std::isfinite(a.ERRSQ)) return NotFinite("ERRSQ");
+  if (!std::isfinite(a.TOTSUMSQ)) return NotFinite("the total sum of squares of the S/N ratios");
+  if (!std::isfinite(a.TOTFACTSQ)) return NotFinite("the sum of squares of the factors");
+  if (!std::isfinite(a.ERRSQ)) return NotFinite("the error sum of squares");
 
   const float magnitude = std::fabs(a.ERRSQ);
   a.MEANSQERR = a.DOFERR <= 0 ? magnitude : magnitude / static_cast<float>(a.DOFERR);
-  if (a.TOTFACTSQ == 0.0f) return DivisionByZero("TOTFACTSQ");
+  if (a.TOTFACTSQ == 0.0f) {
+    return Failure("the sum of squares of the factors is 0 (each level average equals the "
+                   "overall mean), so the error ratio needs a division by 0");
+  }
   a.ERRRATIO = a.MEANSQERR / a.TOTFACTSQ;
-  if (!std::isfinite(a.ERRRATIO)) return NotFinite("ERRRATIO");
+  if (!std::isfinite(a.ERRRATIO)) return NotFinite("the error ratio");
   return Status::Ok();
 }
 
@@ -122,23 +129,26 @@ float ErrorPercent(float ERRRATIO) {
 
 Status ComputeContributions(int nfact, AnovaResult* anova) {
   AnovaResult& a = *anova;
-  if (a.TOTSUMSQ == 0.0f) return DivisionByZero("TOTSUMSQ");
+  if (a.TOTSUMSQ == 0.0f) {
+    return Failure("all experiments have the same S/N ratio, so the percentage contributions "
+                   "need a division by a total sum of squares of 0");
+  }
   for (int i = 1; i <= nfact; ++i) {
     const float pct = a.FACTSQ[i] * 100.0f / a.TOTSUMSQ;
     if (!ToInt16(pct, &a.PCTFACT[i])) {
-      return Status::Error("l8static: overflow: PCTFACT of factor " + std::to_string(i) +
-                           " does not fit 16 bits");
+      return BeyondWholeNumbers("the percentage contribution", i);
     }
   }
   return Status::Ok();
 }
 
 Status ComputeFRatio(const AnovaResult& anova, int i, int16_t* fratio) {
-  if (anova.MEANSQERR == 0.0f) return DivisionByZero("MEANSQERR");
+  if (anova.MEANSQERR == 0.0f) {
+    return Failure("the error mean square is 0, so the F ratios need a division by 0");
+  }
   const float ratio = anova.MEANSQFACT[i] / anova.MEANSQERR;
   if (!ToInt16(ratio, fratio)) {
-    return Status::Error("l8static: overflow: the F ratio of factor " + std::to_string(i) +
-                         " does not fit 16 bits");
+    return BeyondWholeNumbers("the F ratio", i);
   }
   return Status::Ok();
 }

@@ -42,7 +42,8 @@ Status ComputePredictionError(const PoolingDecision& pooling, AnovaResult* anova
   a.SDPRED = std::sqrt(a.PREDVAR) * 2.0f;
   a.SDPREDRATIO = static_cast<float>(std::pow(10.0, static_cast<double>(a.SDPRED / 20.0f)));
   if (!std::isfinite(a.SDPRED) || !std::isfinite(a.SDPREDRATIO)) {
-    return Status::Error("l8static: arithmetic error: SDPREDRATIO is not a finite number");
+    return Status::Error("l8static: the band of the prediction error is too large for single "
+                         "precision");
   }
   return Status::Ok();
 }
