@@ -58,17 +58,16 @@ class BinaryPipeTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Runs `redirections` after the program in a shell in the folder, with
-  // standard error into err.txt; returns the program's exit status.
+  // Runs the shell command `line` in the folder; returns its exit status.
   int Shell(const std::string& line) {
     std::string command = "cd '" + dir_.string() + "' && " + line;
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  // Runs the program with answers.txt on standard input, standard output on
-  // a pipe whose reading end is already closed and standard error into
-  // err.txt; returns its exit status.
-  int RunIntoClosedPipe() {
+  // Runs the program (with `argument` when given) with answers.txt on
+  // standard input, standard output on a pipe whose reading end is already
+  // closed and standard error into err.txt; returns its exit status.
+  int RunIntoClosedPipe(const std::string& argument) {
     int fds[2];
     if (::pipe(fds) != 0) return -1;
     ::close(fds[0]);
@@ -78,7 +77,11 @@ class BinaryPipeTest : public ::testing::Test {
           !std::freopen("err.txt", "wb", stderr) || ::dup2(fds[1], 1) != 1) {
         _exit(126);
       }
-      ::execl(L8_BINARY, L8_BINARY, static_cast<char*>(nullptr));
+      if (argument.empty()) {
+        ::execl(L8_BINARY, L8_BINARY, static_cast<char*>(nullptr));
+      } else {
+        ::execl(L8_BINARY, L8_BINARY, argument.c_str(), static_cast<char*>(nullptr));
+      }
       _exit(127);
     }
     ::close(fds[1]);
@@ -152,7 +155,9 @@ TEST_F(BinaryPipeTest, ConsoleThatCannotBeWrittenEndsTheRunWithStatusTwo) {
   EXPECT_EQ(Shell(Program() + " --help > /dev/full 2> err.txt"), 2);
   EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: No space left on device\n");
   // A pipe that nobody reads any more.
-  EXPECT_EQ(RunIntoClosedPipe(), 2);
+  EXPECT_EQ(RunIntoClosedPipe({}), 2);
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: Broken pipe\n");
+  EXPECT_EQ(RunIntoClosedPipe("--help"), 2);
   EXPECT_EQ(Read("err.txt"), "l8static: cannot write to standard output: Broken pipe\n");
   // A pipe closed after its first line: a run whose writes the pipe took
   // before it closed ends normally, any other with status 2 and one error

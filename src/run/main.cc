@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,6 +46,9 @@ int Answer(const l8::CommandLineAnswer& answer) {
 
 int main(int argc, char** argv) {
   OpenMissingStandardDescriptors();
+  // A closed pipe shows as a failed write, which is reported, rather than
+  // as a signal that ends the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments);
   if (!answer.run) return Answer(answer);

@@ -7,11 +7,18 @@ ScriptedConsole::ScriptedConsole(std::vector<std::string> answers)
     : answers_(answers.begin(), answers.end()) {}
 
 void ScriptedConsole::Write(std::string_view chars) {
-  if (!Dropped()) transcript_ += chars;
+  if (Dropped()) {
+    write_failed_ = true;
+    return;
+  }
+  transcript_ += chars;
 }
 
 void ScriptedConsole::EndLine() {
-  if (Dropped()) return;
+  if (Dropped()) {
+    write_failed_ = true;
+    return;
+  }
   transcript_ += '\n';
   if (lines_until_failure_ > 0) --lines_until_failure_;
 }
@@ -37,7 +44,7 @@ void ScriptedConsole::Clear() { ++clears_; }
 void ScriptedConsole::ErrorLine(std::string_view line) { errors_.emplace_back(line); }
 
 bool ScriptedConsole::Flush(std::string* reason) {
-  if (!Dropped()) return true;
+  if (!write_failed_) return true;
   if (reason) *reason = "Broken pipe";
   return false;
 }

@@ -23,7 +23,7 @@ class ScriptedConsole : public Console {
   void Clear() override;
   // Logs the line in errors(); it is not part of the transcript.
   void ErrorLine(std::string_view line) override;
-  // Fails from the first write after FailWritesAfter's count on.
+  // Fails once a write has been dropped (see FailWritesAfter).
   bool Flush(std::string* reason) override;
 
   // Everything shown, lines ended by "\n"; clears are not shown.
@@ -58,6 +58,7 @@ class ScriptedConsole : public Console {
   std::vector<int> waits_;
   int clears_ = 0;
   int lines_until_failure_ = -1;  // -1: writes never fail
+  bool write_failed_ = false;     // a write was dropped
   int interrupt_wait_ = 0;        // 0: no interruption
   int interrupt_signal_ = 0;
 };
