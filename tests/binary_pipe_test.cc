@@ -207,6 +207,7 @@ TEST_F(BinaryPipeTest, OnlyRegularFilesAreRead) {
 TEST_F(BinaryPipeTest, EndlessInputLineEndsTheRun) {
   EXPECT_EQ(Shell("timeout 10 " + Program() + " < /dev/zero > out.txt 2> err.txt"), 2);
   EXPECT_EQ(Read("err.txt"), "l8static: a typed line is longer than 4096 characters\n");
+  EXPECT_LT(Read("out.txt").size(), 1000u) << "the endless line is not echoed";
 }
 
 TEST_F(BinaryPipeTest, ReadOnlyReportLeavesEveryReportAsItWas) {

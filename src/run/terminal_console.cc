@@ -109,7 +109,8 @@ bool TerminalConsole::ReadLine(std::string* line) {
   CheckStop();
   if (!any) return false;
   if (!line->empty() && line->back() == '\r') line->pop_back();
-  if (!input_is_terminal_) {
+  // A line beyond the limit is refused by the caller and not echoed.
+  if (!input_is_terminal_ && line->size() <= kMaxTypedLine) {
     Write(*line);
     EndLine();
   }
