@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SCRATCH ?= $(BUILD)/scratch
 
-.PHONY: all build build-program run test bench fuzz clean deps deps-test
+.PHONY: all build build-program run test bench fuzz clean deps deps-test deps-fuzz
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -17,6 +17,8 @@ FUZZ_BUILD ?= build-fuzz
 # (GoogleTest, Google Benchmark, and Chromium for the report-page test).
 DEPS_BUILD = cmake make g++ libcli11-dev nlohmann-json3-dev libboost-math-dev
 DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev chromium
+# clang++ with libFuzzer for the fuzz targets.
+DEPS_FUZZ = $(DEPS_BUILD) clang
 
 all: build
 
@@ -38,6 +40,9 @@ deps:
 deps-test:
 	$(call install_missing,$(DEPS_TEST))
 
+deps-fuzz:
+	$(call install_missing,$(DEPS_FUZZ))
+
 build-program: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) --target l8static -j $(JOBS)
@@ -58,7 +63,7 @@ bench: build
 	$(BUILD)/l8bench
 	bench/process_time.sh $(BUILD)
 
-fuzz: deps
+fuzz: deps-fuzz
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DL8_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	for target in $(FUZZ_BUILD)/*_fuzz; do \
