@@ -59,5 +59,15 @@ TEST(ReportSetTest, FailedWriteIsNamedWithItsReason) {
   EXPECT_TRUE(reports.CloseAll().ok()) << "a closed channel is not closed again";
 }
 
+TEST(ReportSetTest, LineCutShortByAFailureIsEndedWhenTheFileIsClosed) {
+  MemoryFileSystem files;
+  ReportSet reports;
+  ASSERT_TRUE(reports.Open(&files, "X").ok());
+  reports.Channel(6).Line("|  A.  FACTOR").Text("|  B.  ROW CUT SHORT");
+  EXPECT_TRUE(reports.CloseAll().ok());
+  EXPECT_EQ(files.Contents("X6.OUT"), "|  A.  FACTOR\r\n|  B.  ROW CUT SHORT\r\n");
+  EXPECT_EQ(files.Contents("X5.OUT"), "");
+}
+
 }  // namespace
 }  // namespace l8

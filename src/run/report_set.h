@@ -37,8 +37,10 @@ class ReportSet {
   OutputStream& Channel(int n);
   bool IsOpen(int n) const;
 
-  // Closes channel n; fails with a line naming its file when what was
-  // written could not be stored. Closing a closed channel does nothing.
+  // Closes channel n, ending an open last line first, so that every line of
+  // a report ends with CR LF also when the run ended in the middle of one.
+  // Fails with a line naming its file and the reason when what was written
+  // could not be stored. Closing a closed channel does nothing.
   Status Close(int n);
   // Closes every open channel; reports the first failure.
   Status CloseAll();
@@ -47,13 +49,25 @@ class ReportSet {
   class FileSink : public LineSink {
    public:
     explicit FileSink(std::unique_ptr<WritableFile> file) : file_(std::move(file)) {}
-    void Put(std::string_view chars) override { file_->Append(chars); }
-    void EndLine() override { file_->Append("\r\n"); }
-    bool Close() { return file_->Close(); }
+    void Put(std::string_view chars) override {
+      file_->Append(chars);
+      if (!chars.empty()) line_open_ = chars.back() != '\n';
+    }
+    void EndLine() override {
+      file_->Append("\r\n");
+      line_open_ = false;
+    }
+    // A run that ended in the middle of a line (a failure while a table row
+    // was written) leaves that line cut short but ended like every other.
+    bool Close() {
+      if (line_open_) EndLine();
+      return file_->Close();
+    }
     std::string error() const { return file_->error(); }
 
    private:
     std::unique_ptr<WritableFile> file_;
+    bool line_open_ = false;  // the last character written is not a line end
   };
 
   struct Channel_ {
