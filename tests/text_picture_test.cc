@@ -85,7 +85,7 @@ TEST(TextPictureTest, FiveFactorPlot) {
   ASSERT_TRUE(PlotValueRange(r.design, r.anova, r.pooling, &range).ok());
   ASSERT_TRUE(DrawMainEffects(r.design, r.anova, r.pooling, range, &screen).ok());
   std::vector<std::string> picture = TextPicture(screen);
-  EXPECT_EQ(picture[1].substr(0, 10), "  -17.5 dB");
+  EXPECT_EQ(picture[1].substr(0, 11), "  -17.5  dB");
   EXPECT_EQ(picture[19], std::string(16, ' ') + "A1A2" + std::string(10, ' ') + "B1B2" +
                              std::string(10, ' ') + "C1C2" + std::string(10, ' ') + "D1D2" +
                              std::string(10, ' ') + "E1E2");

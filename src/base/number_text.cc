@@ -130,6 +130,8 @@ std::string SingleText(float value) {
   return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
 }
 
+std::string NumberItemText(float value) { return SingleText(value) + " "; }
+
 std::string DoubleText(double value) {
   Decimal d;
   double magnitude = std::fabs(value);

@@ -18,6 +18,11 @@ std::string IntegerText(int value);
 // exponent form ("1.234568E+07", "1.5E-07").
 std::string SingleText(float value);
 
+// A single-precision value printed as a number item: its number text and
+// one blank (" 12.5 ", "-3 "), as OutputStream::Number writes it. For a
+// line composed as one text.
+std::string NumberItemText(float value);
+
 // Number text of a double-precision value: starts from the shortest decimal
 // that reads back as the same double, rounded to 16 significant digits when
 // it has 17, then the plain or exponent rule with 16 digits and "D".

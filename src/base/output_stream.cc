@@ -72,7 +72,7 @@ OutputStream& OutputStream::Utf8Text(std::string_view text) {
 }
 
 OutputStream& OutputStream::Number(float value) {
-  Item(SingleText(value) + " ");
+  Item(NumberItemText(value));
   return *this;
 }
 

@@ -46,7 +46,8 @@ Status PlotValueRange(const ExperimentDesign& design, const AnovaResult& anova,
 }
 
 std::string ScaleLine(const PlotRange& range) {
-  return "  MAXFACT =" + SingleText(range.MAXFACT) + "   MINFACT =" + SingleText(range.MINFACT);
+  return "  MAXFACT =" + NumberItemText(range.MAXFACT) + "   MINFACT =" +
+         NumberItemText(range.MINFACT);
 }
 
 PlotLayout LayoutFor(int nfact) {
@@ -118,7 +119,7 @@ Status DrawMainEffects(const ExperimentDesign& design, const AnovaResult& anova,
     value = value / 2.0f;
     value = value + range.MINFACT;
     value = std::floor(value * 10.0f) / 10.0f;
-    screen->Text("  " + SingleText(value) + " dB");
+    screen->Text("  " + NumberItemText(value) + " dB");
     screen->EndLine();
     for (int blank = 0; blank < 5; ++blank) screen->EndLine();
   }
