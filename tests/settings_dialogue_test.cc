@@ -61,14 +61,6 @@ class SettingsDialogueTest : public ::testing::Test {
     return ReportLines(*files_, "T7.OUT");
   }
 
-  static void ExpectLines(const std::vector<std::string>& actual,
-                          const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(Visible(actual[i]), Visible(expected[i])) << "line " << i + 1;
-    }
-  }
-
   RunState state_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<ConsoleSession> session_;

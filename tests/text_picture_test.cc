@@ -9,6 +9,7 @@
 
 #include "plot/main_effects_plot.h"
 #include "base/output_stream.h"
+#include "support/lines_sink.h"
 #include "support/plot_fixture.h"
 
 namespace l8 {
@@ -64,16 +65,12 @@ TEST(TextPictureTest, AFullRowStaysOneConsoleLine) {
   MemoryScreen screen;
   screen.Line(0, 0, 639, 0, 1);
   std::string row = TextPicture(screen)[0];
-  struct Lines : LineSink {
-    std::vector<std::string> lines{""};
-    void Put(std::string_view chars) override { lines.back() += chars; }
-    void EndLine() override { lines.emplace_back(); }
-  } sink;
+  LinesSink sink;
   OutputStream console(&sink, 80);
   console.Text("X").EndLine();
   console.Utf8Text(row).EndLine();
   console.Text("AB").Utf8Text(row).EndLine();  // does not fit: a new line first
-  EXPECT_EQ(sink.lines, (std::vector<std::string>{"X", row, "AB", row, ""}));
+  EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"X", row, "AB", row}));
 }
 
 TEST(TextPictureTest, FiveFactorPlot) {

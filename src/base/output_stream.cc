@@ -81,11 +81,6 @@ OutputStream& OutputStream::Integer(int value) {
   return *this;
 }
 
-OutputStream& OutputStream::DoubleNumber(double value) {
-  Item(DoubleText(value) + " ");
-  return *this;
-}
-
 OutputStream& OutputStream::Using(std::string_view format, float value) {
   Item(FormatUsing(format, value));
   return *this;

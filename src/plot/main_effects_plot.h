@@ -39,8 +39,9 @@ struct PlotLayout {
   int16_t LABELSTEP = 0;  // text columns between the factors' level names
 };
 
-// DX = MIN(140, CINT(570 / nfact)), HW = CINT(570 / (nfact * 6)),
-// LABELSTEP = MIN(20, CINT(72 / nfact)). REQUIRES: 1 <= nfact <= 7.
+// DX = min(140, CINT(570 / nfact)), HW = CINT(570 / (nfact * 6)),
+// LABELSTEP = min(20, CINT(72 / nfact)), CINT the nearest integer with
+// halves to even. REQUIRES: 1 <= nfact <= 7.
 PlotLayout LayoutFor(int nfact);
 
 // The pixel row of value v: CINT(120 - |(v - MINFACT) / (OVMEAN - MINFACT)|

@@ -1,6 +1,7 @@
-// Step 19 of the run: level averages and analysis of variance with the
-// additivity verdict, pooling of error, Table 4.6, the optimum levels,
-// Table 4.9, the optimum lines and the prediction band.
+// The analysis phase of a run, after the S/N pass: level averages and
+// analysis of variance with the additivity verdict, pooling of error, the F
+// ratios, Table 4.6, the optimum levels, Table 4.9, the optimum lines and
+// the prediction band.
 #include "analysis/anova.h"
 #include "analysis/optimum.h"
 #include "analysis/pooling.h"
