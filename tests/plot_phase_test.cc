@@ -57,8 +57,16 @@ TEST_F(PlotPhaseTest, WithoutGraphicsNothingIsDone) {
 TEST_F(PlotPhaseTest, ScaleLinePausesPictureAndSavedFile) {
   ASSERT_TRUE(Run(false, 2).ok());
   EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5    MINFACT =-22.5 \r\n");
-  EXPECT_EQ(console_.waits(), (std::vector<int>{2, 0}));
-  EXPECT_EQ(console_.clears(), 1);
+  // The 2-second wait follows the scale line and comes before the picture's
+  // clear; the wait without limit follows the picture's prompt.
+  const std::vector<std::string> log = console_.LogTexts();
+  ASSERT_EQ(log.size(), 28u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+            (std::vector<std::string>{"line   MAXFACT =-17.5    MINFACT =-22.5 ", "wait 2",
+                                      "clear"}));
+  EXPECT_EQ(log[25], "line  TYPE <SPACEBAR> TO CONTINUE");
+  EXPECT_EQ(log[26], "wait 0");
+  EXPECT_EQ(log[27], "line  MAIN-EFFECTS PLOT SAVED AS TESTPLOT.SVG");
   std::vector<std::string> lines = console_.Lines();
   // The scale line, the picture down to its prompt row (23 rows), the file.
   ASSERT_EQ(lines.size(), 25u);
