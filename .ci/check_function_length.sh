@@ -17,9 +17,10 @@ waived=(
 )
 
 status=0
+report=""
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
-  awk -v limit="$limit" -v file="$rel" -v waived="$(printf '%s\n' "${waived[@]}")" '
+  found=$(awk -v limit="$limit" -v file="$rel" -v waived="$(printf '%s\n' "${waived[@]}")" '
     BEGIN {
       n = split(waived, entries, "\n")
       for (i = 1; i <= n; ++i) if (entries[i] != "") is_waived[entries[i]] = 1
@@ -54,7 +55,14 @@ while IFS= read -r -d '' file; do
       start = 0
     }
     END { exit found ? 1 : 0 }
-  ' "$file" || status=1
+  ' "$file") || status=1
+  report+=$found${found:+$'\n'}
 done < <(find "$root" -name '*.cc' -print0 | sort -z)
+printf '%s' "$report"
+for entry in "${waived[@]}"; do
+  if ! grep -q "^${entry%% *}:[0-9]*: .*[ *&]${entry##* }: .*(waived)$" <<<"$report"; then
+    echo "waiver no longer needed, delete it: $entry"
+  fi
+done
 [[ $status == 0 ]] && echo "no function over $limit lines"
 exit $status

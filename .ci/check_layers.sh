@@ -28,6 +28,7 @@ waived=(
 )
 
 status=0
+used=()
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
   folder=${rel%%/*}
@@ -44,6 +45,7 @@ while IFS= read -r -d '' file; do
     if [[ " ${allowed[$folder]} " != *" $to "* ]]; then
       if printf '%s\n' "${waived[@]}" | grep -qxF "$rel $target"; then
         echo "$rel: $folder may not include $target (waived)"
+        used+=("$rel $target")
       else
         echo "$rel: $folder may not include $target"
         status=1
@@ -51,4 +53,9 @@ while IFS= read -r -d '' file; do
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
 done < <(find "$root" -mindepth 2 \( -name '*.h' -o -name '*.cc' -o -name '*.h.in' \) -print0 | sort -z)
+for entry in "${waived[@]}"; do
+  if ! printf '%s\n' "${used[@]}" | grep -qxF "$entry"; then
+    echo "waiver no longer needed, delete it: $entry"
+  fi
+done
 exit $status
