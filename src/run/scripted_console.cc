@@ -6,21 +6,37 @@ namespace l8 {
 ScriptedConsole::ScriptedConsole(std::vector<std::string> answers)
     : answers_(answers.begin(), answers.end()) {}
 
-void ScriptedConsole::Write(std::string_view chars) {
-  if (Dropped()) {
-    write_failed_ = true;
-    return;
+std::string Describe(const ConsoleEvent& event) {
+  switch (event.kind) {
+    case ConsoleEvent::Kind::kLine: return "line " + event.text;
+    case ConsoleEvent::Kind::kWait: return "wait " + std::to_string(event.seconds);
+    case ConsoleEvent::Kind::kClear: return "clear";
   }
-  transcript_ += chars;
+  return "?";
+}
+
+bool ScriptedConsole::Dropped() {
+  if (lines_until_failure_ != 0) return false;
+  write_failed_ = true;
+  return true;
+}
+
+void ScriptedConsole::Write(std::string_view chars) {
+  if (!Dropped()) transcript_ += chars;
 }
 
 void ScriptedConsole::EndLine() {
-  if (Dropped()) {
-    write_failed_ = true;
-    return;
-  }
+  if (Dropped()) return;
   transcript_ += '\n';
+  LineEnded();
   if (lines_until_failure_ > 0) --lines_until_failure_;
+}
+
+void ScriptedConsole::LineEnded() {
+  ConsoleEvent line;
+  line.text = transcript_.substr(line_start_, transcript_.size() - 1 - line_start_);
+  log_.push_back(std::move(line));
+  line_start_ = transcript_.size();
 }
 
 bool ScriptedConsole::ReadLine(std::string* line) {
@@ -33,13 +49,11 @@ bool ScriptedConsole::ReadLine(std::string* line) {
 }
 
 void ScriptedConsole::WaitKey(int seconds) {
-  waits_.push_back(seconds);
-  if (interrupt_wait_ != 0 && static_cast<int>(waits_.size()) == interrupt_wait_) {
+  log_.push_back(ConsoleEvent{ConsoleEvent::Kind::kWait, "", seconds});
+  if (interrupt_wait_ != 0 && static_cast<int>(waits().size()) == interrupt_wait_) {
     throw ConsoleInterrupted{interrupt_signal_};
   }
 }
-
-void ScriptedConsole::Clear() { ++clears_; }
 
 void ScriptedConsole::ErrorLine(std::string_view line) { errors_.emplace_back(line); }
 
@@ -47,6 +61,30 @@ bool ScriptedConsole::Flush(std::string* reason) {
   if (!write_failed_) return true;
   if (reason) *reason = "Broken pipe";
   return false;
+}
+
+void ScriptedConsole::Clear() {
+  log_.push_back(ConsoleEvent{ConsoleEvent::Kind::kClear, "", 0});
+}
+
+std::vector<int> ScriptedConsole::waits() const {
+  std::vector<int> seconds;
+  for (const ConsoleEvent& event : log_) {
+    if (event.kind == ConsoleEvent::Kind::kWait) seconds.push_back(event.seconds);
+  }
+  return seconds;
+}
+
+int ScriptedConsole::clears() const {
+  int count = 0;
+  for (const ConsoleEvent& event : log_) count += event.kind == ConsoleEvent::Kind::kClear;
+  return count;
+}
+
+std::vector<std::string> ScriptedConsole::LogTexts() const {
+  std::vector<std::string> texts;
+  for (const ConsoleEvent& event : log_) texts.push_back(Describe(event));
+  return texts;
 }
 
 std::vector<std::string> ScriptedConsole::Lines() const {
