@@ -182,6 +182,17 @@ TEST_F(BinaryPipeTest, ConsoleThatCannotBeWrittenEndsTheRunWithStatusTwo) {
   }
 }
 
+TEST_F(BinaryPipeTest, NulInATypedFileNameIsRefused) {
+  Write("T.PAR", PlatingParameterFile());
+  Write("T.DAT", RoughnessMeasurementFile());
+  Write("answers.txt", std::string("\nT.PAR\0\nT.DAT\n1\n1,1,1,1,1\n0,0,0,0,0\n", 36));
+  EXPECT_EQ(Shell(Program() + " < answers.txt > out.txt 2> err.txt"), 2);
+  EXPECT_NE(Read("out.txt").find(std::string("? T.PAR\0\nRedo from start\n", 25)),
+            std::string::npos);
+  EXPECT_EQ(Read("T.PAR"), PlatingParameterFile()) << "the parameter file was written over";
+  EXPECT_EQ(Read("err.txt"), "l8static: cannot open the file T.DAT.PAR: No such file or directory\n");
+}
+
 TEST_F(BinaryPipeTest, OnlyRegularFilesAreRead) {
   ASSERT_EQ(::mkfifo((dir_ / "FIFO.PAR").c_str(), 0644), 0);
   fs::create_directory(dir_ / "DIR.PAR");
