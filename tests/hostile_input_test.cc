@@ -145,6 +145,22 @@ TEST(HostileInputTest, LineEndsAndAMissingFinalLineEndGiveTheSameReports) {
   }
 }
 
+TEST(HostileInputTest, LineEndInsideAQuotedItemIsCrLfInTheReports) {
+  std::string par = ExampleFile("SPLD7.PAR");
+  par = "\"SURFACE\r\nROUGHNESS\"" + par.substr(par.find("\r\n"));
+  const std::string dat = ExampleFile("SPLD7.DAT");
+  ScriptedRun crlf = RunWith(par, dat);
+  ScriptedRun lf = RunWith(WithoutCarriageReturns(par), WithoutCarriageReturns(dat));
+  ASSERT_EQ(crlf.exit_status, 0);
+  ASSERT_EQ(lf.exit_status, 0);
+  EXPECT_NE(crlf.files->Contents("H1.OUT").find("\r\nSURFACE\r\nROUGHNESS\r\n"),
+            std::string::npos);
+  for (int n = 1; n <= 9; ++n) {
+    const std::string name = "H" + std::to_string(n) + ".OUT";
+    EXPECT_EQ(lf.files->Contents(name), crlf.files->Contents(name)) << name;
+  }
+}
+
 // A run of H.PAR and H.DAT over `console`, prepared by the caller.
 ScriptedRun RunOver(std::unique_ptr<ScriptedConsole> console) {
   ScriptedRun run;

@@ -69,5 +69,18 @@ TEST(ReportSetTest, LineCutShortByAFailureIsEndedWhenTheFileIsClosed) {
   EXPECT_EQ(files.Contents("X5.OUT"), "");
 }
 
+TEST(ReportSetTest, LineEndInsideATextIsWrittenAsCrLf) {
+  MemoryFileSystem files;
+  ReportSet reports;
+  ASSERT_TRUE(reports.Open(&files, "X").ok());
+  reports.Channel(1).Text("DRY\nHUMID").EndLine();
+  reports.Channel(2).Text("DRY\r\nHUMID").EndLine();
+  reports.Channel(3).Text("DRY\r").Text("\nHUMID\n").Text("\rWET").EndLine();
+  EXPECT_TRUE(reports.CloseAll().ok());
+  EXPECT_EQ(files.Contents("X1.OUT"), "DRY\r\nHUMID\r\n");
+  EXPECT_EQ(files.Contents("X2.OUT"), "DRY\r\nHUMID\r\n");
+  EXPECT_EQ(files.Contents("X3.OUT"), "DRY\r\nHUMID\r\n\rWET\r\n");
+}
+
 }  // namespace
 }  // namespace l8

@@ -7,6 +7,22 @@ namespace l8 {
 
 ReportSet::~ReportSet() { (void)CloseAll(); }
 
+void ReportSet::FileSink::Put(std::string_view chars) {
+  if (chars.empty()) return;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const bool after_cr = i > 0 ? chars[i - 1] == '\r' : after_cr_;
+    if (chars[i] == '\n' && !after_cr) {
+      file_->Append(chars.substr(start, i - start));
+      file_->Append("\r\n");
+      start = i + 1;
+    }
+  }
+  file_->Append(chars.substr(start));
+  line_open_ = chars.back() != '\n';
+  after_cr_ = chars.back() == '\r';
+}
+
 std::string ReportSet::FileName(const std::string& basename, int channel) {
   return basename + std::to_string(channel) + ".OUT";
 }

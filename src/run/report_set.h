@@ -49,13 +49,14 @@ class ReportSet {
   class FileSink : public LineSink {
    public:
     explicit FileSink(std::unique_ptr<WritableFile> file) : file_(std::move(file)) {}
-    void Put(std::string_view chars) override {
-      file_->Append(chars);
-      if (!chars.empty()) line_open_ = chars.back() != '\n';
-    }
+    // A line end inside a text (a quoted input item that spans lines) is
+    // written as CR LF like every other, whichever line ends the input
+    // file had.
+    void Put(std::string_view chars) override;
     void EndLine() override {
       file_->Append("\r\n");
       line_open_ = false;
+      after_cr_ = false;
     }
     // A run that ended in the middle of a line (a failure while a table row
     // was written) leaves that line cut short but ended like every other.
@@ -68,6 +69,7 @@ class ReportSet {
    private:
     std::unique_ptr<WritableFile> file_;
     bool line_open_ = false;  // the last character written is not a line end
+    bool after_cr_ = false;   // the last character written is a CR
   };
 
   struct Channel_ {
