@@ -8,7 +8,8 @@
 
 #include "analysis/sn_ratios.h"
 #include "design/l8_array.h"
-#include "measure/observation_table.h"
+#include "measure/measurement_data.h"
+#include "measure/measurement_header.h"
 #include "report/data_tables.h"
 #include "report/factor_tables.h"
 #include "report/observation_log.h"

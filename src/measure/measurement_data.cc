@@ -1,11 +1,12 @@
 // The data phase of the measurement file: the counts and the ideal value,
 // and the observations run by run, with their checks.
+#include "measure/measurement_data.h"
+
 #include <cmath>
 #include <string>
 
 #include "base/number_cells.h"
 #include "base/number_text.h"
-#include "measure/observation_table.h"
 
 namespace l8 {
 namespace {
@@ -87,14 +88,6 @@ Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table) {
     row.push_back(deviation);
   }
   return Status::Ok();
-}
-
-bool DataInconsistent(const ObservationTable& table, int sn_kind) {
-  return sn_kind != 3 && table.YMIN < table.YIDEAL && table.YIDEAL < table.YMAX;
-}
-
-float ShownValue(float yideal, float ymax, float v) {
-  return yideal >= ymax ? std::fabs(yideal - v) : std::fabs(yideal + v);
 }
 
 }  // namespace l8

@@ -1,8 +1,9 @@
 // Header phase of the measurement file: the name and units of the quality
 // characteristic, read right after the file is opened.
+#include "measure/measurement_header.h"
+
 #include <string>
 
-#include "measure/observation_table.h"
 #include "base/number_text.h"
 
 namespace l8 {

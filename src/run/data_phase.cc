@@ -3,6 +3,7 @@
 // consistency check and the closing lines of those tables; then the S/N
 // pass with the run log lines and the rows of Table 4.5.
 #include "analysis/sn_ratios.h"
+#include "measure/measurement_data.h"
 #include "report/data_tables.h"
 #include "report/experimenter_log.h"
 #include "report/factor_tables.h"

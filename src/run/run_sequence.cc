@@ -10,6 +10,7 @@
 #include "design/design_reader.h"
 #include "design/l8_array.h"
 #include "install_settings.h"
+#include "measure/measurement_header.h"
 #include "base/number_text.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
