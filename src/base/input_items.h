@@ -12,7 +12,8 @@
 
 namespace l8 {
 
-// The error texts of an item read that names neither its file nor its item.
+// The error texts of an item read that names neither its file nor its item
+// ("Overflow" is also the keyboard's refusal line for a value beyond 16 bits).
 inline constexpr const char* kPastEndOfFile = "Input past end of file";
 inline constexpr const char* kOverflow = "Overflow";
 
