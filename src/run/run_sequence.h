@@ -2,6 +2,8 @@
 // over the three seams of the platform.
 #pragma once
 
+#include <string_view>
+
 #include "run/clock.h"
 #include "base/console.h"
 #include "base/file_system.h"
@@ -17,6 +19,14 @@ namespace l8 {
 // A fatal stop shows its lines and the stop notice on the console; an error
 // shows its one line through Console::ErrorLine. Every report is closed with
 // what was written before the function returns.
+// The diagnostic trace switch is the build's setting (L8_TRACE).
 int RunProgram(Console& console, FileSystem& files, Clock& clock);
+// The same with the trace switch given: on, the items of the input files are
+// echoed on the console with their pauses (the reports are the same).
+int RunProgram(Console& console, FileSystem& files, Clock& clock, bool trace);
+
+// The trace switch of a trace setting: on for "YES" or "yes"; off for "NO",
+// "no" and an empty text (the build refuses any other setting).
+bool TraceSwitch(std::string_view setting);
 
 }  // namespace l8
