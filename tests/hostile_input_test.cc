@@ -102,7 +102,7 @@ TEST(HostileInputTest, WrongContents) {
     ExpectCleanEnd(run, c.what);
     if (!c.last_line.empty()) {
       ASSERT_FALSE(run.console->errors().empty()) << c.what;
-      EXPECT_EQ(run.console->errors().back(), c.last_line) << c.what;
+      EXPECT_EQ(run.console->errors().back(), "l8static: " + c.last_line) << c.what;
     }
   }
 }

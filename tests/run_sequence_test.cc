@@ -382,11 +382,11 @@ TEST(RunSequenceTest, OtherFailuresEndTheRunWithStatusTwo) {
       {"parameter file ends early",
        {{"TEST.PAR", "TITLE\r\n5\r\nA\r\n"}},
        {"", "TEST.PAR"},
-       "TEST.PAR ended before the name of control factor 1"},
+       "l8static: TEST.PAR ended before the name of control factor 1"},
       {"measurement file ends before its units",
        {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", "\r\nNAME\r\n\r\n"}},
        {"", "TEST.PAR", ""},
-       "TEST.DAT ended before the units of the quality characteristic"},
+       "l8static: TEST.DAT ended before the units of the quality characteristic"},
       {"input ends at a question", TestFiles(), {"", "TEST.PAR"}, kInputEnded},
   };
   for (const Case& c : cases) {

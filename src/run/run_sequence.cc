@@ -223,6 +223,13 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   return reports.CloseAll();
 }
 
+// Every error line names the program, so that a user sees which program of
+// a pipeline spoke; lines composed elsewhere mostly do already.
+std::string ErrorText(const std::string& line) {
+  constexpr std::string_view kProgram = "l8static: ";
+  return line.compare(0, kProgram.size(), kProgram) == 0 ? line : std::string(kProgram) + line;
+}
+
 // Shows how the run ended: a fatal stop with its lines and the stop notice
 // on the console, an error as its line among the error lines.
 void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
@@ -235,7 +242,7 @@ void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
   } else {
     std::string ignored;
     (void)device.Flush(&ignored);
-    for (const std::string& line : status.lines()) device.ErrorLine(line);
+    for (const std::string& line : status.lines()) device.ErrorLine(ErrorText(line));
   }
 }
 
