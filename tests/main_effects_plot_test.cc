@@ -82,7 +82,7 @@ TEST(PlotValueRangeTest, AnEndThatIsNotFiniteIsAnError) {
   PlotRange range;
   Status s = PlotValueRange(r.design, r.anova, r.pooling, &range);
   ASSERT_EQ(s.exit_status(), 2);
-  EXPECT_EQ(s.lines()[0], "l8static: the plot range MAXFACT is not finite");
+  EXPECT_EQ(s.lines()[0], "l8static: the top of the plot's range is too large for single precision");
 }
 
 TEST(PlotLayoutTest, ConstantsPerFactorCount) {
@@ -137,7 +137,7 @@ TEST(PlotRowTest, ARowBeyond16BitsIsAnOverflow) {
   int16_t row = 0;
   Status s = PlotRow(1.0e6f, 1.0f, range, &row);
   ASSERT_EQ(s.exit_status(), 2);
-  EXPECT_EQ(s.lines()[0], "l8static: Overflow in a pixel row of the plot");
+  EXPECT_EQ(s.lines()[0], "l8static: a point of the plot lies beyond the range of whole numbers");
 }
 
 TEST(DrawMainEffectsTest, FirstFactorLineErrorBarTicksAndDots) {
@@ -274,7 +274,7 @@ TEST(DrawMainEffectsTest, RefusesAFactorCountOutsideOneToSeven) {
   MemoryScreen screen;
   Status s = DrawMainEffects(r.design, r.anova, r.pooling, PlotRange{}, &screen);
   ASSERT_EQ(s.exit_status(), 2);
-  EXPECT_EQ(s.lines()[0], "l8static: the plot needs 1 to 7 factors, NFACT = 0");
+  EXPECT_EQ(s.lines()[0], "l8static: the plot needs 1 to 7 control factors, the design has 0");
 }
 
 }  // namespace

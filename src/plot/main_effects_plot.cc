@@ -39,8 +39,13 @@ Status PlotValueRange(const ExperimentDesign& design, const AnovaResult& anova,
   const float ovmean = anova.OVMEAN;
   if (maxfact - ovmean > ovmean - minfact) minfact = ovmean - (maxfact - ovmean);
   if (!(maxfact - ovmean > ovmean - minfact)) maxfact = ovmean + (ovmean - minfact);
-  if (!std::isfinite(maxfact)) return Status::Error("l8static: the plot range MAXFACT is not finite");
-  if (!std::isfinite(minfact)) return Status::Error("l8static: the plot range MINFACT is not finite");
+  if (!std::isfinite(maxfact)) {
+    return Status::Error("l8static: the top of the plot's range is too large for single precision");
+  }
+  if (!std::isfinite(minfact)) {
+    return Status::Error(
+        "l8static: the bottom of the plot's range is too large for single precision");
+  }
   range->MAXFACT = maxfact;
   range->MINFACT = minfact;
   return Status::Ok();
@@ -70,7 +75,9 @@ Status PlotRow(float v, float ovmean, const PlotRange& range, int16_t* row) {
   }
   const float ratio = (v - range.MINFACT) / spread;
   const float y = 120.0f - std::fabs(ratio) * 60.0f;
-  if (!ToInt16(y, row)) return Status::Error("l8static: Overflow in a pixel row of the plot");
+  if (!ToInt16(y, row)) {
+    return Status::Error("l8static: a point of the plot lies beyond the range of whole numbers");
+  }
   return Status::Ok();
 }
 
@@ -158,7 +165,7 @@ Status DrawMainEffects(const ExperimentDesign& design, const AnovaResult& anova,
                        GraphicsScreen* screen) {
   const int nfact = design.NFACT;
   if (nfact < 1 || nfact > 7) {
-    return Status::Error("l8static: the plot needs 1 to 7 factors, NFACT = " +
+    return Status::Error("l8static: the plot needs 1 to 7 control factors, the design has " +
                          std::to_string(nfact));
   }
   const PlotLayout layout = LayoutFor(nfact);
