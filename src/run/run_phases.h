@@ -4,10 +4,13 @@
 #pragma once
 
 #include "run/console_session.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "base/file_system.h"
 #include "run/report_set.h"
 #include "run/run_state.h"
 #include "base/status.h"
+#include "report/results_json.h"
 
 namespace l8 {
 
@@ -34,5 +37,14 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
 
 // Nominal, optimum and new settings, until the user types zeros.
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports);
+
+// The records of the run as the results document takes them.
+ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
+
+// The files the options ask for, written at the end of a normal run (after
+// the end-of-run listing): the results document (--json), the report page
+// (--html) and the presentation plot (--effects-svg). Fails with the line of
+// the first file that cannot be written.
+Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs);
 
 }  // namespace l8

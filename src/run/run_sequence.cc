@@ -5,11 +5,13 @@
 #include "run/run_sequence.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "design/l8_array.h"
 #include "install_settings.h"
 #include "base/number_text.h"
+#include "run/batch_console.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
 #include "run/report_set.h"
@@ -172,7 +174,7 @@ void ShowListing(const RunState& state, OutputStream& out) {
 }
 
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                ReportSet& reports) {
+                ReportSet& reports, const RunOptions& options, OutputFiles& outputs) {
   LoadArray(&state.l8);
   console.Clear();
   const ClockReading now = clock.Now();
@@ -201,22 +203,33 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));
 
   ShowListing(state, console.out());
-  return reports.CloseAll();
+  L8_RETURN_IF_ERROR(reports.CloseAll());
+  return WriteRunOutputs(state, options, outputs);
 }
 
 }  // namespace
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock) {
-  ConsoleSession console(&device);
+  MemoryOutputFiles no_outputs;
+  return RunProgram(device, files, clock, RunOptions(), no_outputs);
+}
+
+int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs) {
   RunState state;
+  std::unique_ptr<BatchConsole> batch;
+  if (options.batch) batch = std::make_unique<BatchConsole>(&device, *options.batch, &state);
+  ConsoleSession console(batch ? static_cast<Console*>(batch.get()) : &device);
   Status status;
   {
     ReportSet reports;
-    status = RunSteps(state, console, files, clock, reports);
+    status = RunSteps(state, console, files, clock, reports, options, outputs);
     // Files keep what was written when the run ends early.
     Status closed = reports.CloseAll();
     if (status.ok()) status = closed;
   }
+  // A batch answer the dialogue did not take ended the input.
+  if (batch && !batch->failure().empty()) status = Status::Error(batch->failure());
   if (!status.ok()) {
     OutputStream& out = console.out();
     if (out.column() != 0) out.EndLine();

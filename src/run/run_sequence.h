@@ -3,6 +3,8 @@
 #pragma once
 
 #include "run/clock.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "base/console.h"
 #include "base/file_system.h"
 
@@ -14,5 +16,14 @@ namespace l8 {
 // any other error (a file that cannot be opened, an input file that ends
 // early, an arithmetic failure, the end of the keyboard input).
 int RunProgram(Console& console, FileSystem& files, Clock& clock);
+
+// The same run as `options` ask for it. A batch run answers the dialogue
+// from options.batch over a BatchConsole built on `console` (which is then
+// only written to); an answer the dialogue does not take ends the run with
+// status 2 and the batch console's line. `files` is the run's working
+// folder; the files of --json, --html and --effects-svg go to `outputs`, at
+// the end of a normal run only.
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs);
 
 }  // namespace l8

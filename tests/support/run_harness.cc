@@ -23,14 +23,32 @@ ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
   return RunScripted(input_files, answers, clock);
 }
 
-ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers, Clock& clock) {
+namespace {
+
+ScriptedRun Run(const std::map<std::string, std::string>& input_files,
+                const std::vector<std::string>& answers, Clock& clock,
+                const RunOptions* options) {
   ScriptedRun run;
   run.console = std::make_unique<ScriptedConsole>(answers);
   run.files = std::make_unique<MemoryFileSystem>();
+  run.outputs = std::make_unique<MemoryOutputFiles>();
   for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
-  run.exit_status = RunProgram(*run.console, *run.files, clock);
+  run.exit_status = options ? RunProgram(*run.console, *run.files, clock, *options, *run.outputs)
+                            : RunProgram(*run.console, *run.files, clock);
   return run;
+}
+
+}  // namespace
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers, Clock& clock) {
+  return Run(input_files, answers, clock, nullptr);
+}
+
+ScriptedRun RunWithOptions(const std::map<std::string, std::string>& input_files,
+                           const std::vector<std::string>& answers, const RunOptions& options) {
+  FixedClock clock(ClockReading{1995, 10, 23, 14, 5});
+  return Run(input_files, answers, clock, &options);
 }
 
 std::string ExampleFile(const std::string& name) {

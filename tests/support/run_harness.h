@@ -9,6 +9,8 @@
 
 #include "run/clock.h"
 #include "run/memory_file_system.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "run/scripted_console.h"
 
 namespace l8 {
@@ -17,6 +19,7 @@ struct ScriptedRun {
   int exit_status = -1;
   std::unique_ptr<ScriptedConsole> console;  // transcript, waits, clears
   std::unique_ptr<MemoryFileSystem> files;   // input files and every report
+  std::unique_ptr<MemoryOutputFiles> outputs;  // files of --json, --html, --effects-svg
 };
 
 // Runs the program once with `input_files` present and `answers` typed, one
@@ -26,6 +29,12 @@ ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
 // The same with the clock given.
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
                         const std::vector<std::string>& answers, Clock& clock);
+
+// The same with command-line options: a batch run when options.batch is
+// set (`answers` is then normally empty), and the output files kept in
+// `outputs`.
+ScriptedRun RunWithOptions(const std::map<std::string, std::string>& input_files,
+                           const std::vector<std::string>& answers, const RunOptions& options);
 
 // The text of a file of the examples folder.
 std::string ExampleFile(const std::string& name);
