@@ -147,6 +147,7 @@ TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
       EXPECT_EQ(doc["run"]["sn_type"], sn);
       EXPECT_EQ(doc["experiment"]["factors"].size(), static_cast<std::size_t>(e.factors));
       EXPECT_EQ(doc["runs"].size(), 8u);
+      EXPECT_TRUE(doc["statistics"].is_object()) << what;
       ExpectValuesOfTheReports(doc, *run.files, e.base, what);
     }
   }

@@ -1,7 +1,9 @@
 // The end of a normal run: the results document and the files built from it.
+#include "analysis/companion_statistics.h"
 #include "install_settings.h"
 #include "report/json_text.h"
 #include "report/results_json.h"
+#include "report/statistics_json.h"
 #include "run/run_phases.h"
 
 namespace l8 {
@@ -30,17 +32,28 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
   for (const SettingsPass& pass : state.settings_passes) {
     r.passes.push_back(ResultsPass{pass.NEWSET, pass.PREDNOM, pass.PREDNEW});
   }
-  // TODO(companion statistics): ComputeCompanionStatistics and StatisticsJson
-  // with options.statistics, once they are in; null until then.
-  r.statistics = nullptr;
   return r;
+}
+
+Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results) {
+  std::vector<LevelSet> passes;
+  for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
+  CompanionStatistics statistics;
+  L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
+      state.design, state.l8, state.observations, state.SN_KIND, state.anova, state.pooling,
+      passes, options.statistics, &statistics));
+  ResultsRecords records = ResultsRecordsOf(state, options);
+  records.statistics = StatisticsJson(statistics);
+  *results = ResultsJson(records);
+  return Status::Ok();
 }
 
 Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs) {
   const bool wanted = !options.json_path.empty() || !options.html_path.empty() ||
                       !options.effects_svg_path.empty();
   if (!wanted) return Status::Ok();
-  const nlohmann::json results = ResultsJson(ResultsRecordsOf(state, options));
+  nlohmann::json results;
+  L8_RETURN_IF_ERROR(BuildResults(state, options, &results));
   if (!options.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
   }

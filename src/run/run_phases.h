@@ -38,8 +38,14 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
 // Nominal, optimum and new settings, until the user types zeros.
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports);
 
-// The records of the run as the results document takes them.
+// The records of the run as the results document takes them, the
+// statistics left null.
 ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
+
+// The results document of the run with its companion statistics (with the
+// confidence and confirmation runs of the options). Fails when a statistic
+// cannot be computed.
+Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results);
 
 // The files the options ask for, written at the end of a normal run (after
 // the end-of-run listing): the results document (--json), the report page

@@ -19,8 +19,13 @@ bool HasType(const nlohmann::json& value, const std::string& type) {
   return false;
 }
 
-void Check(const nlohmann::json& value, const nlohmann::json& schema, const std::string& path,
-           std::vector<std::string>* out) {
+void Check(const nlohmann::json& value, const nlohmann::json& given, const nlohmann::json& root,
+           const std::string& path, std::vector<std::string>* out) {
+  // "$ref": "#/$defs/NAME" stands for that schema of the root.
+  const std::string kDefs = "#/$defs/";
+  const nlohmann::json& schema =
+      given.contains("$ref") ? root["$defs"][given["$ref"].get<std::string>().substr(kDefs.size())]
+                             : given;
   if (schema.contains("type")) {
     const nlohmann::json& type = schema["type"];
     bool ok = false;
@@ -49,7 +54,7 @@ void Check(const nlohmann::json& value, const nlohmann::json& schema, const std:
     const nlohmann::json properties = schema.value("properties", nlohmann::json::object());
     for (auto it = value.begin(); it != value.end(); ++it) {
       if (properties.contains(it.key())) {
-        Check(it.value(), properties[it.key()], path + "." + it.key(), out);
+        Check(it.value(), properties[it.key()], root, path + "." + it.key(), out);
       } else if (schema.value("additionalProperties", true) == false) {
         out->push_back(path + ": has the undocumented key " + it.key());
       }
@@ -57,7 +62,7 @@ void Check(const nlohmann::json& value, const nlohmann::json& schema, const std:
   }
   if (value.is_array() && schema.contains("items")) {
     for (std::size_t i = 0; i < value.size(); ++i) {
-      Check(value[i], schema["items"], path + "[" + std::to_string(i) + "]", out);
+      Check(value[i], schema["items"], root, path + "[" + std::to_string(i) + "]", out);
     }
   }
 }
@@ -67,7 +72,7 @@ void Check(const nlohmann::json& value, const nlohmann::json& schema, const std:
 std::vector<std::string> SchemaViolations(const nlohmann::json& value,
                                           const nlohmann::json& schema) {
   std::vector<std::string> out;
-  Check(value, schema, "$", &out);
+  Check(value, schema, schema, "$", &out);
   return out;
 }
 
