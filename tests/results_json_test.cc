@@ -118,6 +118,28 @@ void ExpectValuesOfTheReports(const json& doc, const MemoryFileSystem& files,
   }
 }
 
+// Each settings pass against the range line of its block in the run log.
+void ExpectSettingsOfTheRunLog(const json& doc, const MemoryFileSystem& files,
+                               const std::string& base, int sn, const std::string& what) {
+  const std::vector<std::string> log = ReportLines(files, base + "7.OUT");
+  ASSERT_FALSE(doc["settings"]["passes"].empty()) << what;
+  for (const json& pass : doc["settings"]["passes"]) {
+    const json& c = pass["characteristic"];
+    if (sn == 5) {
+      EXPECT_TRUE(c.is_null()) << what;
+      continue;
+    }
+    ASSERT_TRUE(c.is_object()) << what;
+    EXPECT_TRUE(HasLineStarting(log, "                 RANGE ==> ( " + OBSCELL(F(c["low"])) +
+                                         " -TO-" + OBSCELL(F(c["high"])) + " ) "))
+        << what;
+    const std::string optimum = "FOR OPTIMUM = " + OBSCELL(F(c["predicted"]));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+      return l.find(optimum) != std::string::npos;
+    })) << what;
+  }
+}
+
 TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
   const json schema = ResultsSchema();
   ASSERT_TRUE(schema.is_object());
@@ -129,6 +151,8 @@ TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
       BatchAnswers batch;
       batch.parameter_file = batch.parameter_path = std::string(e.base) + ".PAR";
       batch.sn_type = std::to_string(sn);
+      batch.nominal = std::string(e.factors == 5 ? "1,1,1,1,1" : e.factors == 6 ? "1,1,1,1,1,1"
+                                                                              : "1,1,1,1,1,1,1");
       options.batch = batch;
       options.json_path = "r.json";
       ScriptedRun run = RunWithOptions(
@@ -149,6 +173,7 @@ TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
       EXPECT_EQ(doc["runs"].size(), 8u);
       EXPECT_TRUE(doc["statistics"].is_object()) << what;
       ExpectValuesOfTheReports(doc, *run.files, e.base, what);
+      ExpectSettingsOfTheRunLog(doc, *run.files, e.base, sn, what);
     }
   }
   EXPECT_GE(documents, 10);
@@ -173,8 +198,7 @@ TEST(ResultsJsonTest, InteractiveRunKeepsTheTypedSettingsAndLatin1Texts) {
   ASSERT_EQ(settings["passes"].size(), 2u);
   EXPECT_EQ(settings["passes"][1]["levels"], json::parse("[1, 2, 1, 2, 1]"));
   EXPECT_EQ(settings["passes"][0]["nominal_db"], settings["passes"][1]["nominal_db"]);
-  // TODO(settings translation): the characteristic of each pass.
-  EXPECT_TRUE(settings["passes"][0]["characteristic"].is_null());
+  EXPECT_TRUE(settings["passes"][0]["characteristic"].is_object());
 }
 
 }  // namespace

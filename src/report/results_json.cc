@@ -2,6 +2,7 @@
 #include "report/results_json.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "analysis/anova.h"
 #include "report/json_text.h"
@@ -79,9 +80,8 @@ json FactorsSection(const ResultsRecords& r) {
   const AnovaResult& a = *r.anova;
   json factors = json::array();
   for (int i = 1; i <= d.NFACT; ++i) {
-    json f_ratio = nullptr;
-    int16_t fratio = 0;
-    if (a.DOFERR > 0 && ComputeFRatio(a, i, &fratio).ok()) f_ratio = fratio;
+    // The tables print an F ratio only when the error has a degree of freedom.
+    const json f_ratio = a.DOFERR > 0 ? json(a.FRATIO[i]) : json(nullptr);
     factors.push_back({{"letter", DocumentText(d.FACTCHAR[i])},
                        {"level_means_db", {Single(r.before_pooling->MEANFACT[i][1]),
                                            Single(r.before_pooling->MEANFACT[i][2])}},
@@ -125,6 +125,16 @@ std::string PoolingRule(int nfact) {
          "overall mean and its optimum level 0.";
 }
 
+json CharacteristicJson(const std::optional<CharacteristicValues>& values) {
+  if (!values) return nullptr;
+  return {{"nominal", Single(values->nominal)},
+          {"predicted", Single(values->predicted)},
+          {"low", Single(values->low)},
+          {"high", Single(values->high)},
+          {"improvement", Single(values->improvement)},
+          {"mean", Single(values->mean)}};
+}
+
 json SettingsSection(const ResultsRecords& r) {
   if (!r.settings_given) return nullptr;
   const int nfact = r.design->NFACT;
@@ -133,7 +143,7 @@ json SettingsSection(const ResultsRecords& r) {
     passes.push_back({{"levels", LevelsArray(pass.NEWSET, nfact)},
                       {"nominal_db", Single(pass.PREDNOM)},
                       {"predicted_db", Single(pass.PREDNEW)},
-                      {"characteristic", nullptr}});
+                      {"characteristic", CharacteristicJson(pass.characteristic)}});
   }
   return {{"nominal", LevelsArray(r.NOMSET, nfact)}, {"passes", passes}};
 }

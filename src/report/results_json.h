@@ -12,6 +12,7 @@
 
 #include "analysis/anova_result.h"
 #include "analysis/settings_prediction.h"
+#include "analysis/settings_translation.h"
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "measure/observation_table.h"
@@ -26,9 +27,9 @@ struct ResultsPass {
   LevelSet NEWSET{};   // the levels typed on the pass
   float PREDNOM = 0;   // predicted S/N of the nominal set, dB
   float PREDNEW = 0;   // predicted S/N of NEWSET, dB
-  // TODO(settings translation): the values of the pass in the units of the
-  // characteristic, once the run records carry them; "characteristic" is
-  // null until then.
+  // Both predictions in the units of the characteristic, as the dialogue
+  // shows them; empty for S/N type 5.
+  std::optional<CharacteristicValues> characteristic;
 };
 
 // The records the document is built from. The pointers must stay valid
