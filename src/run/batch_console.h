@@ -27,6 +27,9 @@ class BatchConsole : public Console {
   // *device and *state must outlive the console. The state is read when the
   // settings questions come: the factor count and the optimum levels.
   BatchConsole(Console* device, const BatchAnswers& answers, const RunState* state);
+  // The answers refer to the console itself: it is not copied.
+  BatchConsole(const BatchConsole&) = delete;
+  BatchConsole& operator=(const BatchConsole&) = delete;
 
   void Write(std::string_view chars) override;
   void EndLine() override;

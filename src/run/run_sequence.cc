@@ -210,6 +210,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
 }  // namespace
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock) {
+  // Default options ask for no output file, so nothing is written here.
   MemoryOutputFiles no_outputs;
   return RunProgram(device, files, clock, RunOptions(), no_outputs);
 }
