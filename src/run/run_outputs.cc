@@ -40,7 +40,7 @@ Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::
   for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
   L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
-      state.design, state.l8, state.observations, state.SN_KIND, state.anova, state.pooling,
+      state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
       passes, options.statistics, &statistics));
   ResultsRecords records = ResultsRecordsOf(state, options);
   records.statistics = StatisticsJson(statistics);

@@ -2,6 +2,8 @@
 // over the three seams of the platform.
 #pragma once
 
+#include <string_view>
+
 #include "run/clock.h"
 #include "run/output_files.h"
 #include "run/run_options.h"
@@ -15,7 +17,15 @@ namespace l8 {
 // inconsistent with the chosen characteristic, too high an error), 2 after
 // any other error (a file that cannot be opened, an input file that ends
 // early, an arithmetic failure, the end of the keyboard input).
+// The diagnostic trace switch is the build's setting (L8_TRACE).
 int RunProgram(Console& console, FileSystem& files, Clock& clock);
+// The same with the trace switch given: on, the items of the input files are
+// echoed on the console with their pauses (the reports are the same).
+int RunProgram(Console& console, FileSystem& files, Clock& clock, bool trace);
+
+// The trace switch of a trace setting: on for "YES" or "yes"; off for "NO",
+// "no" and an empty text (the build refuses any other setting).
+bool TraceSwitch(std::string_view setting);
 
 // The same run as `options` ask for it. A batch run answers the dialogue
 // from options.batch over a BatchConsole built on `console` (which is then
@@ -25,5 +35,8 @@ int RunProgram(Console& console, FileSystem& files, Clock& clock);
 // the end of a normal run only.
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
                OutputFiles& outputs);
+// The same with the trace switch given.
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace);
 
 }  // namespace l8

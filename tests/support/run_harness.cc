@@ -11,15 +11,19 @@
 
 namespace l8 {
 
-ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers) {
+ClockReading FixedReading() {
   ClockReading reading;
   reading.year = 1995;
   reading.month = 10;
   reading.day = 23;
   reading.hour = 14;
   reading.minute = 5;
-  FixedClock clock(reading);
+  return reading;
+}
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers) {
+  FixedClock clock(FixedReading());
   return RunScripted(input_files, answers, clock);
 }
 
@@ -27,28 +31,27 @@ namespace {
 
 ScriptedRun Run(const std::map<std::string, std::string>& input_files,
                 const std::vector<std::string>& answers, Clock& clock,
-                const RunOptions* options) {
+                const RunOptions& options, bool trace) {
   ScriptedRun run;
   run.console = std::make_unique<ScriptedConsole>(answers);
   run.files = std::make_unique<MemoryFileSystem>();
   run.outputs = std::make_unique<MemoryOutputFiles>();
   for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
-  run.exit_status = options ? RunProgram(*run.console, *run.files, clock, *options, *run.outputs)
-                            : RunProgram(*run.console, *run.files, clock);
+  run.exit_status = RunProgram(*run.console, *run.files, clock, options, *run.outputs, trace);
   return run;
 }
 
 }  // namespace
 
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers, Clock& clock) {
-  return Run(input_files, answers, clock, nullptr);
+                        const std::vector<std::string>& answers, Clock& clock, bool trace) {
+  return Run(input_files, answers, clock, RunOptions(), trace);
 }
 
 ScriptedRun RunWithOptions(const std::map<std::string, std::string>& input_files,
                            const std::vector<std::string>& answers, const RunOptions& options) {
-  FixedClock clock(ClockReading{1995, 10, 23, 14, 5});
-  return Run(input_files, answers, clock, &options);
+  FixedClock clock(FixedReading());
+  return Run(input_files, answers, clock, options, /*trace=*/false);
 }
 
 std::string ExampleFile(const std::string& name) {
