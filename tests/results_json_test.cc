@@ -172,6 +172,8 @@ TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
       EXPECT_EQ(doc["experiment"]["factors"].size(), static_cast<std::size_t>(e.factors));
       EXPECT_EQ(doc["runs"].size(), 8u);
       EXPECT_TRUE(doc["statistics"].is_object()) << what;
+      EXPECT_EQ(doc["statistics"]["optimum"]["classic_band_db"],
+                doc["optimum"]["sd_prediction_db"]) << what;
       ExpectValuesOfTheReports(doc, *run.files, e.base, what);
       ExpectSettingsOfTheRunLog(doc, *run.files, e.base, sn, what);
     }
