@@ -71,8 +71,14 @@ bool CheckReplaceable(const struct stat& info, std::string* reason) {
 
 }  // namespace
 
-bool RealFileSystem::ReadFile(const std::string& name, std::string* contents,
+std::string RealFileSystem::PathOf(const std::string& name) const {
+  if (folder_.empty() || (!name.empty() && name[0] == '/')) return name;
+  return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+}
+
+bool RealFileSystem::ReadFile(const std::string& file_name, std::string* contents,
                               std::string* reason) {
+  const std::string name = PathOf(file_name);
   // The kind of file is known before it is opened: opening a FIFO would wait
   // for a writer, and opening a device may act on it.
   struct stat info;
@@ -98,8 +104,9 @@ bool RealFileSystem::ReadFile(const std::string& name, std::string* contents,
   return ok;
 }
 
-std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& name,
+std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& file_name,
                                                            std::string* reason) {
+  const std::string name = PathOf(file_name);
   struct stat info;
   if (::stat(name.c_str(), &info) == 0 && !CheckReplaceable(info, reason)) return nullptr;
   // A report from an earlier run is removed before the new one is created,
@@ -126,7 +133,8 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& na
   return std::make_unique<StdioFile>(file);
 }
 
-bool RealFileSystem::CanWrite(const std::string& name, std::string* reason) {
+bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason) {
+  const std::string name = PathOf(file_name);
   struct stat info;
   if (::stat(name.c_str(), &info) == 0) {
     if (!CheckReplaceable(info, reason)) return false;

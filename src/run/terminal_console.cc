@@ -34,10 +34,11 @@ int WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole()
+TerminalConsole::TerminalConsole(bool show_output)
     : input_is_terminal_(isatty(STDIN_FILENO) != 0),
       output_is_terminal_(isatty(STDOUT_FILENO) != 0),
-      error_is_terminal_(isatty(STDERR_FILENO) != 0) {
+      error_is_terminal_(isatty(STDERR_FILENO) != 0),
+      show_output_(show_output) {
   InstallSignalHandlers();
 }
 
@@ -57,7 +58,7 @@ void TerminalConsole::WriteOut() {
 
 void TerminalConsole::Write(std::string_view chars) {
   CheckStop();
-  if (write_errno_ != 0) return;
+  if (!show_output_ || write_errno_ != 0) return;
   out_ += output_is_terminal_ ? TerminalSafe(chars) : std::string(chars);
   if (out_.size() >= kOutputBuffer) WriteOut();
   CheckStop();
@@ -65,7 +66,7 @@ void TerminalConsole::Write(std::string_view chars) {
 
 void TerminalConsole::EndLine() {
   CheckStop();
-  if (write_errno_ != 0) return;
+  if (!show_output_ || write_errno_ != 0) return;
   out_ += '\n';
   // A terminal shows each line as it is ended.
   if (output_is_terminal_ || out_.size() >= kOutputBuffer) WriteOut();
@@ -149,7 +150,7 @@ void TerminalConsole::WaitKey(int seconds) {
 
 void TerminalConsole::Clear() {
   CheckStop();
-  if (output_is_terminal_ && write_errno_ == 0) out_ += "\x1b[2J\x1b[H";
+  if (show_output_ && output_is_terminal_ && write_errno_ == 0) out_ += "\x1b[2J\x1b[H";
 }
 
 void TerminalConsole::ErrorLine(std::string_view line) {

@@ -5,7 +5,8 @@
 // back after fg. When standard input is not a terminal, key waits return at
 // once and read nothing, so piped answers are never eaten by a pause, and
 // each line read is echoed so that a piped transcript reads like the screen.
-// On a terminal, control characters in the text written are shown as '?';
+// A quiet console (--quiet) shows nothing: no text, no echo, no clearing; it
+// still reads and waits, and still shows its error lines. On a terminal, control characters in the text written are shown as '?';
 // on a pipe or in a file the bytes go out as they are.
 //
 // Output is buffered here and written with write(2): a failed write (a
@@ -23,7 +24,7 @@ namespace l8 {
 class TerminalConsole : public Console {
  public:
   // Installs the signal handlers of the run (terminal_mode.h).
-  TerminalConsole();
+  explicit TerminalConsole(bool show_output = true);
   // Restores the terminal mode and writes what is still buffered.
   ~TerminalConsole() override;
 
@@ -46,6 +47,7 @@ class TerminalConsole : public Console {
   bool input_is_terminal_;
   bool output_is_terminal_;
   bool error_is_terminal_;
+  bool show_output_;
   std::string out_;        // output not yet written
   int write_errno_ = 0;    // the reason of the first failed write, or 0
   std::string in_;         // input read but not yet handed out
