@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <nlohmann/json.hpp>
 
 #include "run/scripted_console.h"
