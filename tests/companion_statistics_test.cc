@@ -1,0 +1,232 @@
+// The companion statistics against values computed independently
+// (tests/data/statistics_reference.py and its output), and their null
+// values, notes and failures.
+#include "analysis/companion_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "report/statistics_json.h"
+#include "support/analysis_fixture.h"
+
+namespace l8 {
+namespace {
+
+using nlohmann::json;
+
+// The inputs of one computation, as plain records.
+struct Inputs {
+  ExperimentDesign design;
+  L8Array l8;
+  ObservationTable observations;
+  int sn_kind = 1;
+  AnovaResult anova;
+  PoolingDecision pooling;
+  std::vector<LevelSet> passes;
+  StatisticsOptions options;
+};
+
+Inputs InputsFromReference(const json& in) {
+  Inputs i;
+  const int nfact = in["nfact"];
+  i.design = SampleDesign(nfact);
+  LoadArray(&i.l8);
+  i.sn_kind = in["sn_type"];
+  for (int r = 1; r <= 8; ++r) i.anova.SN[r] = in["sn"][r - 1].get<float>();
+  for (int f = 1; f <= nfact; ++f) {
+    i.pooling.POOLFLAG[f] = in["pooled"][f - 1].get<int>() != 0;
+    i.anova.OPTLEV[f] = in["optimum"][f - 1].get<int16_t>();
+  }
+  i.anova.SDPRED = in["sdpred"].get<float>();
+  i.observations.YIDEAL = in["yideal"].get<float>();
+  i.observations.YMAX = in["ymax"].get<float>();
+  i.observations.NOBS = static_cast<float>(in["measured"][0].size());
+  for (int r = 1; r <= 8; ++r) {
+    i.observations.YMEASURED[r] = {0.0f};
+    for (const json& v : in["measured"][r - 1]) i.observations.YMEASURED[r].push_back(v);
+  }
+  for (const json& pass : in["passes"]) {
+    LevelSet set{};
+    for (int f = 1; f <= nfact; ++f) set[f] = pass[f - 1];
+    i.passes.push_back(set);
+  }
+  i.options.confidence = in["confidence"];
+  i.options.confirmation_runs = in["confirmation_runs"];
+  return i;
+}
+
+Status Compute(const Inputs& i, CompanionStatistics* out) {
+  return ComputeCompanionStatistics(i.design, i.l8, i.observations, i.sn_kind, i.anova,
+                                    i.pooling, i.passes, i.options, out);
+}
+
+// Same keys, same nulls, numbers within 1e-9 relative (1e-12 absolute near
+// 0). A note is checked for being there or not; its words are the program's.
+void ExpectJsonNear(const json& actual, const json& expected, const std::string& path) {
+  if (expected.is_null()) {
+    EXPECT_TRUE(actual.is_null()) << path << " is " << actual.dump();
+  } else if (expected.is_number()) {
+    ASSERT_TRUE(actual.is_number()) << path << " is " << actual.dump();
+    const double a = actual.get<double>(), e = expected.get<double>();
+    EXPECT_LE(std::fabs(a - e), 1e-9 * std::max(std::fabs(a), std::fabs(e)) + 1e-12)
+        << path << ": " << a << " against " << e;
+  } else if (expected.is_string()) {
+    EXPECT_TRUE(actual.is_string() && !actual.get<std::string>().empty()) << path;
+  } else if (expected.is_array()) {
+    ASSERT_TRUE(actual.is_array()) << path;
+    ASSERT_EQ(actual.size(), expected.size()) << path;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      ExpectJsonNear(actual[k], expected[k], path + "[" + std::to_string(k) + "]");
+    }
+  } else {
+    ASSERT_TRUE(actual.is_object()) << path;
+    for (const auto& [key, value] : expected.items()) {
+      ASSERT_TRUE(actual.contains(key)) << path << " lacks " << key;
+      ExpectJsonNear(actual[key], value, path + "." + key);
+    }
+    for (const auto& [key, value] : actual.items()) {
+      EXPECT_TRUE(expected.contains(key)) << path << " has an extra key " << key;
+    }
+  }
+}
+
+json ReferenceCases() {
+  std::ifstream file(std::string(L8_TEST_DATA_DIR) + "/statistics_reference.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  return json::parse(text.str());
+}
+
+// The cases: RESIST nominal-the-best with one error degree of freedom and
+// the mean and standard-deviation tables; WELDSP with seven factors and no
+// error before pooling; SPLD7 of type 5 (no translation); FILLWT with the
+// ideal value below the data; a mean-type set with nothing pooled, one
+// observation per run and tied deltas.
+TEST(CompanionStatisticsTest, AgreesWithTheIndependentComputation) {
+  const json cases = ReferenceCases();
+  ASSERT_EQ(cases.size(), 5u);
+  for (const json& c : cases) {
+    const Inputs inputs = InputsFromReference(c["inputs"]);
+    CompanionStatistics stats;
+    ASSERT_TRUE(Compute(inputs, &stats).ok()) << c["name"];
+    ExpectJsonNear(StatisticsJson(stats), c["statistics"], c["name"].get<std::string>());
+  }
+}
+
+Inputs SevenFactorInputs(const std::array<float, 9>& sn) {
+  Inputs i;
+  i.design = SampleDesign(7);
+  LoadArray(&i.l8);
+  i.anova.SN = sn;
+  i.observations.NOBS = 2;
+  for (int r = 1; r <= 8; ++r) i.observations.YMEASURED[r] = {0.0f, 1.0f, 3.0f};
+  return i;
+}
+
+TEST(CompanionStatisticsTest, NotesSayWhyValuesAreNull) {
+  const std::array<float, 8> effects = {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f};
+  Inputs i = SevenFactorInputs(SnFromEffects(-4, effects));
+  CompanionStatistics stats;
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  EXPECT_NE(stats.before_pooling.note->find("no degree of freedom"), std::string::npos)
+      << *stats.before_pooling.note;
+  EXPECT_NE(stats.after_pooling.note->find("no factor was pooled"), std::string::npos)
+      << *stats.after_pooling.note;
+  // Five factors that explain every run exactly: the error has degrees of
+  // freedom but a mean square of 0, so no F ratio or p-value; the pure
+  // contributions equal the raw ones.
+  Inputs five = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0, 0}));
+  five.design = SampleDesign(5);
+  ASSERT_TRUE(Compute(five, &stats).ok());
+  const ErrorAnalysis& exact = stats.before_pooling;
+  EXPECT_EQ(exact.error_ms, 0.0);
+  EXPECT_EQ(*exact.note, "the error mean square is 0: F ratios and p-values are not defined");
+  EXPECT_FALSE(exact.factors[4].f_ratio || exact.factors[4].p_value);
+  EXPECT_EQ(exact.factors[4].percent_pure, exact.factors[4].percent_raw);
+  // Every run alike: the error mean square is 0 and there is nothing to
+  // divide, so only the sums of squares and the predictions remain.
+  i.anova.SN.fill(-4.0f);
+  i.pooling.POOLFLAG[7] = true;
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  const ErrorAnalysis& after = stats.after_pooling;
+  EXPECT_NE(after.note->find("the same in every run"), std::string::npos) << *after.note;
+  EXPECT_EQ(after.error_ms, 0.0);
+  EXPECT_FALSE(after.factors[0].f_ratio || after.factors[0].p_value ||
+               after.factors[0].percent_raw || after.factors[0].percent_pure ||
+               after.error_percent_pure);
+  EXPECT_EQ(stats.optimum.prediction_interval_db, (Interval{-4.0, -4.0}));
+  // The spread of every run is alike: equal deltas share rank 1.
+  for (const ResponseRow& row : *stats.response_std_dev) {
+    EXPECT_DOUBLE_EQ(row.levels[0], std::sqrt(2.0));
+    EXPECT_EQ(row.delta, 0.0);
+    EXPECT_EQ(row.rank, 1);
+  }
+}
+
+TEST(CompanionStatisticsTest, RefusesOptionsOutOfRange) {
+  const struct {
+    double confidence;
+    int runs;
+    const char* line;
+  } kCases[] = {
+      {0.0, 4, "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
+      {1.0, 4, "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
+      {std::nan(""), 4,
+       "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
+      {0.95, 0, "l8static: the prediction interval needs at least one confirmation run"},
+  };
+  for (const auto& c : kCases) {
+    Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 1, 1, 1, 1, 1, 1}));
+    i.options = {c.confidence, c.runs};
+    CompanionStatistics stats;
+    const Status status = Compute(i, &stats);
+    EXPECT_EQ(status.exit_status(), 2) << c.confidence << " " << c.runs;
+    EXPECT_EQ(status.lines(), std::vector<std::string>{c.line});
+  }
+}
+
+TEST(CompanionStatisticsTest, FailsWhenATranslatedEndOverflows) {
+  // Mean type near 3100 dB: 10^(P/10) is beyond the double range.
+  Inputs i = SevenFactorInputs(SnFromEffects(3100, {0, 1, 1, 1, 1, 1, 1, 1}));
+  i.sn_kind = kMean;
+  i.pooling.POOLFLAG[7] = true;
+  CompanionStatistics stats;
+  const Status status = Compute(i, &stats);
+  EXPECT_EQ(status.lines(), std::vector<std::string>{
+                                "l8static: arithmetic error: a companion statistic is not "
+                                "a finite number"});
+}
+
+TEST(CharacteristicFromSnTest, EachTypeTranslatesBack) {
+  const struct {
+    int kind;
+    float yideal, ymax;
+    double p;
+    std::optional<double> value;
+  } kCases[] = {
+      {kSmallerTheBetter, 5, 4, 20, 4.9},   // ideal above the data: |5 - 0.1|
+      {kSmallerTheBetter, 2, 2, 20, 1.9},   // ideal equal to the largest value: above
+      {kSmallerTheBetter, 0, 3, 20, 0.1},   // ideal below the data: |0 + 0.1|
+      {kSmallerTheBetter, -1, 3, 0, 0.0},   // |-1 + 1|
+      {kLargerTheBetter, 0, 3, 20, 10.0},
+      {kNominalTheBest, 0, 3, 20, 0.1},
+      {kMean, 0, 3, 20, 100.0},
+      {kMean, 0, 3, -10, 0.1},
+      {kCaseFive, 0, 3, 20, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<double> v = CharacteristicFromSn(c.kind, c.yideal, c.ymax, c.p);
+    ASSERT_EQ(v.has_value(), c.value.has_value()) << "type " << c.kind;
+    if (v) {
+      EXPECT_NEAR(*v, *c.value, 1e-15) << "type " << c.kind << " at " << c.p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace l8
