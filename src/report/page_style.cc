@@ -10,12 +10,12 @@ body { margin: 0; background: #ffffff; color: #1a1a1a;
   font: 15px/1.45 "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
 main { max-width: 62rem; margin: 0 auto; padding: 1rem 1.25rem 2rem; }
 h1 { font-size: 1.6rem; line-height: 1.25; margin: 0.5rem 0 0.25rem; overflow-wrap: anywhere; }
-h2 { font-size: 1.2rem; margin: 2rem 0 0.6rem; padding-bottom: 0.2rem; border-bottom: 2px solid #1b4f8a; }
+h2 { font-size: 1.2rem; margin: 2rem 0 0.6rem; padding-bottom: 0.2rem; border-bottom: 2px solid #3a3a3a; }
 .lead { margin: 0 0 0.8rem; color: #4a4a4a; }
 dl.facts { display: grid; grid-template-columns: max-content 1fr; gap: 0.15rem 1rem; margin: 0 0 0.8rem; }
 dl.facts dt { font-weight: bold; }
 dl.facts dd { margin: 0; overflow-wrap: anywhere; }
-.verdict { padding: 0.5rem 0.75rem; background: #eef3f9; border-left: 4px solid #1b4f8a; }
+.verdict { padding: 0.5rem 0.75rem; background: #f2f2f2; border-left: 4px solid #3a3a3a; }
 .pair { display: flex; flex-wrap: wrap; gap: 0 1.5rem; align-items: flex-start; }
 .pair > .table-wrap:last-child { flex: 1 1 26rem; }
 .table-wrap { overflow-x: auto; margin: 0.6rem 0 1rem; }
