@@ -57,7 +57,8 @@ TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
                            "<td class=\"pooled\">pooled: either level</td>",
                            "<strong>excellent</strong>", ">-1.196 to 1.396<", ">0.8515 to 1.1476<",
                            ">-1.487 to 1.687<", ">\xC2\xB1" "1.143<", ">0.8666 to 1.1276<",
-                           "95 % prediction interval for the mean of 4 confirmation runs"}) {
+                           "95 % prediction interval for the mean of 4 confirmation runs",
+                           "Classic band of the reports*"}) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
   // The analysis of variance: p-values, pooled factors marked, the rule.

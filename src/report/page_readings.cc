@@ -72,6 +72,13 @@ std::string CharacteristicLabel(const Json& results) {
   return label;
 }
 
+std::string TranslatedLabel(const Json& results) {
+  if (WholeOf(Field(Field(results, "run"), "sn_type")) == 3) {
+    return "Fractional variation (stdev/mean)";
+  }
+  return CharacteristicLabel(results);
+}
+
 std::string ConfidenceText(const Json& results) {
   const std::optional<double> confidence =
       NumberOf(Field(Field(results, "statistics"), "confidence"));

@@ -43,6 +43,11 @@ std::string IntervalText(const nlohmann::json& pair, int decimals);
 // (MICRON)".
 std::string CharacteristicLabel(const nlohmann::json& results);
 
+// What the characteristic's values of a prediction are: the characteristic
+// in its units, or for nominal-the-best (S/N type 3) its fractional
+// variation, the standard deviation over the mean.
+std::string TranslatedLabel(const nlohmann::json& results);
+
 // A confidence level as a percentage text: 0.95 gives "95 %".
 std::string ConfidenceText(const nlohmann::json& results);
 

@@ -39,9 +39,7 @@ std::string NominalLine(const Json& results, const std::vector<PageFactor>& fact
     text += ": predicted S/N " + FixedDecimals(*db, 3) + " dB";
     const Json& c = Field(first, "characteristic");
     if (const auto v = NumberOf(Field(c, "nominal"))) {
-      text += ", " + XmlEscape(TextOf(Field(Field(results, "experiment"), "characteristic"))) +
-              " " + FixedDecimals(*v, decimals) + " " +
-              XmlEscape(TextOf(Field(Field(results, "experiment"), "units")));
+      text += ", " + XmlEscape(TranslatedLabel(results)) + " " + FixedDecimals(*v, decimals);
     }
   }
   return text + ". Level 0 leaves a factor out of a prediction.</p>\n";
@@ -78,7 +76,7 @@ std::string PassTable(const Json& results, std::size_t i, const std::vector<Page
                               LevelsText(Field(pass, "levels"), factors) +
                               (i == 0 ? " (optimum prompt)" : "");
   return HtmlTable("settings-pass-" + std::to_string(i + 1), "pass", caption,
-                   {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(CharacteristicLabel(results))}},
+                   {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
                    body);
 }
 

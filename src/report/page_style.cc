@@ -17,7 +17,8 @@ dl.facts dt { font-weight: bold; }
 dl.facts dd { margin: 0; overflow-wrap: anywhere; }
 .verdict { padding: 0.5rem 0.75rem; background: #f2f2f2; border-left: 4px solid #3a3a3a; }
 .pair { display: flex; flex-wrap: wrap; gap: 0 1.5rem; align-items: flex-start; }
-.pair > .table-wrap:last-child { flex: 1 1 26rem; }
+.pair > .prediction { flex: 1 1 26rem; }
+.note { font-size: 0.85rem; }
 .table-wrap { overflow-x: auto; margin: 0.6rem 0 1rem; }
 table { border-collapse: collapse; font-size: 0.9rem; }
 caption { text-align: left; font-weight: bold; padding: 0 0 0.3rem; }

@@ -121,12 +121,14 @@ std::string PredictionTable(const Json& results) {
       PredictionRow(level + " prediction interval for the mean of " + runs + " confirmation runs",
                     IntervalText(Field(stats, "prediction_interval_db"), 3),
                     IntervalText(Field(stats, "prediction_interval"), decimals)),
-      PredictionRow("Classic band of the reports: \xC2\xB1" "2 standard deviations of the "
-                    "prediction error for 4 confirmation runs (not a confidence interval)",
-                    classic_db, classic_units)};
+      PredictionRow("Classic band of the reports*", classic_db, classic_units)};
   return HtmlTable("prediction-table", "", "Prediction at the optimum",
-                   {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(CharacteristicLabel(results))}},
-                   body);
+                   {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
+                   body) +
+         "<p class=\"note\">* The reports' STANDARD DEVIATION OF PREDICTION ERROR: \xC2\xB1" "2 "
+         "standard deviations of the prediction error for 4 confirmation runs, with no allowance "
+         "for the few error degrees of freedom. It is not a confidence interval; the intervals "
+         "above are.</p>\n";
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ std::string SummarySection(const Json& results) {
   out += "<p class=\"lead\">Taguchi static parameter design on the L8 orthogonal array</p>\n";
   out += Facts(results) + Verdict(results);
   out += "<div class=\"pair\">\n" + OptimumTable(ReadPageFactors(results)) +
-         PredictionTable(results) + "</div>\n";
+         "<div class=\"prediction\">" + PredictionTable(results) + "</div>\n</div>\n";
   const Json& note = Field(Field(Field(results, "statistics"), "after_pooling"), "note");
   if (!TextOf(note).empty()) out += "<p class=\"note\">" + XmlEscape(TextOf(note)) + "</p>\n";
   return out + "</section>\n";
