@@ -45,6 +45,9 @@ footer { max-width: 62rem; margin: 0 auto; padding: 0 1.25rem 2rem; font-size: 0
   dl.facts { grid-template-columns: 1fr; }
   dl.facts dd { margin-bottom: 0.3rem; }
   th, td { padding: 0.2rem 0.4rem; }
+  /* The plot keeps a legible size and scrolls sideways like a wide table. */
+  figure { overflow-x: auto; }
+  figure svg { width: 600px; max-width: none; }
 }
 @page { size: A4; margin: 15mm 12mm; }
 @media print {
