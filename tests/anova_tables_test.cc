@@ -55,6 +55,8 @@ struct WideRatios {
     anova.PCTFACT[1] = 100;
     anova.MEANFACT[2][1] = anova.MEANFACT[2][2] = -20.0f;
     anova.FACTSQ[2] = anova.MEANSQFACT[2] = 0.012f;    // F 12, pooled
+    anova.FRATIO[1] = 12500;
+    anova.FRATIO[2] = 12;
     anova.PCTFACT[2] = 0;
     pooling.POOLFLAG[2] = true;
     pooling.POOLED = true;
@@ -68,8 +70,8 @@ TEST(AnovaTablesTest, LongRatiosMoveOntoNewLines) {
   WideRatios w;
   const auto labels = BuildFactorLabels(w.design);
   StringReport t46, t49;
-  ASSERT_TRUE(WriteTable46Body(w.design, labels, w.anova, w.pooling, t46.out()).ok());
-  ASSERT_TRUE(WriteTable49Body(w.design, labels, w.anova, w.pooling, t49.out()).ok());
+  WriteTable46Body(w.design, labels, w.anova, w.pooling, t46.out());
+  WriteTable49Body(w.design, labels, w.anova, w.pooling, t49.out());
   ExpectLines(t46.Lines(),
               {// PCTFACT 100 ends in column 72, so TAB(72) starts a new line;
                // the F ratio 12500 then ends in column 78 and TAB(78) does too.
@@ -116,9 +118,9 @@ TEST(AnovaTablesTest, NoErrorDegreesOfFreedomLeavesOutTheFRatios) {
   a.OPTMARK[1][2] = "*";
   const auto labels = BuildFactorLabels(design);
   StringReport t46, t49;
-  ASSERT_TRUE(WriteTable46Body(design, labels, a, p, t46.out()).ok());
+  WriteTable46Body(design, labels, a, p, t46.out());
   WriteTable46Closing(a, p, t46.out());
-  ASSERT_TRUE(WriteTable49Body(design, labels, a, p, t49.out()).ok());
+  WriteTable49Body(design, labels, a, p, t49.out());
   WriteTable49Closing(t49.out());
   ExpectLines(t46.Lines(),
               {Row({{1, "|  A.SPEED       "}, {24, "-22   "}, {32, "-18   "}, {46, " 1 "},
@@ -167,24 +169,6 @@ TEST(AnovaTablesTest, ClosingErrorLineByCase) {
                         {50, "MEAN (UNPOOLED) SQ ERR = 2    "}}),
                    "", ""});
   ExpectLines(unpooled.Lines(), expected, "unpooled");
-}
-
-TEST(AnovaTablesTest, FRatioOverZeroErrorEndsTheRun) {
-  WideRatios w;
-  w.anova.MEANSQERR = 0.0f;
-  const auto labels = BuildFactorLabels(w.design);
-  StringReport t46, t49;
-  const Status s46 = WriteTable46Body(w.design, labels, w.anova, w.pooling, t46.out());
-  EXPECT_EQ(s46.exit_status(), 2);
-  EXPECT_EQ(s46.lines().at(0), "l8static: division by zero: MEANSQERR is 0");
-  // The row stays open where the F ratio would stand.
-  ASSERT_EQ(t46.Lines().size(), 1u);
-  EXPECT_EQ(t46.out().column(), 72);
-  w.anova.MEANSQERR = 1e-4f;  // F 125000 does not fit 16 bits
-  const Status s49 = WriteTable49Body(w.design, labels, w.anova, w.pooling, t49.out());
-  EXPECT_EQ(s49.exit_status(), 2);
-  EXPECT_EQ(s49.lines().at(0),
-            "l8static: overflow: the F ratio of factor 1 does not fit 16 bits");
 }
 
 }  // namespace

@@ -185,5 +185,25 @@ TEST(AnovaTest, FRatioRoundsHalvesToEvenAndGuardsItsDivisor) {
             "l8static: division by zero: MEANSQERR is 0");
 }
 
+TEST(AnovaTest, FRatiosOfEveryFactorOnlyWithErrorDegreesOfFreedom) {
+  AnovaResult a;
+  a.DOFERR = 2;
+  a.MEANSQERR = 0.5f;
+  a.MEANSQFACT = {0, 6.0f, 1.25f, 0.1f, 0, 0, 0, 99.0f};
+  ASSERT_TRUE(ComputeFRatios(3, &a).ok());
+  EXPECT_EQ(a.FRATIO, (std::array<int16_t, 8>{0, 12, 2, 0, 0, 0, 0, 0}));
+  // No error degrees of freedom: no F ratios, even over a zero MEANSQERR.
+  a.DOFERR = 0;
+  a.MEANSQERR = 0.0f;
+  ASSERT_TRUE(ComputeFRatios(3, &a).ok());
+  EXPECT_EQ(a.FRATIO, (std::array<int16_t, 8>{}));
+  // The first factor whose ratio does not fit 16 bits ends the analysis.
+  a.DOFERR = 1;
+  a.MEANSQERR = 1e-4f;
+  const Status s = ComputeFRatios(3, &a);
+  EXPECT_EQ(s.exit_status(), 2);
+  EXPECT_EQ(s.lines().at(0), "l8static: overflow: the F ratio of factor 1 does not fit 16 bits");
+}
+
 }  // namespace
 }  // namespace l8

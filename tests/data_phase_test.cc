@@ -36,16 +36,6 @@ std::vector<std::string> Answers(const std::string& sn) {
   return {"", "FIN.PAR", "", sn, "1,1,1,1,1", "0,0,0,0,0"};
 }
 
-// A line with each text starting at its column (counting from 1).
-std::string Place(const std::vector<std::pair<int, std::string>>& items) {
-  std::string line;
-  for (const auto& [column, text] : items) {
-    line.resize(column - 1, ' ');
-    line += text;
-  }
-  return line;
-}
-
 int Find(const std::vector<std::string>& lines, const std::string& line) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] == line) return static_cast<int>(i);
@@ -60,14 +50,6 @@ std::vector<std::string> Body(const ScriptedRun& run, int channel) {
   EXPECT_GE(lines.size(), 5u);
   if (lines.size() < 5) return {};
   return std::vector<std::string>(lines.begin() + 5, lines.end());
-}
-
-void ExpectLines(const std::vector<std::string>& actual,
-                 const std::vector<std::string>& expected) {
-  EXPECT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
-    EXPECT_EQ(Visible(actual[i]), Visible(expected[i])) << "line " << i + 1;
-  }
 }
 
 const char kSummary[] = " NUMBER OF OBSERVATIONS PER EXPT = 3   YIDEAL   ROUGHNESS  = 0 ";
@@ -98,7 +80,7 @@ TEST(DataPhaseRunTest, RoughnessStudy) {
       "  |  No.    1        2        3        4        5        6        7        8      |",
       rule44};
   for (int r = 1; r <= 8; ++r) {
-    table44.push_back(Place({{1, "  |  " + std::to_string(r) + " "},
+    table44.push_back(Row({{1, "  |  " + std::to_string(r) + " "},
                              {11, values[r - 1][0]},
                              {20, values[r - 1][1]},
                              {29, values[r - 1][2]},
@@ -123,14 +105,14 @@ TEST(DataPhaseRunTest, RoughnessStudy) {
       " ",
       "    .          TABLE 4.5 DATA SUMMARY BY EXPERIMENTS             ",
       rule45,
-      Place({{1, "    |            Experiment Conditions"}, {50, "  ROUGHNESS      |"}}),
+      Row({{1, "    |            Experiment Conditions"}, {50, "  ROUGHNESS      |"}}),
       "    |                    Matrix                                   |",
-      Place({{1, "    | Expt       ---------------------"}, {45, " Mean"}, {60, " S/N   |"}}),
-      Place({{1, "    |  No.        A  B  C  D  E"}, {40, " (  MICRON      )"}, {60, " (dB)  |"}}),
+      Row({{1, "    | Expt       ---------------------"}, {45, " Mean"}, {60, " S/N   |"}}),
+      Row({{1, "    |  No.        A  B  C  D  E"}, {40, " (  MICRON      )"}, {60, " (dB)  |"}}),
       rule45,
       spacer45};
   for (int r = 1; r <= 8; ++r) {
-    table45.push_back(Place({{1, "    |  " + std::to_string(r) + " "},
+    table45.push_back(Row({{1, "    |  " + std::to_string(r) + " "},
                              {18, levels[r - 1]},
                              {45, means[r - 1]},
                              {58, sn[r - 1]},

@@ -16,25 +16,6 @@
 namespace l8 {
 namespace {
 
-// A line with each text starting at its column (counting from 1).
-std::string Place(const std::vector<std::pair<int, std::string>>& items) {
-  std::string line;
-  for (const auto& [column, text] : items) {
-    EXPECT_LE(line.size(), static_cast<std::size_t>(column - 1)) << "overlap at " << text;
-    line.resize(column - 1, ' ');
-    line += text;
-  }
-  return line;
-}
-
-void ExpectLines(const std::vector<std::string>& actual,
-                 const std::vector<std::string>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(Visible(actual[i]), Visible(expected[i])) << "line " << i + 1;
-  }
-}
-
 class DataTablesTest : public ::testing::Test {
  protected:
   DataTablesTest() : out_(&sink_, 0) {
@@ -93,13 +74,13 @@ TEST_F(DataTablesTest, Table44RowsPlaceEightCellsToALine) {
   full_line.push_back({83, "|"});
   const Case cases[] = {
       {{1.2f, 1.4f, 0.9f},
-       {Place({{1, "  |  1 "}, {11, " 1.2    "}, {20, " 1.4    "}, {29, " .9     "}, {83, "|"}})}},
-      {{0.0f}, {Place({{1, "  |  1 "}, {11, "0      "}, {83, "|"}})}},
-      {{1, 2, 3, 4, 5, 6, 7, 8}, {Place(full_line)}},
+       {Row({{1, "  |  1 "}, {11, " 1.2    "}, {20, " 1.4    "}, {29, " .9     "}, {83, "|"}})}},
+      {{0.0f}, {Row({{1, "  |  1 "}, {11, "0      "}, {83, "|"}})}},
+      {{1, 2, 3, 4, 5, 6, 7, 8}, {Row(full_line)}},
       {{1, 2, 3, 4, 5, 6, 7, 8, 9},
-       {Place(first_eight), Place({{11, " 9      "}, {83, "|"}})}},
+       {Row(first_eight), Row({{11, " 9      "}, {83, "|"}})}},
       {twelve,
-       {Place(first_eight), Place({{11, " 9      "}, {20, " 10     "}, {29, " 11     "},
+       {Row(first_eight), Row({{11, " 9      "}, {20, " 10     "}, {29, " 11     "},
                                    {38, " 12     "}, {83, "|"}})}},
   };
   for (const Case& c : cases) {
@@ -137,14 +118,14 @@ TEST_F(DataTablesTest, Table45HeaderShowsAllSevenColumnSymbols) {
     std::vector<std::string> symbols;
     std::string symbol_line;
   };
-  const std::string tail = Place({{40, " ( " + table_.QCUNITS + " )"}, {60, " (dB)  |"}});
+  const std::string tail = Row({{40, " ( " + table_.QCUNITS + " )"}, {60, " (dB)  |"}});
   const Case cases[] = {
       {{"A", "B", "C", "D", "E", "", ""},
-       Place({{1, "    |  No.        A  B  C  D  E"}}) + tail.substr(31)},
+       Row({{1, "    |  No.        A  B  C  D  E"}}) + tail.substr(31)},
       {{"A", "B", "C", "D", "E", "F", "G"},
-       Place({{1, "    |  No.        A  B  C  D  E  F  G"}}) + tail.substr(37)},
+       Row({{1, "    |  No.        A  B  C  D  E  F  G"}}) + tail.substr(37)},
       {{"A", "B", "C", "D", "E", "6", "7"},
-       Place({{1, "    |  No.        A  B  C  D  E  6  7"}}) + tail.substr(37)},
+       Row({{1, "    |  No.        A  B  C  D  E  6  7"}}) + tail.substr(37)},
   };
   for (const Case& c : cases) {
     for (int col = 1; col <= 7; ++col) design_.FACTCHAR[col] = c.symbols[col - 1];
@@ -155,11 +136,11 @@ TEST_F(DataTablesTest, Table45HeaderShowsAllSevenColumnSymbols) {
     SCOPED_TRACE(c.symbol_line);
     ExpectLines(sink.Lines(),
                 {" ", "    .          TABLE 4.5 DATA SUMMARY BY EXPERIMENTS             ", kRule45,
-                 Place({{1, "    |            Experiment Conditions       "},
+                 Row({{1, "    |            Experiment Conditions       "},
                         {50, "  ROUGHNESS "},
                         {62, "     |"}}),
                  "    |                    Matrix                                   |",
-                 Place({{1, "    | Expt       --------------------- "},
+                 Row({{1, "    | Expt       --------------------- "},
                         {45, " Mean"},
                         {60, " S/N   |"}}),
                  c.symbol_line, kRule45, kSpacer45, kSpacer45, kRule45, " "});
@@ -182,12 +163,12 @@ TEST_F(DataTablesTest, Table45RowsUnderTheirHeads) {
   WriteTable45Row(array_, table_, anova_, 1, out_);
   WriteTable45Row(array_, table_, anova_, 8, out_);
   ExpectLines(sink_.Lines(),
-              {Place({{1, "    |  1 "},
+              {Row({{1, "    |  1 "},
                       {18, " 1  1  1  1  1  1  1 "},
                       {45, " 1.3   "},
                       {58, "-2.3  "},
                       {67, "|"}}),
-               Place({{1, "    |  8 "},
+               Row({{1, "    |  8 "},
                       {18, " 2  2  1  2  1  1  2 "},
                       {45, " 1.3   "},
                       {58, "-123.4"},

@@ -10,6 +10,7 @@
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "base/output_stream.h"
+#include "support/expect_lines.h"
 #include "support/lines_sink.h"
 
 namespace l8 {
@@ -69,13 +70,6 @@ ExperimentDesign WithoutNoise(ExperimentDesign d) {
   d.NOISEMULT = 0;
   d.LOGCOLS = 0;
   return d;
-}
-
-void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
-  }
 }
 
 const char* const kBorder41 = "    |----------------------------------------------------|";

@@ -48,10 +48,10 @@ TEST(PlotValueRangeTest, SymmetricAboutTheOverallMean) {
     float level1, level2, sd;
     const char* line;
   } cases[] = {
-      {-18.0f, -22.0f, 0.5f, "  MAXFACT =-17.5   MINFACT =-22.5"},  // already symmetric
-      {-17.0f, -21.0f, 0.5f, "  MAXFACT =-16.5   MINFACT =-23.5"},  // top is farther
-      {-19.0f, -24.0f, 0.0f, "  MAXFACT =-16   MINFACT =-24"},      // bottom is farther
-      {-20.0f, -20.0f, 1.25f, "  MAXFACT =-18.75   MINFACT =-21.25"},
+      {-18.0f, -22.0f, 0.5f, "  MAXFACT =-17.5    MINFACT =-22.5 "},  // already symmetric
+      {-17.0f, -21.0f, 0.5f, "  MAXFACT =-16.5    MINFACT =-23.5 "},  // top is farther
+      {-19.0f, -24.0f, 0.0f, "  MAXFACT =-16    MINFACT =-24 "},      // bottom is farther
+      {-20.0f, -20.0f, 1.25f, "  MAXFACT =-18.75    MINFACT =-21.25 "},
   };
   for (const Case& c : cases) {
     PlotRecords r = FlatRecords(5, -20.0f);
@@ -72,7 +72,7 @@ TEST(PlotValueRangeTest, ReadsOnlyTheFactorsAndLevelsOfTheDesign) {
   r.anova.MEANFACT[2][1] = 3.0f;
   PlotRange range;
   ASSERT_TRUE(PlotValueRange(r.design, r.anova, r.pooling, &range).ok());
-  EXPECT_EQ(ScaleLine(range), "  MAXFACT = 3   MINFACT =-3");
+  EXPECT_EQ(ScaleLine(range), "  MAXFACT = 3    MINFACT =-3 ");
 }
 
 TEST(PlotValueRangeTest, AnEndThatIsNotFiniteIsAnError) {
@@ -186,9 +186,9 @@ TEST(DrawMainEffectsTest, DotsBeyondTheRightEdgeAreClipped) {
 TEST(DrawMainEffectsTest, ValueLabelsLevelNamesAndPrompt) {
   MemoryScreen screen = Drawn(FiveFactorRecords());
   EXPECT_EQ(TextsOnRow(screen, 1), std::vector<std::string>{"text 1,1  "});
-  EXPECT_EQ(TextsOnRow(screen, 2), std::vector<std::string>{"text 2,1   -17.5 dB"});
-  EXPECT_EQ(TextsOnRow(screen, 8), std::vector<std::string>{"text 8,1   -20 dB"});
-  EXPECT_EQ(TextsOnRow(screen, 14), std::vector<std::string>{"text 14,1   -22.5 dB"});
+  EXPECT_EQ(TextsOnRow(screen, 2), std::vector<std::string>{"text 2,1   -17.5  dB"});
+  EXPECT_EQ(TextsOnRow(screen, 8), std::vector<std::string>{"text 8,1   -20  dB"});
+  EXPECT_EQ(TextsOnRow(screen, 14), std::vector<std::string>{"text 14,1   -22.5  dB"});
   EXPECT_EQ(TextsOnRow(screen, 20),
             (std::vector<std::string>{"text 20,17 A1", "text 20,19 A2", "text 20,31 B1",
                                       "text 20,33 B2", "text 20,45 C1", "text 20,47 C2",
@@ -208,9 +208,9 @@ TEST(DrawMainEffectsTest, LabelsAreFlooredToOneDecimal) {
   r.anova.MEANFACT[1][1] = -17.96f;  // range -22.04 to -17.96, span cut to 4
   r.anova.MEANFACT[1][2] = -22.04f;
   MemoryScreen screen = Drawn(r);
-  EXPECT_EQ(TextsOnRow(screen, 2), std::vector<std::string>{"text 2,1   -18.1 dB"});
-  EXPECT_EQ(TextsOnRow(screen, 8), std::vector<std::string>{"text 8,1   -20.1 dB"});
-  EXPECT_EQ(TextsOnRow(screen, 14), std::vector<std::string>{"text 14,1   -22.1 dB"});
+  EXPECT_EQ(TextsOnRow(screen, 2), std::vector<std::string>{"text 2,1   -18.1  dB"});
+  EXPECT_EQ(TextsOnRow(screen, 8), std::vector<std::string>{"text 8,1   -20.1  dB"});
+  EXPECT_EQ(TextsOnRow(screen, 14), std::vector<std::string>{"text 14,1   -22.1  dB"});
 }
 
 TEST(DrawMainEffectsTest, SevenFactorsFitTheRow) {
@@ -255,7 +255,7 @@ TEST(DrawMainEffectsTest, NoSpreadAtAll) {
   }
   for (int row : {2, 8, 14}) {
     EXPECT_EQ(TextsOnRow(screen, row),
-              std::vector<std::string>{"text " + std::to_string(row) + ",1    5 dB"});
+              std::vector<std::string>{"text " + std::to_string(row) + ",1    5  dB"});
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace l8 {
 namespace {
 
@@ -36,6 +38,17 @@ TEST(NumberCellsTest, ObservationCell) {
   for (const CellCase& c : cases) {
     EXPECT_EQ(OBSCELL(c.x), c.cell) << "x = " << c.x;
   }
+}
+
+TEST(NumberCellsTest, ValuesThatAreNotFiniteKeepTheCellWidth) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(RESULTCELL(inf), " INF  ");
+  EXPECT_EQ(RESULTCELL(-inf), "-INF  ");
+  EXPECT_EQ(RESULTCELL(nan), " NAN  ");
+  EXPECT_EQ(OBSCELL(inf), " INF    ");
+  EXPECT_EQ(OBSCELL(-inf), "-INF    ");
+  EXPECT_EQ(OBSCELL(nan), " NAN    ");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace l8 {
 namespace {
 
@@ -91,6 +93,30 @@ TEST(FormatUsingTest, ExamplesOfTheTextRules) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormatUsing(c.format, c.value), c.field)
         << c.format << " of " << c.value;
+  }
+}
+
+// Infinity and NaN get a short word in every text form; under
+// _GLIBCXX_ASSERTIONS the digit scans used to read past the string.
+TEST(NumberTextTest, ValuesThatAreNotFiniteGiveAWord) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float value;
+    const char* text;      // SingleText and DoubleText
+    const char* formatted; // FormatUsing, any format
+  } cases[] = {
+      {inf, " INF", "%INF"},
+      {-inf, "-INF", "%-INF"},
+      {nan, " NAN", "%NAN"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SingleText(c.value), c.text);
+    EXPECT_EQ(NumberItemText(c.value), std::string(c.text) + " ");
+    EXPECT_EQ(DoubleText(static_cast<double>(c.value)), c.text);
+    for (const char* format : {"#####.##", "#######.##", "##.#######"}) {
+      EXPECT_EQ(FormatUsing(format, c.value), c.formatted) << c.text << " " << format;
+    }
   }
 }
 

@@ -52,23 +52,35 @@ TEST_F(PlotPhaseTest, WithoutGraphicsNothingIsDone) {
   EXPECT_EQ(console_.clears(), 0);
 }
 
+// The scale line and the value labels print their numbers as number items,
+// each with its trailing blank, in file 7, on the console and in the picture.
 TEST_F(PlotPhaseTest, ScaleLinePausesPictureAndSavedFile) {
   ASSERT_TRUE(Run(false, 2).ok());
-  EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5   MINFACT =-22.5\r\n");
-  EXPECT_EQ(console_.waits(), (std::vector<int>{2, 0}));
-  EXPECT_EQ(console_.clears(), 1);
+  EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5    MINFACT =-22.5 \r\n");
+  // The 2-second wait follows the scale line and comes before the picture's
+  // clear; the wait without limit follows the picture's prompt.
+  const std::vector<std::string> log = console_.LogTexts();
+  ASSERT_EQ(log.size(), 28u);
+  EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+            (std::vector<std::string>{"line   MAXFACT =-17.5    MINFACT =-22.5 ", "wait 2",
+                                      "clear"}));
+  EXPECT_EQ(log[25], "line  TYPE <SPACEBAR> TO CONTINUE");
+  EXPECT_EQ(log[26], "wait 0");
+  EXPECT_EQ(log[27], "line  MAIN-EFFECTS PLOT SAVED AS TESTPLOT.SVG");
   std::vector<std::string> lines = console_.Lines();
   // The scale line, the picture down to its prompt row (23 rows), the file.
   ASSERT_EQ(lines.size(), 25u);
-  EXPECT_EQ(lines[0], "  MAXFACT =-17.5   MINFACT =-22.5");
+  EXPECT_EQ(lines[0], "  MAXFACT =-17.5    MINFACT =-22.5 ");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2].substr(0, 10), "  -17.5 dB");
+  EXPECT_EQ(lines[2].substr(0, 11), "  -17.5  dB");
   EXPECT_EQ(lines[20].substr(16, 4), "A1A2");
   EXPECT_EQ(lines[23], " TYPE <SPACEBAR> TO CONTINUE");
   EXPECT_EQ(lines[24], " MAIN-EFFECTS PLOT SAVED AS TESTPLOT.SVG");
   const std::string& svg = files_.Contents("TESTPLOT.SVG");
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("data-mode=\"2\""), std::string::npos);
+  // The top label as on the console: the number item keeps its blank.
+  EXPECT_NE(svg.find(" data-row=\"2\" data-col=\"1\">  -17.5  dB</text>"), std::string::npos);
   EXPECT_EQ(files_.opens().back(), "write TESTPLOT.SVG");
 }
 
@@ -78,7 +90,7 @@ TEST_F(PlotPhaseTest, AnyOtherModeIsDrawnWithTheSameCoordinatesInColour) {
   EXPECT_NE(svg.find("data-mode=\"9\""), std::string::npos);
   EXPECT_NE(svg.find("<line x1=\"138\" y1=\"12\" x2=\"157\" y2=\"108\" stroke=\"#0000AA\""),
             std::string::npos);
-  EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5   MINFACT =-22.5\r\n");
+  EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5    MINFACT =-22.5 \r\n");
 }
 
 TEST_F(PlotPhaseTest, APictureFileThatCannotBeCreatedEndsTheRun) {

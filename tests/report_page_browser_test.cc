@@ -14,6 +14,7 @@
 
 #include "base/fixed_decimals.h"
 #include "report/report_page.h"
+#include "plot/effects_svg.h"
 #include "support/headless_browser.h"
 #include "support/png_image.h"
 #include "support/results_fixture.h"
@@ -40,7 +41,7 @@ class BrowserTest : public ::testing::Test {
   // Writes the page of `results` and returns its file URL.
   std::string WritePage(const nlohmann::json& results) {
     const fs::path page = dir_ / "page.html";
-    std::ofstream(page, std::ios::binary) << RenderReportPage(results);
+    std::ofstream(page, std::ios::binary) << RenderReportPage(results, RenderEffectsSvg(results));
     return "file://" + page.string();
   }
 

@@ -2,6 +2,7 @@
 // tables with fixed decimals, escaped texts, valid UTF-8, nothing loaded
 // from elsewhere, and no failure on a thin document.
 #include "report/report_page.h"
+#include "plot/effects_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ void ExpectSelfContained(const std::string& page) {
 
 TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
   const nlohmann::json doc = ResultsFixture("spld7");
-  const std::string page = RenderReportPage(doc);
+  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos);
@@ -77,7 +78,7 @@ TEST(ReportPageTest, InputTextsAreEscapedAndTheWholePageIsValidUtf8) {
   doc["experiment"]["title"] = "<script>alert(1)</script> TITLE";
   doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG & \"CO\"";  // UTF-8 as in the document
   doc["experiment"]["units"] = "\xC2\xB5M\x1B";                         // an ESC
-  const std::string page = RenderReportPage(doc);
+  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
   ExpectSelfContained(page);
   EXPECT_NE(page.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; TITLE</h1>"), std::string::npos);
   EXPECT_NE(page.find("\xC3\x84NDERUNG &amp; &quot;CO&quot;"), std::string::npos);
@@ -89,7 +90,7 @@ TEST(ReportPageTest, InputTextsAreEscapedAndTheWholePageIsValidUtf8) {
 
 TEST(ReportPageTest, AThinDocumentStillGivesEverySection) {
   for (const char* text : {"{}", "null", "{\"runs\": 5, \"settings\": null, \"statistics\": []}"}) {
-    const std::string page = RenderReportPage(nlohmann::json::parse(text));
+    const std::string page = RenderReportPage(nlohmann::json::parse(text), "<svg></svg>");
     ExpectSectionsInOrder(page);
     ExpectSelfContained(page);
     EXPECT_NE(page.find("No settings were tried"), std::string::npos) << text;

@@ -61,14 +61,6 @@ class SettingsDialogueTest : public ::testing::Test {
     return ReportLines(*files_, "T7.OUT");
   }
 
-  static void ExpectLines(const std::vector<std::string>& actual,
-                          const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(Visible(actual[i]), Visible(expected[i])) << "line " << i + 1;
-    }
-  }
-
   RunState state_;
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<ConsoleSession> session_;
@@ -122,6 +114,16 @@ TEST_F(SettingsDialogueTest, OptimumPassAndNewPassesEachAppendTheirBlock) {
   ExpectLines(RunLog(), Join({Block("A2 B2 C2 D2 E1 "), kFilePrediction,
                               Block("A2 B2 C2 D2 E2 "), kFilePrediction}));
   EXPECT_EQ(console_->answers_left(), 0u);
+  // Both passes are kept with the values the lines show.
+  ASSERT_EQ(state_.settings_passes.size(), 2u);
+  for (const SettingsPass& pass : state_.settings_passes) {
+    EXPECT_EQ(pass.PREDNOM, 20.0f);
+    EXPECT_EQ(pass.PREDNEW, 26.0f);
+    ASSERT_TRUE(pass.characteristic.has_value());
+    EXPECT_FLOAT_EQ(pass.characteristic->nominal, 10.0f);
+    EXPECT_NEAR(pass.characteristic->predicted, 19.9526f, 1e-4f);
+  }
+  EXPECT_EQ(state_.settings_passes[1].NEWSET[5], 2);
 }
 
 TEST_F(SettingsDialogueTest, FirstFourLevelsZeroEndTheDialogue) {
@@ -191,12 +193,15 @@ TEST_F(SettingsDialogueTest, ErrorsEndTheDialogue) {
   // The input ends while the optimum settings are awaited.
   Status ended = Run({"1,1,1,1,1"});
   EXPECT_EQ(ended.exit_status(), 2);
-  // A band ratio of 0 would divide by zero: the block stands, no prediction.
+  // A band ratio of 0 would divide by zero: the translation fails before
+  // anything of the pass is written or kept.
   state_.anova.SDPREDRATIO = 0;
   Status status = Run({"1,1,1,1,1", "2,2,2,2,2"});
   ASSERT_EQ(status.exit_status(), 2);
   EXPECT_EQ(status.lines()[0], "l8static: division by zero in the low end of the predicted range");
-  ExpectLines(RunLog(), Block("A2 B2 C2 D2 E2 "));
+  ExpectLines(RunLog(), {});
+  EXPECT_EQ(console_->Lines().back(), "? 2,2,2,2,2");
+  EXPECT_TRUE(state_.settings_passes.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "plot/main_effects_plot.h"
 #include "base/output_stream.h"
+#include "support/lines_sink.h"
 #include "support/plot_fixture.h"
 
 namespace l8 {
@@ -64,16 +65,12 @@ TEST(TextPictureTest, AFullRowStaysOneConsoleLine) {
   MemoryScreen screen;
   screen.Line(0, 0, 639, 0, 1);
   std::string row = TextPicture(screen)[0];
-  struct Lines : LineSink {
-    std::vector<std::string> lines{""};
-    void Put(std::string_view chars) override { lines.back() += chars; }
-    void EndLine() override { lines.emplace_back(); }
-  } sink;
+  LinesSink sink;
   OutputStream console(&sink, 80);
   console.Text("X").EndLine();
   console.Utf8Text(row).EndLine();
   console.Text("AB").Utf8Text(row).EndLine();  // does not fit: a new line first
-  EXPECT_EQ(sink.lines, (std::vector<std::string>{"X", row, "AB", row, ""}));
+  EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"X", row, "AB", row}));
 }
 
 TEST(TextPictureTest, FiveFactorPlot) {
@@ -85,7 +82,7 @@ TEST(TextPictureTest, FiveFactorPlot) {
   ASSERT_TRUE(PlotValueRange(r.design, r.anova, r.pooling, &range).ok());
   ASSERT_TRUE(DrawMainEffects(r.design, r.anova, r.pooling, range, &screen).ok());
   std::vector<std::string> picture = TextPicture(screen);
-  EXPECT_EQ(picture[1].substr(0, 10), "  -17.5 dB");
+  EXPECT_EQ(picture[1].substr(0, 11), "  -17.5  dB");
   EXPECT_EQ(picture[19], std::string(16, ' ') + "A1A2" + std::string(10, ' ') + "B1B2" +
                              std::string(10, ' ') + "C1C2" + std::string(10, ' ') + "D1D2" +
                              std::string(10, ' ') + "E1E2");

@@ -143,4 +143,13 @@ Status ComputeFRatio(const AnovaResult& anova, int i, int16_t* fratio) {
   return Status::Ok();
 }
 
+Status ComputeFRatios(int nfact, AnovaResult* anova) {
+  anova->FRATIO = {};
+  if (anova->DOFERR <= 0) return Status::Ok();
+  for (int i = 1; i <= nfact; ++i) {
+    L8_RETURN_IF_ERROR(ComputeFRatio(*anova, i, &anova->FRATIO[i]));
+  }
+  return Status::Ok();
+}
+
 }  // namespace l8

@@ -52,9 +52,14 @@ float ErrorPercent(float ERRRATIO);
 // nfact. Fails when TOTSUMSQ is 0 or a percentage does not fit 16 bits.
 Status ComputeContributions(int nfact, AnovaResult* anova);
 
-// FRATIO(i) = MEANSQFACT(i) / MEANSQERR rounded halves to even, as Tables
-// 4.6 and 4.9 print it when DOFERR > 0. Fails when MEANSQERR is 0 or the
-// ratio does not fit 16 bits.
+// The F ratio of factor i: MEANSQFACT(i) / MEANSQERR rounded halves to
+// even. Fails when MEANSQERR is 0 or the ratio does not fit 16 bits.
 Status ComputeFRatio(const AnovaResult& anova, int i, int16_t* fratio);
+
+// FRATIO(i) for factors 1 to nfact, as Tables 4.6 and 4.9 print them: by
+// ComputeFRatio when DOFERR > 0, else 0 (the tables then print none).
+// REQUIRES: pooling is done (it changes DOFERR and MEANSQERR). Fails as
+// ComputeFRatio does, naming the first factor that fails.
+Status ComputeFRatios(int nfact, AnovaResult* anova);
 
 }  // namespace l8

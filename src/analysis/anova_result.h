@@ -48,6 +48,8 @@ struct AnovaResult {
   float ERRSQ = 0;                      // TOTSUMSQ - TOTFACTSQ
   float MEANSQERR = 0;                  // error mean square (pooling recomputes)
   float ERRRATIO = 0;                   // MEANSQERR / TOTFACTSQ
+  std::array<int16_t, 8> FRATIO{};      // MEANSQFACT / MEANSQERR rounded, after
+                                        // pooling; 0 while DOFERR is 0
 
   // Optimum levels and prediction error.
   std::array<int16_t, 8> OPTLEV{};      // optimum level; 0 for a pooled factor

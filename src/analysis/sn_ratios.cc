@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace l8 {
 namespace {
@@ -26,62 +27,65 @@ Status CheckedLog10(int run, const char* name, float x, float* out) {
   return Status::Ok();
 }
 
-}  // namespace
+// The observations of one run, entries 1 to count.
+struct RunValues {
+  const std::vector<float>& row;
+  std::size_t count;
+  float nobs;
+};
 
-float LOG10(float x) {
-  return static_cast<float>(std::log(static_cast<double>(x)) / std::log(10.0));
-}
-
-Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, AnovaResult* anova) {
-  const std::vector<float>& row = table.YOBS.at(run);
-  assert(row.size() >= 1 && static_cast<double>(row.size() - 1) == table.NOBS);
-  const std::size_t count = row.size() - 1;
-  const float nobs = table.NOBS;
-
-  // 1. Mean and mean square.
+// YMEAN and YSQMEAN of the run.
+Status MeanAndMeanSquare(const RunValues& v, int run, AnovaResult* anova) {
   float sum = 0;
   float sumsq = 0;
-  for (std::size_t k = 1; k <= count; ++k) {
-    sum += row[k];
-    sumsq += row[k] * row[k];
+  for (std::size_t k = 1; k <= v.count; ++k) {
+    sum += v.row[k];
+    sumsq += v.row[k] * v.row[k];
   }
-  anova->YMEAN[run] = sum / nobs;
-  anova->YSQMEAN[run] = sumsq / nobs;
+  anova->YMEAN[run] = sum / v.nobs;
+  anova->YSQMEAN[run] = sumsq / v.nobs;
   if (!std::isfinite(anova->YMEAN[run])) return NotFinite(run, "YMEAN");
   if (!std::isfinite(anova->YSQMEAN[run])) return NotFinite(run, "YSQMEAN");
+  return Status::Ok();
+}
 
-  // 2. Reciprocal means, for larger-the-better and the fifth case.
-  if (sn_kind != 1 && sn_kind != 3 && sn_kind != 4) {
-    float suminv = 0;
-    float suminvsq = 0;
-    for (std::size_t k = 1; k <= count; ++k) {
-      const float y = row[k];
-      const float square = y * y;
-      if (y == 0.0f || square == 0.0f) {
-        const std::string name = "YOBS(" + std::to_string(run) + "," + std::to_string(k) + ")";
-        return ArithmeticError(run, "division by " + name + (y == 0.0f ? "" : "^2") + " = 0");
-      }
-      suminv += 1.0f / y;
-      suminvsq += 1.0f / square;
+// YINVMEAN and YINVSQMEAN, for larger-the-better and the fifth case.
+Status ReciprocalMeans(const RunValues& v, int run, AnovaResult* anova) {
+  float suminv = 0;
+  float suminvsq = 0;
+  for (std::size_t k = 1; k <= v.count; ++k) {
+    const float y = v.row[k];
+    const float square = y * y;
+    if (y == 0.0f || square == 0.0f) {
+      const std::string name = "YOBS(" + std::to_string(run) + "," + std::to_string(k) + ")";
+      return ArithmeticError(run, "division by " + name + (y == 0.0f ? "" : "^2") + " = 0");
     }
-    anova->YINVSQMEAN[run] = suminvsq / nobs;
-    anova->YINVMEAN[run] = suminv / nobs;
-    if (!std::isfinite(anova->YINVSQMEAN[run])) return NotFinite(run, "YINVSQMEAN");
-    if (!std::isfinite(anova->YINVMEAN[run])) return NotFinite(run, "YINVMEAN");
+    suminv += 1.0f / y;
+    suminvsq += 1.0f / square;
   }
+  anova->YINVSQMEAN[run] = suminvsq / v.nobs;
+  anova->YINVMEAN[run] = suminv / v.nobs;
+  if (!std::isfinite(anova->YINVSQMEAN[run])) return NotFinite(run, "YINVSQMEAN");
+  if (!std::isfinite(anova->YINVMEAN[run])) return NotFinite(run, "YINVMEAN");
+  return Status::Ok();
+}
 
-  // 3. Sample variance about the mean.
+// YVAR, the sample variance about YMEAN, when there is more than one value.
+Status SampleVariance(const RunValues& v, int run, AnovaResult* anova) {
   float sumdev = 0;
-  for (std::size_t k = 1; k <= count; ++k) {
-    const float d = row[k] - anova->YMEAN[run];
+  for (std::size_t k = 1; k <= v.count; ++k) {
+    const float d = v.row[k] - anova->YMEAN[run];
     sumdev += d * d;
   }
-  if (nobs != 1.0f) {
-    anova->YVAR[run] = sumdev / (nobs - 1.0f);
+  if (v.nobs != 1.0f) {
+    anova->YVAR[run] = sumdev / (v.nobs - 1.0f);
     if (!std::isfinite(anova->YVAR[run])) return NotFinite(run, "YVAR");
   }
+  return Status::Ok();
+}
 
-  // 4. The ratio of the chosen characteristic.
+// SN of the run for the chosen characteristic, from its statistics.
+Status RatioOf(int sn_kind, int run, float nobs, AnovaResult* anova) {
   float logarithm = 0;
   float sn = 0;
   switch (sn_kind) {
@@ -116,6 +120,24 @@ Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, Anova
   if (!std::isfinite(sn)) return NotFinite(run, "SN");
   anova->SN[run] = sn;
   return Status::Ok();
+}
+
+}  // namespace
+
+float LOG10(float x) {
+  return static_cast<float>(std::log(static_cast<double>(x)) / std::log(10.0));
+}
+
+Status ComputeSnRatio(const ObservationTable& table, int sn_kind, int run, AnovaResult* anova) {
+  const std::vector<float>& row = table.YOBS.at(run);
+  assert(row.size() >= 1 && static_cast<double>(row.size() - 1) == table.NOBS);
+  const RunValues values{row, row.size() - 1, table.NOBS};
+  L8_RETURN_IF_ERROR(MeanAndMeanSquare(values, run, anova));
+  if (sn_kind != kSmallerTheBetter && sn_kind != kNominalTheBest && sn_kind != kMean) {
+    L8_RETURN_IF_ERROR(ReciprocalMeans(values, run, anova));
+  }
+  L8_RETURN_IF_ERROR(SampleVariance(values, run, anova));
+  return RatioOf(sn_kind, run, table.NOBS, anova);
 }
 
 }  // namespace l8

@@ -23,6 +23,7 @@ std::string PadCut(const std::string& text, std::size_t pad, std::size_t cut) {
 }  // namespace
 
 std::string RESULTCELL(float x) {
+  if (!std::isfinite(x)) return PadCut(SingleText(x), 6, 6);
   const float a = std::fabs(x);
   if (a > 1000000.0f) {
     float millions = x / 1000000.0f;
@@ -33,6 +34,7 @@ std::string RESULTCELL(float x) {
 }
 
 std::string OBSCELL(float x) {
+  if (!std::isfinite(x)) return PadCut(SingleText(x), 8, 8);
   const float a = std::fabs(x);
   if (x == 0) return "0      ";
   if (a > 1000000.0f) {

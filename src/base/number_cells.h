@@ -1,4 +1,6 @@
-// The two fixed-width number cells of the report tables.
+// The two fixed-width number cells of the report tables. A value that is
+// not finite gives its number text (" INF", "-INF", " NAN") padded to the
+// cell's usual width; the analysis stops before one reaches a report.
 #pragma once
 
 #include <string>

@@ -123,14 +123,25 @@ Decimal SingleDigits(double magnitude) {
   return d;
 }
 
+// The text of a value that is not finite, with its sign position: "INF"
+// or "NAN" after a blank, "-INF" for minus infinity.
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return " NAN";
+  return value < 0 ? "-INF" : " INF";
+}
+
 }  // namespace
 
 std::string SingleText(float value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
   Decimal d = SingleDigits(std::fabs(static_cast<double>(value)));
   return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
 }
 
+std::string NumberItemText(float value) { return SingleText(value) + " "; }
+
 std::string DoubleText(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
   Decimal d;
   double magnitude = std::fabs(value);
   if (magnitude != 0) {
@@ -148,18 +159,14 @@ std::string DoubleText(double value) {
   return (value < 0 ? "-" : " ") + Render(d, 16, 'D');
 }
 
-std::string FormatUsing(std::string_view format, float value) {
-  std::size_t dot = format.find('.');
-  const int before = static_cast<int>(dot == std::string_view::npos ? format.size() : dot);
-  const int after = dot == std::string_view::npos
-                        ? 0
-                        : static_cast<int>(format.size() - dot - 1);
-  const bool negative = value < 0;
-  // Exact fixed-point digits of the magnitude, then rounding at `after`
-  // decimals with halves away from zero.
-  // Ten digits beyond the decimals, correctly rounded, settle the rounding
-  // unless they lie next to a half; then the full expansion decides.
-  const double magnitude = std::fabs(static_cast<double>(value));
+namespace {
+
+// The digits of a finite magnitude rounded to `after` decimals, halves away
+// from zero, taken from its exact value: the whole part and the decimals,
+// without the point. Ten digits beyond the decimals, correctly rounded,
+// settle the rounding unless they lie next to a half; then the full
+// expansion decides.
+std::string RoundedFixedDigits(double magnitude, int after) {
   char buf[1200];
   auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed,
                               after + 10);
@@ -168,12 +175,10 @@ std::string FormatUsing(std::string_view format, float value) {
     std::snprintf(buf, sizeof buf, "%.400f", magnitude);
     text = buf;
   }
-  std::size_t point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string frac = text.substr(point + 1);
-  bool up = frac[after] >= '5';
-  std::string digits = whole + frac.substr(0, after);
-  if (up) {
+  const std::size_t point = text.find('.');
+  const std::string frac = text.substr(point + 1);
+  std::string digits = text.substr(0, point) + frac.substr(0, after);
+  if (frac[after] >= '5') {
     int i = static_cast<int>(digits.size()) - 1;
     while (i >= 0 && digits[i] == '9') {
       digits[i] = '0';
@@ -185,16 +190,30 @@ std::string FormatUsing(std::string_view format, float value) {
       digits[i] += 1;
     }
   }
+  return digits;
+}
+
+}  // namespace
+
+std::string FormatUsing(std::string_view format, float value) {
+  const std::size_t dot = format.find('.');
+  const int before = static_cast<int>(dot == std::string_view::npos ? format.size() : dot);
+  const int after = dot == std::string_view::npos
+                        ? 0
+                        : static_cast<int>(format.size() - dot - 1);
+  const bool negative = value < 0;
+  if (!std::isfinite(value)) return "%" + SingleText(value).substr(negative ? 0 : 1);
+  const std::string digits = RoundedFixedDigits(std::fabs(static_cast<double>(value)), after);
   std::string int_part = digits.substr(0, digits.size() - after);
-  std::string dec_part = digits.substr(digits.size() - after);
-  std::size_t nz = int_part.find_first_not_of('0');
+  const std::string dec_part = digits.substr(digits.size() - after);
+  const std::size_t nz = int_part.find_first_not_of('0');
   int_part = nz == std::string::npos ? "" : int_part.substr(nz);
   const int i = static_cast<int>(int_part.size());
   const int need = i + (negative ? 1 : 0);
   std::string out;
   if (need <= before) {
     int blanks = before - need;
-    bool lead_zero = (i == 0 && need < before);
+    const bool lead_zero = (i == 0 && need < before);
     if (lead_zero) --blanks;
     out.assign(blanks, ' ');
     if (negative) out.push_back('-');
@@ -205,7 +224,7 @@ std::string FormatUsing(std::string_view format, float value) {
     out += int_part;
   } else {
     // Far too wide for the format: the value in exponent form after "%".
-    std::string text_form = SingleText(value);
+    const std::string text_form = SingleText(value);
     return "%" + (negative ? text_form : text_form.substr(1));
   }
   if (after > 0 || dot != std::string_view::npos) out += "." + dec_part;

@@ -72,17 +72,12 @@ OutputStream& OutputStream::Utf8Text(std::string_view text) {
 }
 
 OutputStream& OutputStream::Number(float value) {
-  Item(SingleText(value) + " ");
+  Item(NumberItemText(value));
   return *this;
 }
 
 OutputStream& OutputStream::Integer(int value) {
   Item(IntegerText(value) + " ");
-  return *this;
-}
-
-OutputStream& OutputStream::DoubleNumber(double value) {
-  Item(DoubleText(value) + " ");
   return *this;
 }
 

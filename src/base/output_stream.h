@@ -36,8 +36,6 @@ class OutputStream {
   OutputStream& Number(float value);
   // A 16-bit integer: its number text and one blank.
   OutputStream& Integer(int value);
-  // A double-precision number: its number text and one blank.
-  OutputStream& DoubleNumber(double value);
   // A formatted number ("#####.##" etc.), no blank added.
   OutputStream& Using(std::string_view format, float value);
   // Moves to column n (counting from 1); ends the line first when the

@@ -26,8 +26,9 @@ struct PlotRange {
 Status PlotValueRange(const ExperimentDesign& design, const AnovaResult& anova,
                       const PoolingDecision& pooling, PlotRange* range);
 
-// "  MAXFACT =" + number text of MAXFACT + "   MINFACT =" + number text of
-// MINFACT: the scale line of the run log and the console.
+// "  MAXFACT =" + MAXFACT + "   MINFACT =" + MINFACT, each number printed as
+// a number item (its number text and one blank): the scale line of the run
+// log and the console, "  MAXFACT = 41.62614    MINFACT = 38.36467 ".
 std::string ScaleLine(const PlotRange& range);
 
 // The integer layout of a plot of `nfact` factors.
@@ -38,8 +39,9 @@ struct PlotLayout {
   int16_t LABELSTEP = 0;  // text columns between the factors' level names
 };
 
-// DX = MIN(140, CINT(570 / nfact)), HW = CINT(570 / (nfact * 6)),
-// LABELSTEP = MIN(20, CINT(72 / nfact)). REQUIRES: 1 <= nfact <= 7.
+// DX = min(140, CINT(570 / nfact)), HW = CINT(570 / (nfact * 6)),
+// LABELSTEP = min(20, CINT(72 / nfact)), CINT the nearest integer with
+// halves to even. REQUIRES: 1 <= nfact <= 7.
 PlotLayout LayoutFor(int nfact);
 
 // The pixel row of value v: CINT(120 - |(v - MINFACT) / (OVMEAN - MINFACT)|
@@ -52,7 +54,8 @@ Status PlotRow(float v, float ovmean, const PlotRange& range, int16_t* row);
 // and cleared (text cursor at row 1, column 1). Per factor f, in colour f:
 // the line between its level averages, the error bar of SDFACT(f) around
 // level 2 with 11-pixel caps, the ticks on row 135 and the dots of the mean
-// on row 60; then the three value labels (text rows 2, 8, 14), the level
+// on row 60; then the three value labels (text rows 2, 8, 14: "  ", the
+// value as a number item, " dB", so "   41.6  dB"), the level
 // names (row 20), the "POOLED" marks (row 21) and " TYPE <SPACEBAR> TO
 // CONTINUE" (row 23). Fails, having drawn part of it, when NFACT is not 1 to
 // 7 or a pixel row overflows.

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/anova.h"
+#include "design/l8_array.h"  // DOFFACT
 #include "base/number_cells.h"
 
 namespace l8 {
@@ -51,7 +51,7 @@ void WriteTable49Header(const ObservationTable& table, OutputStream& out) {
   out.Line(kBorder49);
 }
 
-Status WriteTable46Body(const ExperimentDesign& design,
+void WriteTable46Body(const ExperimentDesign& design,
                         const std::array<std::string, 8>& FACTLABEL,
                         const AnovaResult& anova, const PoolingDecision& pooling,
                         OutputStream& out) {
@@ -64,15 +64,12 @@ Status WriteTable46Body(const ExperimentDesign& design,
     out.Tab(60).Text("").Text(RESULTCELL(anova.MEANSQFACT[i]));
     out.Tab(68).Text("").Integer(anova.PCTFACT[i]);
     if (anova.DOFERR > 0) {
-      int16_t fratio = 0;
-      L8_RETURN_IF_ERROR(ComputeFRatio(anova, i, &fratio));
-      out.Tab(72).Text("").Integer(fratio);
+      out.Tab(72).Text("").Integer(anova.FRATIO[i]);
       if (pooling.POOLFLAG[i]) out.Tab(75).Text("").Text("@");
     }
     out.Tab(78).Text("").Text("|").EndLine();
     out.Line(kBorder46);
   }
-  return Status::Ok();
 }
 
 void WritePooledErrorLine(const AnovaResult& anova, const PoolingDecision& pooling,
@@ -104,7 +101,7 @@ void WriteTable46Closing(const AnovaResult& anova, const PoolingDecision& poolin
   out.Line("");
 }
 
-Status WriteTable49Body(const ExperimentDesign& design,
+void WriteTable49Body(const ExperimentDesign& design,
                         const std::array<std::string, 8>& FACTLABEL,
                         const AnovaResult& anova, const PoolingDecision& pooling,
                         OutputStream& out) {
@@ -127,15 +124,12 @@ Status WriteTable49Body(const ExperimentDesign& design,
     } else if (pooled_row) {
       out.Text("-");
     } else {
-      int16_t fratio = 0;
-      L8_RETURN_IF_ERROR(ComputeFRatio(anova, i, &fratio));
-      out.Integer(fratio);
+      out.Integer(anova.FRATIO[i]);
     }
     out.Tab(83).Text("").Text("|").EndLine();
 
     out.Text("    |  ").Tab(83).Text("").Text("|").EndLine();
   }
-  return Status::Ok();
 }
 
 void WriteTable49Closing(OutputStream& out) {

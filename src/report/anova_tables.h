@@ -10,7 +10,6 @@
 #include "design/experiment_design.h"
 #include "measure/observation_table.h"
 #include "base/output_stream.h"
-#include "base/status.h"
 
 namespace l8 {
 
@@ -21,11 +20,10 @@ void WriteTable46Header(const ObservationTable& table, OutputStream& out);
 void WriteTable49Header(const ObservationTable& table, OutputStream& out);
 
 // Table 4.6 body: per factor 1 to NFACT its row (level averages, degrees of
-// freedom, sums of squares, percentage; the F ratio and the "@" of a pooled
-// factor only when DOFERR > 0) and the border line. Fails when an F ratio
-// divides by a zero MEANSQERR or does not fit 16 bits; the row is then left
-// open where the F ratio would stand.
-Status WriteTable46Body(const ExperimentDesign& design,
+// freedom, sums of squares, percentage; the F ratio FRATIO and the "@" of a
+// pooled factor only when DOFERR > 0) and the border line. REQUIRES: the F
+// ratios are computed (ComputeFRatios).
+void WriteTable46Body(const ExperimentDesign& design,
                         const std::array<std::string, 8>& FACTLABEL,
                         const AnovaResult& anova, const PoolingDecision& pooling,
                         OutputStream& out);
@@ -38,9 +36,8 @@ void WriteTable46Closing(const AnovaResult& anova, const PoolingDecision& poolin
 
 // Table 4.9 body: three lines per factor 1 to NFACT with both level names,
 // the optimum marks, the level averages, mean square, percentage, and the F
-// ratio ("-" for a pooled factor, two blanks when DOFERR is 0). Fails as the
-// Table 4.6 body does.
-Status WriteTable49Body(const ExperimentDesign& design,
+// ratio FRATIO ("-" for a pooled factor, two blanks when DOFERR is 0).
+void WriteTable49Body(const ExperimentDesign& design,
                         const std::array<std::string, 8>& FACTLABEL,
                         const AnovaResult& anova, const PoolingDecision& pooling,
                         OutputStream& out);

@@ -5,7 +5,6 @@
 #include "base/fixed_decimals.h"
 #include "base/json_fields.h"
 #include "base/text_encoding.h"
-#include "plot/effects_svg.h"
 #include "report/page_sections.h"
 
 namespace l8 {
@@ -171,8 +170,8 @@ std::string AnovaSection(const Json& results) {
   return out + "</section>\n";
 }
 
-std::string EffectsSection(const Json& results) {
-  return "<section id=\"effects\">\n<h2>Main effects</h2>\n<figure>\n" + RenderEffectsSvg(results) +
+std::string EffectsSection(std::string_view svg) {
+  return "<section id=\"effects\">\n<h2>Main effects</h2>\n<figure>\n" + std::string(svg) +
          "<figcaption>Average S/N ratio at each level of every control factor; the bars show "
          "\xC2\xB1" "1 standard deviation of a level average, the dashed line the overall mean. "
          "Pooled factors are grey.</figcaption>\n</figure>\n</section>\n";

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -57,7 +58,8 @@ std::string FactorsSection(const nlohmann::json& results);
 std::string RunsSection(const nlohmann::json& results);
 std::string ResponseSection(const nlohmann::json& results);
 std::string AnovaSection(const nlohmann::json& results);
-std::string EffectsSection(const nlohmann::json& results);
+// The effects section around the plot `svg`.
+std::string EffectsSection(std::string_view svg);
 std::string SettingsSection(const nlohmann::json& results);
 
 }  // namespace l8

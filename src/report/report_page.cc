@@ -9,7 +9,7 @@
 
 namespace l8 {
 
-std::string RenderReportPage(const nlohmann::json& results) {
+std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg) {
   std::string title = TextOf(Field(Field(results, "experiment"), "title"));
   const std::string basename = TextOf(Field(Field(results, "run"), "basename"));
   std::string head_title = title.empty() ? "L8 experiment" : title;
@@ -20,7 +20,7 @@ std::string RenderReportPage(const nlohmann::json& results) {
       "<meta name=\"generator\" content=\"l8static\">\n<title>" +
       XmlEscape(head_title) + "</title>\n<style>\n" + PageStyleSheet() + "</style>\n</head>\n<body>\n<main>\n";
   page += SummarySection(results) + FactorsSection(results) + RunsSection(results) +
-          ResponseSection(results) + AnovaSection(results) + EffectsSection(results) +
+          ResponseSection(results) + AnovaSection(results) + EffectsSection(effects_svg) +
           SettingsSection(results);
   const nlohmann::json& program = Field(results, "program");
   std::string made_by = TextOf(Field(program, "name"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,10 @@ namespace l8 {
 // shortest decimal text of the document's value. Texts of the document are
 // escaped, and control characters or broken UTF-8 in them show as U+FFFD.
 // Missing members show as an en dash or leave their part out; never fails.
-std::string RenderReportPage(const nlohmann::json& results);
+// `effects_svg` is the main-effects plot of the same document
+// (RenderEffectsSvg of plot/effects_svg.h, which the run layer draws: the
+// report layer does not include the plot layer), put inline in the effects
+// section as it is.
+std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg);
 
 }  // namespace l8

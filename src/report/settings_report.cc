@@ -1,8 +1,10 @@
-// The settings block and the prediction lines of the settings dialogue:
-// console and run-log forms differ in their leading blanks and formats.
+// The settings block and the prediction lines of the settings dialogue. The
+// prediction lines are a table of line layouts per S/N type, one for the
+// console and one for the run log (the two differ in leading blanks and
+// formats), walked by one short loop.
 #include "report/settings_report.h"
 
-#include <cmath>
+#include <span>
 
 #include "analysis/anova_result.h"
 #include "base/number_cells.h"
@@ -11,61 +13,136 @@ namespace l8 {
 namespace {
 
 constexpr const char* kRangeLead = "                 RANGE ==> ( ";
-constexpr const char* kOptimumMinusNominal = " IMPROVEMENT = OPTIMUM-NOMINAL = ";
-constexpr const char* kNominalMinusOptimum = " IMPROVEMENT = NOMINAL-OPTIMUM = ";
 constexpr const char* kRatioLabel = " IMPROVEMENT IN RATIO = OPTIMUM / NOMINAL = ";
 constexpr const char* kTwoDecimals = "#####.##";
 constexpr const char* kWideTwoDecimals = "#######.##";
 constexpr const char* kSevenDecimals = "##.#######";
 
-// 10 raised to a single-precision power: computed in double, rounded once.
-float Pow10(float exponent) {
-  return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
-}
+using Value = float CharacteristicValues::*;
 
-// The values of one comparison, in the scale of the quality characteristic.
-struct Translation {
-  float nominal = 0;      // v(PREDNOM)
-  float trial = 0;        // v(PREDNEW)
-  float low = 0;          // range low end
-  float high = 0;         // range high end
-  float improvement = 0;  // difference, or the ratio for type 3
-  float mean = 0;         // the characteristic at OVMEAN
+// One item of a prediction line. Each item is written as one stream item,
+// so the console's 80-column rule breaks a long line where it always did.
+struct Item {
+  enum Kind {
+    kText,        // `text`
+    kName,        // QCNAME
+    kUnits,       // QCUNITS
+    kRatioUnits,  // RATIOUNITS
+    kDifference,  // " IMPROVEMENT = OPTIMUM-NOMINAL = " or NOMINAL-OPTIMUM
+    kCell,        // the observation cell of `value`
+    kField,       // `value` in the numeric format `text`
+    kEnd,         // ends the line
+  };
+  Kind kind = kEnd;
+  const char* text = "";
+  Value value = nullptr;
 };
 
-// Collects the first failure among the checks of one translation.
-class Checks {
- public:
-  float Finite(float value, const char* name) {
-    if (status_.ok() && !std::isfinite(value)) {
-      status_ = Status::Error(std::string("l8static: ") + name + " is not a finite number");
-    }
-    return value;
-  }
-  float Divide(float dividend, float divisor, const char* name) {
-    if (status_.ok() && divisor == 0) {
-      status_ = Status::Error(std::string("l8static: division by zero in ") + name);
-      return 0;
-    }
-    return Finite(dividend / divisor, name);
-  }
-  Status status() const { return status_; }
+constexpr Item T(const char* text) { return {Item::kText, text, nullptr}; }
+constexpr Item Cell(Value value) { return {Item::kCell, "", value}; }
+constexpr Item Field(const char* format, Value value) { return {Item::kField, format, value}; }
+constexpr Item kQ{Item::kName};
+constexpr Item kU{Item::kUnits};
+constexpr Item kRU{Item::kRatioUnits};
+constexpr Item kDiff{Item::kDifference};
+constexpr Item kEnd{Item::kEnd};
 
- private:
-  Status status_;
+constexpr Value kNom = &CharacteristicValues::nominal;
+constexpr Value kNew = &CharacteristicValues::predicted;
+constexpr Value kLow = &CharacteristicValues::low;
+constexpr Value kHigh = &CharacteristicValues::high;
+constexpr Value kImp = &CharacteristicValues::improvement;
+constexpr Value kMeanValue = &CharacteristicValues::mean;
+
+// The layouts, one line of the report per row of each table.
+constexpr Item kSmallerConsole[] = {
+    kQ, T(" FOR NOMINAL = "), Cell(kNom), kU, kEnd,
+    kQ, T(" FOR OPTIMUM = "), Cell(kNew), kU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    kEnd,
+    kDiff, Field(kTwoDecimals, kImp), kU, kEnd,
+    kEnd,
+    T(" MEAN "), kQ, T(" ="), Field(kTwoDecimals, kMeanValue), kU, kEnd};
+constexpr Item kSmallerLog[] = {
+    T(" "), kQ, T(" FOR NOMINAL = "), Cell(kNom), T(" "), kU, kEnd,
+    T(" "), kQ, T(" PREDICTION FOR OPTIMUM = "), Cell(kNew), T(" "), kU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    kEnd,
+    kDiff, Field(kTwoDecimals, kImp), T(" "), kU, kEnd,
+    kEnd,
+    T(" MEAN "), kQ, T(" ="), Field(kTwoDecimals, kMeanValue), kU, kEnd};
+constexpr Item kLargerLog[] = {
+    T(" "), kQ, T(" FOR NOMINAL = "), Field(kTwoDecimals, kNom), T(" "), kU, kEnd,
+    T(" "), kQ, T(" FOR OPTIMUM = "), Cell(kNew), kU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), T(" "), kU, kEnd,
+    kEnd,
+    kDiff, Field(kTwoDecimals, kImp), T(" "), kU, kEnd,
+    kEnd,
+    T(" MEAN "), kQ, T(" ="), Field(kTwoDecimals, kMeanValue), T(" "), kU, kEnd};
+constexpr Item kNominalConsole[] = {
+    kQ, T(" FRACTIONAL VARIATION FOR NOMINAL = "), Cell(kNom), kRU, kEnd,
+    kQ, T(" FRACTIONAL VARIATION FOR OPTIMUM = "), Cell(kNew), kRU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    T(kRatioLabel), Field(kWideTwoDecimals, kImp), T(" TIMES "), kEnd,
+    kEnd,
+    T(" MEAN FRACTIONAL VARIATION IN "), kQ, T(" ="), Field(kSevenDecimals, kMeanValue), kRU,
+    kEnd};
+constexpr Item kNominalLog[] = {
+    T(" "), kQ, T(" FRACTIONAL VARIATION FOR NOMINAL = "), Field(kSevenDecimals, kNom), T(" "),
+    kRU, kEnd,
+    T(" "), kQ, T(" FRACTIONAL VARIATION FOR OPTIMUM = "), Cell(kNew), kRU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    T(" "), T(kRatioLabel), Field(kWideTwoDecimals, kImp), T(" "), T(" TIMES "), kEnd,
+    T(" "), kEnd,
+    T(" "), T(" MEAN FRACTIONAL VARIATION IN "), kQ, T(" ="), Field(kSevenDecimals, kMeanValue),
+    T(" "), kRU, kEnd};
+constexpr Item kMeanConsole[] = {
+    kQ, T(" FOR NOMINAL = "), Field(kTwoDecimals, kNom), kU, kEnd,
+    kQ, T(" FOR OPTIMUM = "), Cell(kNew), kU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    kEnd,
+    kDiff, Field(kTwoDecimals, kImp), kU, kEnd,
+    kEnd,
+    T(" MEAN "), kQ, T(" ="), Field(kTwoDecimals, kMeanValue), kU, kEnd};
+constexpr Item kMeanLog[] = {
+    T(" "), kQ, T(" FOR NOMINAL = "), Field(kTwoDecimals, kNom), T(" "), kU, kEnd,
+    T(" "), kQ, T(" FOR OPTIMUM = "), Cell(kNew), kU, kEnd,
+    T(kRangeLead), Cell(kLow), T(" -TO-"), Cell(kHigh), T(" ) "), kU, kEnd,
+    T(" "), kEnd,
+    T(" "), kDiff, Field(kTwoDecimals, kImp), T(" "), kU, kEnd,
+    T(" "), kEnd,
+    T(" "), T(" MEAN "), kQ, T(" ="), Field(kTwoDecimals, kMeanValue), T(" "), kU, kEnd};
+
+struct Layout {
+  std::span<const Item> console;
+  std::span<const Item> runlog;
 };
 
-// Range, improvement and mean shared by types 2 to 4 from the values v(P).
-void FinishPlain(Checks& checks, float R, Translation* t) {
-  t->low = checks.Divide(t->trial, R, "the low end of the predicted range");
-  t->high = checks.Finite(R * t->trial, "the high end of the predicted range");
-}
+// By S/N type 1 to 4; larger-the-better shares the smaller-the-better
+// console lines. Index 0 is unused.
+constexpr Layout kLayouts[] = {
+    {},
+    {kSmallerConsole, kSmallerLog},
+    {kSmallerConsole, kLargerLog},
+    {kNominalConsole, kNominalLog},
+    {kMeanConsole, kMeanLog},
+};
 
-void WriteRange(OutputStream& out, const Translation& t, bool blank_before_units,
-                const std::string& U) {
-  out.Text(kRangeLead).Text(OBSCELL(t.low)).Text(" -TO-").Text(OBSCELL(t.high)).Text(" ) ");
-  if (blank_before_units) out.Text(" ");
-  out.Text(U).EndLine();
+void WriteLayout(std::span<const Item> layout, const ObservationTable& obs,
+                 const char* difference, const CharacteristicValues& values,
+                 OutputStream& out) {
+  for (const Item& item : layout) {
+    switch (item.kind) {
+      case Item::kText: out.Text(item.text); break;
+      case Item::kName: out.Text(obs.QCNAME); break;
+      case Item::kUnits: out.Text(obs.QCUNITS); break;
+      case Item::kRatioUnits: out.Text(RATIOUNITS); break;
+      case Item::kDifference: out.Text(difference); break;
+      case Item::kCell: out.Text(OBSCELL(values.*item.value)); break;
+      case Item::kField: out.Using(item.text, values.*item.value); break;
+      case Item::kEnd: out.EndLine(); break;
+    }
+  }
 }
 
 }  // namespace
@@ -81,151 +158,16 @@ void WriteSettingsBlock(OutputStream& out, const std::string& nominal,
   out.Line("");
 }
 
-Status ReportSettingsPrediction(OutputStream& console, OutputStream& runlog,
-                                int16_t sn_kind, float YIDEAL, float YMAX, float YMIN,
-                                float PREDNOM, float PREDNEW, float OVMEAN,
-                                const std::string& QCNAME, const std::string& QCUNITS,
-                                const std::string& ratio_units, float SDPREDRATIO) {
-  (void)YMIN;  // the ideal-below form is the one left when YIDEAL < YMAX
-  if (sn_kind < kSmallerTheBetter || sn_kind > kMean) return Status::Ok();
-  const float R = SDPREDRATIO;
-  const std::string& Q = QCNAME;
-  const std::string& U = QCUNITS;
-  Checks checks;
-  Translation t;
-  const bool ideal_above = YIDEAL >= YMAX;
-
-  switch (sn_kind) {
-    case kSmallerTheBetter: {
-      // d(P) = 10^(-P/20), the deviation from the ideal value.
-      const float dn = checks.Finite(Pow10(-PREDNOM / 20.0f), "the nominal deviation 10^(-PREDNOM/20)");
-      const float dt = checks.Finite(Pow10(-PREDNEW / 20.0f), "the trial deviation 10^(-PREDNEW/20)");
-      const float dm = checks.Finite(Pow10(-OVMEAN / 20.0f), "the mean deviation 10^(-OVMEAN/20)");
-      const float dt_low = checks.Divide(dt, R, "the low end of the predicted range");
-      const float dt_high = R * dt;
-      if (ideal_above) {
-        t.nominal = std::fabs(YIDEAL - dn);
-        t.trial = std::fabs(YIDEAL - dt);
-        t.low = std::fabs(YIDEAL - dt_low);
-        t.high = std::fabs(YIDEAL - dt_high);
-        t.mean = YIDEAL - dm;
-      } else {
-        t.nominal = std::fabs(YIDEAL + dn);
-        t.trial = std::fabs(YIDEAL + dt);
-        t.low = std::fabs(YIDEAL + dt_low);
-        t.high = std::fabs(YIDEAL + dt_high);
-        t.mean = dm + YIDEAL;
-      }
-      t.improvement = dn - dt;
-      break;
-    }
-    case kLargerTheBetter: {
-      // v(P) = 1 / 10^(-P/20).
-      const float dn = checks.Finite(Pow10(-PREDNOM / 20.0f), "10^(-PREDNOM/20)");
-      const float dt = checks.Finite(Pow10(-PREDNEW / 20.0f), "10^(-PREDNEW/20)");
-      const float dm = checks.Finite(Pow10(-OVMEAN / 20.0f), "10^(-OVMEAN/20)");
-      t.nominal = checks.Divide(1.0f, dn, "the predicted value for the nominal settings");
-      t.trial = checks.Divide(1.0f, dt, "the predicted value for the trial settings");
-      t.mean = checks.Divide(1.0f, dm, "the mean value");
-      FinishPlain(checks, R, &t);
-      t.improvement = t.trial - t.nominal;
-      break;
-    }
-    case kNominalTheBest: {
-      // v(P) = 10^(-P/20), the fractional variation.
-      t.nominal = Pow10(-PREDNOM / 20.0f);
-      t.trial = Pow10(-PREDNEW / 20.0f);
-      t.mean = Pow10(-OVMEAN / 20.0f);
-      FinishPlain(checks, R, &t);
-      t.improvement = checks.Divide(t.nominal, t.trial, "the improvement ratio");
-      break;
-    }
-    case kMean: {
-      // v(P) = 10^(P/10); the band ratio keeps its /20 form.
-      t.nominal = Pow10(PREDNOM / 10.0f);
-      t.trial = Pow10(PREDNEW / 10.0f);
-      t.mean = Pow10(OVMEAN / 10.0f);
-      FinishPlain(checks, R, &t);
-      t.improvement = t.trial - t.nominal;
-      break;
-    }
-  }
-  checks.Finite(t.nominal, "the predicted value for the nominal settings");
-  checks.Finite(t.trial, "the predicted value for the trial settings");
-  checks.Finite(t.low, "the low end of the predicted range");
-  checks.Finite(t.high, "the high end of the predicted range");
-  checks.Finite(t.improvement, "the predicted improvement");
-  checks.Finite(t.mean, "the mean value");
-  L8_RETURN_IF_ERROR(checks.status());
-
-  if (sn_kind == kNominalTheBest) {
-    console.Text(Q).Text(" FRACTIONAL VARIATION FOR NOMINAL = ").Text(OBSCELL(t.nominal))
-        .Text(ratio_units).EndLine();
-    console.Text(Q).Text(" FRACTIONAL VARIATION FOR OPTIMUM = ").Text(OBSCELL(t.trial))
-        .Text(ratio_units).EndLine();
-    WriteRange(console, t, false, U);
-    console.Text(kRatioLabel).Using(kWideTwoDecimals, t.improvement).Text(" TIMES ").EndLine();
-    console.Line("");
-    console.Text(" MEAN FRACTIONAL VARIATION IN ").Text(Q).Text(" =")
-        .Using(kSevenDecimals, t.mean).Text(ratio_units).EndLine();
-
-    runlog.Text(" ").Text(Q).Text(" FRACTIONAL VARIATION FOR NOMINAL = ")
-        .Using(kSevenDecimals, t.nominal).Text(" ").Text(ratio_units).EndLine();
-    runlog.Text(" ").Text(Q).Text(" FRACTIONAL VARIATION FOR OPTIMUM = ")
-        .Text(OBSCELL(t.trial)).Text(ratio_units).EndLine();
-    WriteRange(runlog, t, false, U);
-    runlog.Text(" ").Text(kRatioLabel).Using(kWideTwoDecimals, t.improvement).Text(" ")
-        .Text(" TIMES ").EndLine();
-    runlog.Line(" ");
-    runlog.Text(" ").Text(" MEAN FRACTIONAL VARIATION IN ").Text(Q).Text(" =")
-        .Using(kSevenDecimals, t.mean).Text(" ").Text(ratio_units).EndLine();
-    return Status::Ok();
-  }
-
-  const bool type1 = sn_kind == kSmallerTheBetter;
-  const bool type2 = sn_kind == kLargerTheBetter;
-  const bool type4 = sn_kind == kMean;
-  const char* label = type1 && !ideal_above ? kNominalMinusOptimum : kOptimumMinusNominal;
-
-  // Console.
-  console.Text(Q).Text(" FOR NOMINAL = ");
-  if (type4) {
-    console.Using(kTwoDecimals, t.nominal);
-  } else {
-    console.Text(OBSCELL(t.nominal));
-  }
-  console.Text(U).EndLine();
-  console.Text(Q).Text(" FOR OPTIMUM = ").Text(OBSCELL(t.trial)).Text(U).EndLine();
-  WriteRange(console, t, false, U);
-  console.Line("");
-  console.Text(label).Using(kTwoDecimals, t.improvement).Text(U).EndLine();
-  console.Line("");
-  console.Text(" MEAN ").Text(Q).Text(" =").Using(kTwoDecimals, t.mean).Text(U).EndLine();
-
-  // Run log.
-  runlog.Text(" ").Text(Q).Text(" FOR NOMINAL = ");
-  if (type1) {
-    runlog.Text(OBSCELL(t.nominal));
-  } else {
-    runlog.Using(kTwoDecimals, t.nominal);
-  }
-  runlog.Text(" ").Text(U).EndLine();
-  if (type1) {
-    runlog.Text(" ").Text(Q).Text(" PREDICTION FOR OPTIMUM = ").Text(OBSCELL(t.trial))
-        .Text(" ").Text(U).EndLine();
-  } else {
-    runlog.Text(" ").Text(Q).Text(" FOR OPTIMUM = ").Text(OBSCELL(t.trial)).Text(U).EndLine();
-  }
-  WriteRange(runlog, t, type2, U);
-  runlog.Line(type4 ? " " : "");
-  if (type4) runlog.Text(" ");
-  runlog.Text(label).Using(kTwoDecimals, t.improvement).Text(" ").Text(U).EndLine();
-  runlog.Line(type4 ? " " : "");
-  if (type4) runlog.Text(" ");
-  runlog.Text(" MEAN ").Text(Q).Text(" =").Using(kTwoDecimals, t.mean);
-  if (!type1) runlog.Text(" ");
-  runlog.Text(U).EndLine();
-  return Status::Ok();
+void WriteSettingsPrediction(const ObservationTable& obs, int16_t sn_kind,
+                             const CharacteristicValues& values, OutputStream& console,
+                             OutputStream& runlog) {
+  if (sn_kind < kSmallerTheBetter || sn_kind > kMean) return;
+  const char* difference = sn_kind == kSmallerTheBetter && !IdealAtOrAboveData(obs)
+                               ? " IMPROVEMENT = NOMINAL-OPTIMUM = "
+                               : " IMPROVEMENT = OPTIMUM-NOMINAL = ";
+  const Layout& layout = kLayouts[sn_kind];
+  WriteLayout(layout.console, obs, difference, values, console);
+  WriteLayout(layout.runlog, obs, difference, values, runlog);
 }
 
 }  // namespace l8

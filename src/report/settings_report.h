@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/settings_translation.h"
 #include "base/output_stream.h"
-#include "base/status.h"
+#include "measure/observation_table.h"
 
 namespace l8 {
 
@@ -20,19 +21,15 @@ inline constexpr const char* RATIOUNITS = "  stdev/u RATIO";
 void WriteSettingsBlock(OutputStream& out, const std::string& nominal,
                         const std::string& optimum, const std::string& trial);
 
-// Turns the predicted S/N ratios of the nominal (PREDNOM) and the trial set
-// (PREDNEW) back into the quality characteristic for S/N type `sn_kind`
-// and writes the comparison: seven lines on `console` and seven on
-// `runlog` (six each for type 3). Type 1 takes the ideal-above form when
-// YIDEAL >= YMAX and the ideal-below form otherwise (the measurement check
-// leaves no ideal value strictly inside the data). Types 5 and others write
-// nothing. The range brackets the trial value by the band ratio SDPREDRATIO.
-// Every value is computed before a line is written; a zero divisor or a
-// value that is not finite ends with an error naming it and nothing written.
-Status ReportSettingsPrediction(OutputStream& console, OutputStream& runlog,
-                                int16_t sn_kind, float YIDEAL, float YMAX, float YMIN,
-                                float PREDNOM, float PREDNEW, float OVMEAN,
-                                const std::string& QCNAME, const std::string& QCUNITS,
-                                const std::string& ratio_units, float SDPREDRATIO);
+// Writes the comparison of the nominal and the trial settings for S/N type
+// `sn_kind` from the translated `values`: seven lines on `console` and seven
+// on `runlog` for types 1, 2 and 4, six each for type 3; nothing for any
+// other type. The lines name the characteristic by QCNAME and its units by
+// QCUNITS (RATIOUNITS for fractional variations); a smaller-the-better run
+// whose ideal lies below the data (IdealAtOrAboveData false) calls the
+// improvement NOMINAL-OPTIMUM. Computes nothing: every value comes finished.
+void WriteSettingsPrediction(const ObservationTable& obs, int16_t sn_kind,
+                             const CharacteristicValues& values, OutputStream& console,
+                             OutputStream& runlog);
 
 }  // namespace l8

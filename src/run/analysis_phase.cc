@@ -1,6 +1,7 @@
-// Step 19 of the run: level averages and analysis of variance with the
-// additivity verdict, pooling of error, Table 4.6, the optimum levels,
-// Table 4.9, the optimum lines and the prediction band.
+// The analysis phase of a run, after the S/N pass: level averages and
+// analysis of variance with the additivity verdict, pooling of error, the F
+// ratios, Table 4.6, the optimum levels, Table 4.9, the optimum lines and
+// the prediction band.
 #include "analysis/anova.h"
 #include "analysis/optimum.h"
 #include "analysis/pooling.h"
@@ -62,16 +63,15 @@ Status RunAnalysisPhase(RunState& state, ConsoleSession& console, ReportSet& rep
   OutputStream& log = reports.Channel(7);
   L8_RETURN_IF_ERROR(AnalyseVariance(state, console, log));
   PoolSmallEffects(state, console, reports.Channel(8));
+  L8_RETURN_IF_ERROR(ComputeFRatios(state.design.NFACT, &state.anova));
 
   OutputStream& table46 = reports.Channel(6);
-  L8_RETURN_IF_ERROR(
-      WriteTable46Body(state.design, state.FACTLABEL, state.anova, state.pooling, table46));
+  WriteTable46Body(state.design, state.FACTLABEL, state.anova, state.pooling, table46);
   WriteTable46Closing(state.anova, state.pooling, table46);
 
   ChooseOptimumLevels(state.design.NFACT, state.pooling, &state.anova);
   OutputStream& table49 = reports.Channel(9);
-  L8_RETURN_IF_ERROR(
-      WriteTable49Body(state.design, state.FACTLABEL, state.anova, state.pooling, table49));
+  WriteTable49Body(state.design, state.FACTLABEL, state.anova, state.pooling, table49);
   WriteTable49Closing(table49);
 
   state.anova.OPTSETTING = OptimumSettingText(state.design, state.anova);

@@ -1,7 +1,7 @@
-// Steps 17 and 18 of the run: the data phase of the measurement file, run
-// by run with the rows of Tables 4.2, 4.3 and 4.4, the consistency check and
-// the closing lines of those tables; then the S/N pass with the run log
-// lines and the rows of Table 4.5.
+// The data phase of a run, after the report headers: the measurement file
+// read run by run with the rows of Tables 4.2, 4.3 and 4.4, the consistency
+// check and the closing lines of those tables; then the S/N pass with the
+// run log lines and the rows of Table 4.5.
 #include "analysis/sn_ratios.h"
 #include "report/data_tables.h"
 #include "report/experimenter_log.h"

@@ -1,6 +1,8 @@
 // Base name and file names of a run.
 #include "run/file_names.h"
 
+#include <algorithm>
+
 #include "base/number_text.h"
 
 namespace l8 {
@@ -10,9 +12,9 @@ std::optional<std::string> ParameterBaseName(std::string_view answer) {
   const int length = static_cast<int>(name.size());
   if (RightText(name, 4) == ".PAR" && length >= 4) {
     if (length > 11) return std::nullopt;
-    return LeftText(name, MIN(7, length - 4));
+    return LeftText(name, std::min(7, length - 4));
   }
-  return LeftText(name, MIN(7, length));
+  return LeftText(name, std::min(7, length));
 }
 
 std::string MeasurementFileName(std::string_view answer, const std::string& basename) {

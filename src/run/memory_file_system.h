@@ -23,7 +23,6 @@ class MemoryFileSystem : public FileSystem {
   bool Exists(const std::string& name) const { return files_.count(name) != 0; }
   // The contents of a file; empty when it does not exist.
   const std::string& Contents(const std::string& name) const;
-  void Remove(const std::string& name) { files_.erase(name); }
   // Makes every later open of `name` (reading or writing) fail.
   void FailOpen(const std::string& name) { failing_.insert(name); }
 

@@ -7,10 +7,14 @@
 
 namespace l8 {
 
+std::string ReportPage(const nlohmann::json& results) {
+  return RenderReportPage(results, RenderEffectsSvg(results));
+}
+
 Status WritePageOutputs(const nlohmann::json& results, const std::string& html_path,
                         const std::string& effects_svg_path) {
   if (!html_path.empty()) {
-    L8_RETURN_IF_ERROR(WriteFileAtomically(html_path, RenderReportPage(results), "report page"));
+    L8_RETURN_IF_ERROR(WriteFileAtomically(html_path, ReportPage(results), "report page"));
   }
   if (!effects_svg_path.empty()) {
     // The plot alone is an SVG file: it gets its XML declaration.

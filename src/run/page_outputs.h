@@ -11,6 +11,9 @@
 
 namespace l8 {
 
+// The report page of `results` with its main-effects plot inline.
+std::string ReportPage(const nlohmann::json& results);
+
 // Renders and writes the report page to `html_path` and the main-effects
 // plot to `effects_svg_path`, each only when its path is not empty, each
 // atomically (WriteFileAtomically). Paths are used as given: the caller

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/anova_result.h"
 #include "analysis/settings_prediction.h"
+#include "analysis/settings_translation.h"
 #include "design/experiment_design.h"
 #include "design/l8_array.h"
 #include "measure/observation_table.h"
@@ -21,6 +23,9 @@ struct SettingsPass {
   LevelSet NEWSET{};   // the levels typed on this pass
   float PREDNOM = 0;   // predicted S/N of the nominal set, dB
   float PREDNEW = 0;   // predicted S/N of NEWSET, dB
+  // Both predictions translated into the quality characteristic, as the
+  // dialogue shows them; empty for S/N type 5, which shows none.
+  std::optional<CharacteristicValues> characteristic;
 };
 
 struct RunState {

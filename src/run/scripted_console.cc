@@ -6,9 +6,28 @@ namespace l8 {
 ScriptedConsole::ScriptedConsole(std::vector<std::string> answers)
     : answers_(answers.begin(), answers.end()) {}
 
+std::string Describe(const ConsoleEvent& event) {
+  switch (event.kind) {
+    case ConsoleEvent::Kind::kLine: return "line " + event.text;
+    case ConsoleEvent::Kind::kWait: return "wait " + std::to_string(event.seconds);
+    case ConsoleEvent::Kind::kClear: return "clear";
+  }
+  return "?";
+}
+
 void ScriptedConsole::Write(std::string_view chars) { transcript_ += chars; }
 
-void ScriptedConsole::EndLine() { transcript_ += '\n'; }
+void ScriptedConsole::EndLine() {
+  transcript_ += '\n';
+  LineEnded();
+}
+
+void ScriptedConsole::LineEnded() {
+  ConsoleEvent line;
+  line.text = transcript_.substr(line_start_, transcript_.size() - 1 - line_start_);
+  log_.push_back(std::move(line));
+  line_start_ = transcript_.size();
+}
 
 bool ScriptedConsole::ReadLine(std::string* line) {
   if (answers_.empty()) return false;
@@ -16,12 +35,37 @@ bool ScriptedConsole::ReadLine(std::string* line) {
   answers_.pop_front();
   transcript_ += *line;
   transcript_ += '\n';
+  LineEnded();
   return true;
 }
 
-void ScriptedConsole::WaitKey(int seconds) { waits_.push_back(seconds); }
+void ScriptedConsole::WaitKey(int seconds) {
+  log_.push_back(ConsoleEvent{ConsoleEvent::Kind::kWait, "", seconds});
+}
 
-void ScriptedConsole::Clear() { ++clears_; }
+void ScriptedConsole::Clear() {
+  log_.push_back(ConsoleEvent{ConsoleEvent::Kind::kClear, "", 0});
+}
+
+std::vector<int> ScriptedConsole::waits() const {
+  std::vector<int> seconds;
+  for (const ConsoleEvent& event : log_) {
+    if (event.kind == ConsoleEvent::Kind::kWait) seconds.push_back(event.seconds);
+  }
+  return seconds;
+}
+
+int ScriptedConsole::clears() const {
+  int count = 0;
+  for (const ConsoleEvent& event : log_) count += event.kind == ConsoleEvent::Kind::kClear;
+  return count;
+}
+
+std::vector<std::string> ScriptedConsole::LogTexts() const {
+  std::vector<std::string> texts;
+  for (const ConsoleEvent& event : log_) texts.push_back(Describe(event));
+  return texts;
+}
 
 std::vector<std::string> ScriptedConsole::Lines() const {
   std::vector<std::string> lines;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/settings_prediction.h"
+#include "analysis/settings_translation.h"
 #include "report/settings_report.h"
 #include "run/run_phases.h"
 
@@ -38,6 +39,34 @@ LevelSet ToLevelSet(const std::vector<int16_t>& typed) {
   return set;
 }
 
+// One pass that predicts: the S/N predictions of the nominal and the trial
+// set and their translation into the characteristic, all computed and kept
+// in the run records before the settings block and the comparison are
+// written to the console and to channel 7.
+Status PredictAndReport(RunState& state, const LevelSet& NEWSET, OutputStream& out,
+                        ReportSet& reports) {
+  const ExperimentDesign& design = state.design;
+  const AnovaResult& anova = state.anova;
+  const ObservationTable& obs = state.observations;
+  const int nfact = design.NFACT;
+  SettingsPass pass;
+  pass.NEWSET = NEWSET;
+  pass.PREDNOM = PredictSettings(anova, nfact, state.NOMSET);
+  pass.PREDNEW = PredictSettings(anova, nfact, NEWSET);
+  L8_RETURN_IF_ERROR(TranslateSettingsPrediction(state.SN_KIND, obs, anova, pass.PREDNOM,
+                                                 pass.PREDNEW, &pass.characteristic));
+  state.settings_passes.push_back(pass);
+
+  const std::string NOMSETTING = SettingsText(design, nfact, state.NOMSET);
+  const std::string NEWSETTING = SettingsText(design, nfact, NEWSET);
+  WriteSettingsBlock(out, NOMSETTING, anova.OPTSETTING, NEWSETTING);
+  WriteSettingsBlock(reports.Channel(7), NOMSETTING, anova.OPTSETTING, NEWSETTING);
+  if (pass.characteristic) {
+    WriteSettingsPrediction(obs, state.SN_KIND, *pass.characteristic, out, reports.Channel(7));
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports) {
@@ -46,8 +75,6 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
   // The design reader lets no other count through.
   if (nfact < 5 || nfact > 7) return Status::Ok();
   OutputStream& out = console.out();
-  const AnovaResult& anova = state.anova;
-  const ObservationTable& obs = state.observations;
 
   // A typed level must have a row in the level-average table; the line that
   // ends the dialogue is not used, so it is not checked.
@@ -60,9 +87,8 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
   ShowPromptLine(out, design, nfact, "NOM", "?");
   std::vector<int16_t> typed;
   L8_RETURN_IF_ERROR(console.AskWholeNumbers(nfact, &typed, nullptr, nominal_filter));
-  const LevelSet NOMSET = ToLevelSet(typed);
   state.NOMINAL_GIVEN = true;
-  state.NOMSET = NOMSET;
+  state.NOMSET = ToLevelSet(typed);
 
   std::string closing = "? else 0,0,0,0,0";
   for (int f = 6; f <= nfact; ++f) closing += ",0";
@@ -79,20 +105,7 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
     }
     L8_RETURN_IF_ERROR(console.AskWholeNumbers(nfact, &typed, nullptr, trial_filter));
     if (FirstFourZero(typed)) return Status::Ok();
-    const LevelSet NEWSET = ToLevelSet(typed);
-
-    const std::string NOMSETTING = SettingsText(design, nfact, NOMSET);
-    const std::string NEWSETTING = SettingsText(design, nfact, NEWSET);
-    const float PREDNOM = PredictSettings(anova, nfact, NOMSET);
-    const float PREDNEW = PredictSettings(anova, nfact, NEWSET);
-
-    state.settings_passes.push_back(SettingsPass{NEWSET, PREDNOM, PREDNEW});
-
-    WriteSettingsBlock(out, NOMSETTING, anova.OPTSETTING, NEWSETTING);
-    WriteSettingsBlock(reports.Channel(7), NOMSETTING, anova.OPTSETTING, NEWSETTING);
-    L8_RETURN_IF_ERROR(ReportSettingsPrediction(
-        out, reports.Channel(7), state.SN_KIND, obs.YIDEAL, obs.YMAX, obs.YMIN, PREDNOM,
-        PREDNEW, anova.OVMEAN, obs.QCNAME, obs.QCUNITS, RATIOUNITS, anova.SDPREDRATIO));
+    L8_RETURN_IF_ERROR(PredictAndReport(state, ToLevelSet(typed), out, reports));
   }
 }
 

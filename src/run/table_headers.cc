@@ -1,4 +1,5 @@
-// Step 16 of the run: Table 4.1 and the headers of the other tables.
+// The first lines of the reports, once the files are open: Table 4.1 and
+// the headers of the other tables.
 #include "report/anova_tables.h"
 #include "report/data_tables.h"
 #include "report/experimenter_log.h"

@@ -57,28 +57,6 @@ std::array<float, 9> SnFromEffects(float mu, const std::array<float, 8>& effect)
   return sn;
 }
 
-std::string Row(std::initializer_list<std::pair<int, std::string>> items) {
-  std::string line;
-  for (const auto& [column, text] : items) {
-    EXPECT_LE(line.size(), static_cast<std::size_t>(column - 1))
-        << "text " << text << " overlaps at column " << column;
-    line.resize(column - 1, ' ');
-    line += text;
-  }
-  return line;
-}
-
-void ExpectLines(const std::vector<std::string>& actual,
-                 const std::vector<std::string>& expected, const std::string& what) {
-  EXPECT_EQ(actual.size(), expected.size()) << what << ": line count";
-  for (std::size_t k = 0; k < actual.size() && k < expected.size(); ++k) {
-    EXPECT_EQ(Visible(actual[k]), Visible(expected[k])) << what << ", line " << k + 1;
-  }
-  for (std::size_t k = expected.size(); k < actual.size(); ++k) {
-    ADD_FAILURE() << what << ": extra line " << k + 1 << ": " << Visible(actual[k]);
-  }
-}
-
 std::vector<std::string> StringReport::Lines() const {
   std::vector<std::string> lines;
   std::size_t start = 0;

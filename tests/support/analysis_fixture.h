@@ -1,6 +1,6 @@
 // Records and helpers shared by the analysis tests: a design of five to
-// seven named two-level factors, S/N sets built from chosen effects, a line
-// built from texts at given columns, and whole-line comparison.
+// seven named two-level factors, S/N sets built from chosen effects, and an
+// output stream over a report text.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "design/experiment_design.h"
 #include "measure/observation_table.h"
 #include "base/output_stream.h"
+#include "support/expect_lines.h"  // ExpectLines, Row
 
 namespace l8 {
 
@@ -27,14 +28,6 @@ ObservationTable SampleObservations();
 // typed here independently of the analysis). With dyadic values every sum
 // is exact, so level c of column c averages mu -/+ effect[c].
 std::array<float, 9> SnFromEffects(float mu, const std::array<float, 8>& effect);
-
-// A line holding each text starting at its column (counting from 1), blanks
-// between. Columns must increase and leave room for the text before.
-std::string Row(std::initializer_list<std::pair<int, std::string>> items);
-
-// Compares two lists of lines one by one, blanks shown as '~' on failure.
-void ExpectLines(const std::vector<std::string>& actual,
-                 const std::vector<std::string>& expected, const std::string& what);
 
 // An output stream over a string, lines ended by "\r\n" as in a report.
 class StringReport {

@@ -61,12 +61,4 @@ std::vector<std::string> ReportLines(const MemoryFileSystem& files, const std::s
   return lines;
 }
 
-std::string Visible(const std::string& line) {
-  std::string out = line;
-  for (char& c : out) {
-    if (c == ' ') c = '~';
-  }
-  return out;
-}
-
 }  // namespace l8

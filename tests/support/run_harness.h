@@ -10,6 +10,7 @@
 #include "run/clock.h"
 #include "run/memory_file_system.h"
 #include "run/scripted_console.h"
+#include "support/expect_lines.h"  // Visible, ExpectLines
 
 namespace l8 {
 
@@ -33,8 +34,5 @@ std::string ExampleFile(const std::string& name);
 // A report file split into its lines; each line must end with CR LF (a
 // missing final line end or a bare LF fails the calling test).
 std::vector<std::string> ReportLines(const MemoryFileSystem& files, const std::string& name);
-
-// Shows blanks as '~' so that a failing comparison of lines is readable.
-std::string Visible(const std::string& line);
 
 }  // namespace l8

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Lists every function in the .cc files under the given folder (default:
+# src/) whose body is longer than the limit (default 60 lines), and fails
+# when there is one. A function is taken to start at a line that begins in
+# column 1, is not a namespace, type or table definition, and ends with "{";
+# a signature may run over several lines. It ends at the next line that is
+# "}" alone. Member functions defined
+# inside a class body are not seen; in this code base they are one-liners.
+set -euo pipefail
+root=${1:-"$(dirname "$0")/../src"}
+limit=${2:-60}
+# Functions that are known to be long and are being split: "file function"
+# (the file relative to the folder checked). Each is reported, none fails the
+# check. Delete an entry as soon as its function is short.
+waived=(
+  "design/design_reader.cc ReadNoiseFactors"
+)
+
+status=0
+report=""
+while IFS= read -r -d '' file; do
+  rel=${file#"$root"/}
+  found=$(awk -v limit="$limit" -v file="$rel" -v waived="$(printf '%s\n' "${waived[@]}")" '
+    BEGIN {
+      n = split(waived, entries, "\n")
+      for (i = 1; i <= n; ++i) if (entries[i] != "") is_waived[entries[i]] = 1
+    }
+    function starts_function(line) {
+      if (line !~ /\{[ \t]*$/ || line ~ /^[ \t}#\/]/) return 0
+      if (line ~ /^(namespace|struct|class|enum|union|extern)[ \t{]/) return 0
+      if (line ~ /=[ \t]*\{[ \t]*$/) return 0   # a table or an initialiser
+      return 1
+    }
+    # A signature over several lines: its first line opens the parameter
+    # list, a later indented line closes it and opens the body.
+    start == 0 && starts_function($0) { start = NR; name = $0; next }
+    start == 0 && /^[A-Za-z].*\(/ && !/[;{][ \t]*$/ { pending = NR; pending_name = $0; next }
+    start == 0 && pending && /^[ \t].*\)[^=]*\{[ \t]*$/ {
+      start = pending; name = pending_name; pending = 0; next
+    }
+    start == 0 && (/;[ \t]*$/ || /^[^ \t]/) { pending = 0 }
+    start != 0 && /^\}[ \t]*$/ {
+      length_ = NR - start + 1
+      if (length_ > limit) {
+        sub(/[ \t]*\(.*/, "", name)
+        short = name
+        sub(/.*[ \t*&]/, "", short)
+        if ((file " " short) in is_waived) {
+          printf "%s:%d: %s: %d lines (waived)\n", file, start, name, length_
+        } else {
+          printf "%s:%d: %s: %d lines\n", file, start, name, length_
+          found = 1
+        }
+      }
+      start = 0
+    }
+    END { exit found ? 1 : 0 }
+  ' "$file") || status=1
+  report+=$found${found:+$'\n'}
+done < <(find "$root" -name '*.cc' -print0 | sort -z)
+printf '%s' "$report"
+for entry in "${waived[@]}"; do
+  if ! grep -q "^${entry%% *}:[0-9]*: .*[ *&]${entry##* }: .*(waived)$" <<<"$report"; then
+    echo "waiver no longer needed, delete it: $entry"
+  fi
+done
+[[ $status == 0 ]] && echo "no function over $limit lines"
+exit $status
