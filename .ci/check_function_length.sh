@@ -12,9 +12,7 @@ limit=${2:-60}
 # Functions that are known to be long and are being split: "file function"
 # (the file relative to the folder checked). Each is reported, none fails the
 # check. Delete an entry as soon as its function is short.
-waived=(
-  "design/design_reader.cc ReadNoiseFactors"
-)
+waived=()
 
 status=0
 report=""

@@ -19,13 +19,9 @@ declare -A allowed=(
   [run]="base design measure analysis report plot"
 )
 
-# Edges that are known and are being removed (the file readers still print
-# through the console session): "file target". Each is reported, none fails
-# the check. Delete an entry as soon as its edge is gone.
-waived=(
-  "design/design_reader.cc run/console_session.h"
-  "measure/measurement_data.cc run/console_session.h"
-)
+# Edges that are known and are being removed: "file target". Each is
+# reported, none fails the check. Delete an entry as soon as its edge is gone.
+waived=()
 
 status=0
 used=()

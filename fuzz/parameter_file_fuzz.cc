@@ -1,22 +1,30 @@
-// Fuzz target: the parameter-file reader on any bytes, with the trace on or
-// off. It must end with a Status, never crash, hang or write out of bounds.
+// Fuzz target: the parameter-file reader on any bytes, with its echo and
+// refusal lines written through a console stream. It must end with a
+// Status, never crash, hang or write out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "design/experiment_design.h"
-#include "run/console_session.h"
-#include "run/scripted_console.h"
+#include "base/output_stream.h"
+#include "design/design_reader.h"
+
+namespace {
+
+class NullSink : public l8::LineSink {
+ public:
+  void Put(std::string_view) override {}
+  void EndLine() override {}
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const bool trace = data[0] & 1;
-  std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  l8::ScriptedConsole device;
-  l8::ConsoleSession console(&device);
-  l8::ItemCursor file(text);
-  l8::ExperimentDesign design;
-  l8::DesignOutcome outcome;
-  (void)l8::ReadDesign(file, trace, console, &design, &outcome);
+  l8::ItemCursor file(std::string(reinterpret_cast<const char*>(data), size), "F.PAR");
+  l8::DesignReading reading;
+  (void)l8::ReadDesign(file, &reading);
+  NullSink sink;
+  l8::OutputStream console(&sink, 80);
+  for (const l8::ShownLine& line : reading.echo) line.WriteTo(console);
+  for (const l8::ShownLine& line : reading.refusal) line.WriteTo(console);
   return 0;
 }

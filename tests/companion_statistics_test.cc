@@ -22,7 +22,6 @@ using nlohmann::json;
 // The inputs of one computation, as plain records.
 struct Inputs {
   ExperimentDesign design;
-  L8Array l8;
   ObservationTable observations;
   int sn_kind = 1;
   AnovaResult anova;
@@ -35,7 +34,6 @@ Inputs InputsFromReference(const json& in) {
   Inputs i;
   const int nfact = in["nfact"];
   i.design = SampleDesign(nfact);
-  LoadArray(&i.l8);
   i.sn_kind = in["sn_type"];
   for (int r = 1; r <= 8; ++r) i.anova.SN[r] = in["sn"][r - 1].get<float>();
   for (int f = 1; f <= nfact; ++f) {
@@ -61,7 +59,7 @@ Inputs InputsFromReference(const json& in) {
 }
 
 Status Compute(const Inputs& i, CompanionStatistics* out) {
-  return ComputeCompanionStatistics(i.design, i.l8, i.observations, i.sn_kind, i.anova,
+  return ComputeCompanionStatistics(i.design, i.observations, i.sn_kind, i.anova,
                                     i.pooling, i.passes, i.options, out);
 }
 
@@ -121,7 +119,6 @@ TEST(CompanionStatisticsTest, AgreesWithTheIndependentComputation) {
 Inputs SevenFactorInputs(const std::array<float, 9>& sn) {
   Inputs i;
   i.design = SampleDesign(7);
-  LoadArray(&i.l8);
   i.anova.SN = sn;
   i.observations.NOBS = 2;
   for (int r = 1; r <= 8; ++r) i.observations.YMEASURED[r] = {0.0f, 1.0f, 3.0f};

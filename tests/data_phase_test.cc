@@ -172,6 +172,22 @@ TEST(DataPhaseRunTest, InconsistentDataStopTheRunAfterAKeyWait) {
   EXPECT_EQ(Body(run, 5).size(), 9u);
 }
 
+TEST(DataPhaseRunTest, ObservationThatIsNotANumberStopsTheRunWhenRead) {
+  std::string data = Roughness("3, 0");
+  data.replace(data.find("1.9"), 3, "1.O6");
+  ScriptedRun run = RunScripted({{"FIN.PAR", kFinishPar}, {"FIN.DAT", data}}, Answers("1"));
+  EXPECT_EQ(run.exit_status, 1);
+  const std::vector<std::string> console = run.console->Lines();
+  const int at = Find(console, "  OBSERVATION 2 OF EXPERIMENT 2 IS NOT A NUMBER: \"1.O6\"");
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(console.at(at + 1), "  PLEASE CORRECT IT IN THE .DAT INPUT FILE");
+  EXPECT_EQ(static_cast<int>(console.size()), at + 3);  // the stop notice follows
+  // The run log holds the values read before it; Table 4.4 the first run.
+  ExpectLines(Body(run, 7), {"   ROUGHNESS ( 1 , 1 )= 1.2 ", "   ROUGHNESS ( 1 , 2 )= 1.4 ",
+                             "   ROUGHNESS ( 1 , 3 )= 1.3 ", " ", "   ROUGHNESS ( 2 , 1 )= 2.1 "});
+  EXPECT_EQ(Body(run, 4).size(), 6u + 1u);
+}
+
 TEST(DataPhaseRunTest, RefusedCountStopsTheRun) {
   ScriptedRun run = RunScripted({{"FIN.PAR", kFinishPar}, {"FIN.DAT", Roughness("-3, 0")}},
                                 Answers("1"));

@@ -21,9 +21,7 @@ class DataTablesTest : public ::testing::Test {
   DataTablesTest() : out_(&sink_, 0) {
     table_.QCNAME = "  ROUGHNESS ";
     table_.QCUNITS = " MICRON     ";
-    LoadArray(&array_);
     BuildCodedArray(design_, &array_);
-    DeriveLevels(&array_);
   }
 
   // Run 1 holds `values`; YIDEAL and YMAX as given.

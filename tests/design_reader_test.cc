@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design/experiment_design.h"
-#include "run/console_session.h"
-#include "run/scripted_console.h"
+#include "design/design_reader.h"
 
 namespace l8 {
 namespace {
@@ -36,20 +34,21 @@ std::vector<std::string> With(std::vector<std::string> items,
 
 struct Read {
   Status status;
-  DesignOutcome outcome = DesignOutcome::kRead;
+  bool ask_again = false;
   ExperimentDesign design;
-  std::vector<std::string> console;
-  std::vector<int> waits;
+  std::vector<std::string> echo;     // the echo lines as plain text
+  std::vector<std::string> refusal;
 };
 
-Read ReadFile(const std::string& text, bool trace = false) {
-  ScriptedConsole device;
-  ConsoleSession console(&device);
-  ItemCursor file(text);
+Read ReadFile(const std::string& text, const std::string& name = "T.PAR") {
+  ItemCursor file(text, name);
+  DesignReading reading;
   Read read;
-  read.status = ReadDesign(file, trace, console, &read.design, &read.outcome);
-  read.console = device.Lines();
-  read.waits = device.waits();
+  read.status = ReadDesign(file, &reading);
+  read.ask_again = reading.ask_again;
+  read.design = reading.design;
+  for (const ShownLine& line : reading.echo) read.echo.push_back(line.Plain());
+  for (const ShownLine& line : reading.refusal) read.refusal.push_back(line.Plain());
   return read;
 }
 
@@ -77,8 +76,8 @@ TEST(DesignReaderTest, WorkedExample) {
   EXPECT_EQ(d.LOGCOLS, 6);
   EXPECT_EQ(d.FACTCHAR[7], "");
   EXPECT_EQ(d.FACTNAME[7], "");
-  EXPECT_TRUE(r.console.empty());  // no trace, no output
-  EXPECT_TRUE(r.waits.empty());
+  EXPECT_TRUE(r.refusal.empty());
+  EXPECT_FALSE(r.ask_again);
 }
 
 TEST(DesignReaderTest, TextFieldRules) {
@@ -197,36 +196,77 @@ TEST(DesignReaderTest, FatalStops) {
 TEST(DesignReaderTest, RefusedKeywordAsksAgain) {
   Read r = ReadFile(File(With(FiveFactors(), {"Noise", "1"})));
   ASSERT_TRUE(r.status.ok());
-  EXPECT_EQ(r.outcome, DesignOutcome::kAskAgain);
+  EXPECT_TRUE(r.ask_again);
   // The keyword ends at column 15; the zone separator moves on to column 29.
-  EXPECT_EQ(r.console, (std::vector<std::string>{" CHAR1$  =Noise" + std::string(13, ' ') +
+  EXPECT_EQ(r.refusal, (std::vector<std::string>{" CHAR1$  =Noise" + std::string(13, ' ') +
                                                      " PROCESS$ =",
                                                  " PARAMETER FILE HAVING MORE DATA ???"}));
 }
 
-TEST(DesignReaderTest, EndOfFileAndOverflow) {
-  std::vector<std::string> items = FiveFactors();
-  items.resize(10);
-  Read truncated = ReadFile(File(items));
-  EXPECT_EQ(truncated.status.exit_status(), 2);
-  EXPECT_EQ(truncated.status.lines(), std::vector<std::string>{"Input past end of file"});
-  Read overflow = ReadFile(File(With(FiveFactors(), {"NOISE", "70000"})));
-  EXPECT_EQ(overflow.status.lines(), std::vector<std::string>{"Overflow"});
+TEST(DesignReaderTest, EachReadingStartsFromAFreshDesign) {
+  std::vector<std::string> seven = {"SEVEN", "7"};
+  for (char f = 'A'; f <= 'G'; ++f) seven = With(seven, {std::string(1, f), "F", "2", "1", "2"});
+  ItemCursor refused(File(With(seven, {"X"})));
+  DesignReading reading;
+  ASSERT_TRUE(ReadDesign(refused, &reading).ok());
+  ASSERT_TRUE(reading.ask_again);
+  ItemCursor five(File(With(FiveFactors(), {"0"})));
+  ASSERT_TRUE(ReadDesign(five, &reading).ok());
+  EXPECT_FALSE(reading.ask_again);
+  EXPECT_TRUE(reading.refusal.empty());
+  EXPECT_EQ(reading.design.FACTCHAR[6], "");
+  EXPECT_EQ(reading.design.FACTCHAR[7], "");
+  EXPECT_EQ(reading.design.LEVNAME[7][1], "");
+  EXPECT_EQ(reading.design.NLEVELS[6], 0);
+  EXPECT_EQ(reading.echo.size(), 2u + 5u * 5u);
 }
 
-TEST(DesignReaderTest, TraceEchoesEveryItemAfterAPause) {
+TEST(DesignReaderTest, FileEndingEarlyNamesTheItem) {
+  const std::vector<std::string> noise = With(
+      FiveFactors(), {"NOISE", "2", "SHIFT", "9", "2", "DAY", "NIGHT", "HUMIDITY", "6", "3"});
+  struct Case {
+    std::size_t items;  // items of `noise` left in the file
+    const char* line;
+  } cases[] = {
+      {0, "T.PAR ended before the title"},
+      {1, "T.PAR ended before the number of control factors"},
+      {2, "T.PAR ended before the symbol of control factor 1"},
+      {8, "T.PAR ended before the name of control factor 2"},
+      {14, "T.PAR ended before the number of levels of control factor 3"},
+      {16, "T.PAR ended before the name of level 2 of control factor 3"},
+      {27, "T.PAR ended before the noise keyword"},
+      {28, "T.PAR ended before the number of noise factors"},
+      {29, "T.PAR ended before the name of noise factor 1"},
+      {30, "T.PAR ended before the column of noise factor 1"},
+      {31, "T.PAR ended before the number of levels of noise factor 1"},
+      {33, "T.PAR ended before the name of level 2 of noise factor 1"},
+      {37, "T.PAR ended before the name of level 1 of noise factor 2"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> items(noise.begin(), noise.begin() + c.items);
+    Read r = ReadFile(File(items));
+    EXPECT_EQ(r.status.exit_status(), 2) << c.items;
+    EXPECT_EQ(r.status.lines(), std::vector<std::string>{c.line}) << c.items;
+  }
+  Read overflow = ReadFile(File(With(FiveFactors(), {"NOISE", "70000"})), "SPLD7.PAR");
+  EXPECT_EQ(overflow.status.exit_status(), 2);
+  EXPECT_EQ(overflow.status.lines(),
+            std::vector<std::string>{
+                "SPLD7.PAR: the number of noise factors is out of range: \"70000\""});
+}
+
+TEST(DesignReaderTest, EchoShowsEveryItemAsStored) {
   Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "1", "OPERATOR", "9", "2", "DAY",
-                                              "NIGHT"})),
-                    /*trace=*/true);
+                                              "NIGHT"})));
   ASSERT_TRUE(r.status.ok());
-  ASSERT_GE(r.console.size(), 6u);
-  EXPECT_EQ(r.console[0], "PLATING THICKNESS STUDY");
-  EXPECT_EQ(r.console[1], " 5                 !NUMBER OF CONTROL FACTORS");
-  EXPECT_EQ(r.console[2], "A                  ! CHARACTER REPRESENTING CONTROL FACTOR  1 ");
-  EXPECT_EQ(r.console[3], "  BATH TEMP        ! NAME OF CONTROL FACTOR  1 ");
-  EXPECT_EQ(r.console[4], " 2                 ! NUMBER OF LEVELS OF CONTROL FACTOR  1 ");
-  EXPECT_EQ(r.console[5], "LOW                ! NAME OF LEVEL  1  OF CONTROL FACTOR  1 ");
-  const std::vector<std::string> tail(r.console.end() - 6, r.console.end());
+  ASSERT_GE(r.echo.size(), 6u);
+  EXPECT_EQ(r.echo[0], "PLATING THICKNESS STUDY");
+  EXPECT_EQ(r.echo[1], " 5                 !NUMBER OF CONTROL FACTORS");
+  EXPECT_EQ(r.echo[2], "A                  ! CHARACTER REPRESENTING CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.echo[3], "  BATH TEMP        ! NAME OF CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.echo[4], " 2                 ! NUMBER OF LEVELS OF CONTROL FACTOR  1 ");
+  EXPECT_EQ(r.echo[5], "LOW                ! NAME OF LEVEL  1  OF CONTROL FACTOR  1 ");
+  const std::vector<std::string> tail(r.echo.end() - 6, r.echo.end());
   EXPECT_EQ(tail, (std::vector<std::string>{
                       " 1                 ! NUMBER OF NOISE FACTORS ",
                       "OPERATOR           ! NAME OF NOISE FACTOR  1 ",
@@ -234,10 +274,26 @@ TEST(DesignReaderTest, TraceEchoesEveryItemAfterAPause) {
                       " 2                 ! NUMBER OF LEVELS OF NOISE FACTOR  1 ",
                       "DAY                ! NAME OF NOISE LEVEL  1  OF NOISE FACTOR  6 ",
                       "NIGHT              ! NAME OF NOISE LEVEL  2  OF NOISE FACTOR  6 "}));
-  // One 1-second pause before every echo line: the title, the count, five
-  // items per factor, then the noise items (the keyword has no echo).
-  EXPECT_EQ(r.waits, std::vector<int>(r.console.size(), 1));
-  EXPECT_EQ(r.console.size(), 33u);
+  // The title, the count, five items per factor, then the noise items (the
+  // keyword has no echo).
+  EXPECT_EQ(r.echo.size(), 33u);
+
+  // An empty symbol is echoed before it becomes "e"; a noise name that
+  // reaches past column 19 ends the line before the label's TAB.
+  std::vector<std::string> items = FiveFactors();
+  items[2] = "";
+  const std::string name = "OPERATOR ON THE NIGHT SHIFT";
+  Read wide = ReadFile(File(With(items, {"NOISE", "1", name, "6", "1", "X"})));
+  ASSERT_TRUE(wide.status.ok());
+  EXPECT_EQ(wide.echo[2], std::string(19, ' ') + "! CHARACTER REPRESENTING CONTROL FACTOR  1 ");
+  EXPECT_EQ(wide.design.FACTCHAR[1], "e");
+  EXPECT_EQ(wide.echo[28], name + "\n" + std::string(19, ' ') + "! NAME OF NOISE FACTOR  1 ");
+  // A fatal stop keeps the echo of the items read before it.
+  std::vector<std::string> three = FiveFactors();
+  three[4] = "3";
+  Read stopped = ReadFile(File(three));
+  EXPECT_EQ(stopped.status.exit_status(), 1);
+  EXPECT_EQ(stopped.echo.size(), 4u);  // title, count, symbol and name of factor 1
 }
 
 }  // namespace

@@ -94,9 +94,7 @@ void AddNoise(ExperimentDesign* d, const std::string& name, int column,
 
 L8Array ArrayFor(const ExperimentDesign& d) {
   L8Array array;
-  LoadArray(&array);
   BuildCodedArray(d, &array);
-  DeriveLevels(&array);
   return array;
 }
 

@@ -161,9 +161,7 @@ TEST(FactorTablesTest, Table42Header) {
 TEST(FactorTablesTest, Table42RowsAndClosing) {
   ExperimentDesign d = PlatingDesign();
   L8Array array;
-  LoadArray(&array);
   BuildCodedArray(d, &array);
-  DeriveLevels(&array);
   LinesSink sink;
   OutputStream out(&sink, 0);
   for (int r = 1; r <= 8; ++r) WriteTable42Row(array, r, out);
@@ -186,18 +184,6 @@ TEST(FactorTablesTest, Table42RowsAndClosing) {
   EXPECT_EQ(sink.lines()[8], "    |                                              |");
   EXPECT_EQ(sink.lines()[9], "    |----------------------------------------------|");
   EXPECT_EQ(sink.lines()[10], " ");
-}
-
-TEST(FactorTablesTest, DeriveLevelsFollowsTheCodedArray) {
-  L8Array array;
-  LoadArray(&array);
-  BuildCodedArray(ExperimentDesign{}, &array);
-  DeriveLevels(&array);
-  for (int r = 1; r <= 8; ++r) {
-    for (int c = 1; c <= 7; ++c) {
-      EXPECT_EQ(array.LEVNUM[r][c], array.L8LEV[r][c]) << "run " << r << " column " << c;
-    }
-  }
 }
 
 }  // namespace

@@ -70,16 +70,18 @@ TEST(HostileInputTest, WrongContents) {
     int exit_status;
     std::string last_line;  // empty: any clear line
   } cases[] = {
-      {"empty parameter file", "", dat, 2, "Input past end of file"},
-      {"empty measurement file", par, "", 2, "Input past end of file"},
+      {"empty parameter file", "", dat, 2, "H.PAR ended before the title"},
+      {"empty measurement file", par, "", 2,
+       "H.DAT ended before the name of the quality characteristic"},
       {"text for the factor count", Replace(par, "\r\n5\r\n", "\r\nFIVE\r\n"), dat, 1, ""},
       {"16-bit overflow of a level count", Replace(par, "\r\n2\r\n", "\r\n70000\r\n"), dat, 2,
-       "Overflow"},
+       "H.PAR: the number of levels of control factor 1 is out of range: \"70000\""},
       {"huge observation count", par, Replace(dat, "3, 0", "1E30, 0"), 2,
-       "Input past end of file"},
-      {"count beyond single precision", par, Replace(dat, "3, 0", "1E40, 0"), 2, "Overflow"},
+       "H.DAT ended before observation 25 of experiment 1"},
+      {"count beyond single precision", par, Replace(dat, "3, 0", "1E40, 0"), 2,
+       "H.DAT: the number of observations per experiment is out of range: \"1E40\""},
       {"huge observations", par, Replace(dat, "1.57, 1.53", "1E30, 1E30"), 2, ""},
-      {"text for an observation", par, Replace(dat, "1.57", "ABC"), 0, ""},
+      {"text for an observation", par, Replace(dat, "1.57", "ABC"), 1, ""},
   };
   for (const Case& c : cases) {
     ScriptedRun run = RunWith(c.par, c.dat);

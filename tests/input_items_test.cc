@@ -73,6 +73,54 @@ TEST(ItemCursorTest, NumberItems) {
   EXPECT_TRUE(file.AtEnd());
 }
 
+TEST(ItemCursorTest, NamedReadsSayWhichFileEndedAndWhichItemIsOutOfRange) {
+  ItemCursor file("1E39, 40000, \"-1E40\"\r\n", "SPLD7.DAT");
+  float single = 0;
+  int16_t whole = 0;
+  EXPECT_EQ(file.NextSingle(&single, "the ideal value").lines(),
+            std::vector<std::string>{"SPLD7.DAT: the ideal value is out of range: \"1E39\""});
+  EXPECT_EQ(file.NextInteger(&whole, "the column of noise factor 1").lines(),
+            std::vector<std::string>{
+                "SPLD7.DAT: the column of noise factor 1 is out of range: \"40000\""});
+  EXPECT_EQ(file.NextSingle(&single, "observation 1 of experiment 1").lines(),
+            std::vector<std::string>{
+                "SPLD7.DAT: observation 1 of experiment 1 is out of range: \"-1E40\""});
+  std::string text;
+  const Status ended = file.NextText(&text, "observation 2 of experiment 6");
+  EXPECT_EQ(ended.exit_status(), 2);
+  EXPECT_EQ(ended.lines(),
+            std::vector<std::string>{"SPLD7.DAT ended before observation 2 of experiment 6"});
+  ItemCursor unnamed("");
+  EXPECT_EQ(unnamed.NextText(&text, "the title").lines(),
+            std::vector<std::string>{"the input file ended before the title"});
+}
+
+TEST(ItemCursorTest, StrictNumbersKeepTheItemAsWritten) {
+  struct Case {
+    const char* item;
+    const char* written;
+    bool is_number;
+    float value;
+  } cases[] = {
+      {"1.5", "1.5", true, 1.5f},      {"-2E3", "-2E3", true, -2000.0f},
+      {"1.O6", "1.O6", false, 1.0f},   {"abc", "abc", false, 0.0f},
+      {"", "", false, 0.0f},           {"\"2.5 \"", "2.5 ", true, 2.5f},
+      {"\" 2.5\"", " 2.5", false, 0.0f}, {"3mm", "3mm", false, 3.0f},
+      {"  7  ", "7", true, 7.0f},
+  };
+  for (const Case& c : cases) {
+    ItemCursor file(std::string(c.item) + "\r\n");
+    float value = -1;
+    std::string written;
+    bool is_number = !c.is_number;
+    ASSERT_TRUE(file.NextStrictSingle(&value, &written, &is_number).ok()) << c.item;
+    EXPECT_EQ(written, c.written) << c.item;
+    EXPECT_EQ(is_number, c.is_number) << c.item;
+    EXPECT_EQ(value, c.value) << c.item;
+    EXPECT_TRUE(file.AtEnd()) << c.item;
+  }
+}
+
 TEST(KeyboardAnswerTest, WholeNumbers) {
   struct Case {
     const char* line;

@@ -1,4 +1,4 @@
-// The built-in L8 array and its coded form.
+// The built-in L8 array and the forms derived from it.
 #include "design/l8_array.h"
 
 #include <gtest/gtest.h>
@@ -8,30 +8,50 @@
 namespace l8 {
 namespace {
 
-TEST(L8ArrayTest, BuiltInRowsAndCodedForm) {
-  L8Array array;
-  LoadArray(&array);
+TEST(L8ArrayTest, TheTableIsOrthogonal) {
   const int run8[] = {2, 2, 1, 2, 1, 1, 2};
-  for (int c = 1; c <= 7; ++c) EXPECT_EQ(Level(array, 8, c), run8[c - 1]) << "column " << c;
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(Level(array, r, 4), r % 2 == 1 ? 1 : 2) << "run " << r;
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(L8Level(8, c), run8[c - 1]) << "column " << c;
+  for (int r = 1; r <= 8; ++r) EXPECT_EQ(L8Level(r, 4), r % 2 == 1 ? 1 : 2) << "run " << r;
   // Every column has four runs at each level; every pair of columns shows
   // each level combination in exactly two runs.
   for (int a = 1; a <= 7; ++a) {
     for (int b = a + 1; b <= 7; ++b) {
       int combos[3][3] = {};
-      for (int r = 1; r <= 8; ++r) ++combos[Level(array, r, a)][Level(array, r, b)];
+      for (int r = 1; r <= 8; ++r) ++combos[L8Level(r, a)][L8Level(r, b)];
       for (int x = 1; x <= 2; ++x) {
         for (int y = 1; y <= 2; ++y) EXPECT_EQ(combos[x][y], 2) << a << "," << b;
       }
     }
   }
-  EXPECT_EQ(array.L8LEV[0][0], 0.0f);
-  EXPECT_EQ(array.L8LEV[9][9], 0.0f);
+}
+
+TEST(L8ArrayTest, DerivedForms) {
+  // The runs at each level, as the level averages take them.
+  const std::array<int, 4> level_runs[8][3] = {
+      {},
+      {{}, {1, 2, 3, 4}, {5, 6, 7, 8}},
+      {{}, {1, 2, 5, 6}, {3, 4, 7, 8}},
+      {{}, {1, 2, 7, 8}, {3, 4, 5, 6}},
+      {{}, {1, 3, 5, 7}, {2, 4, 6, 8}},
+      {{}, {1, 3, 6, 8}, {2, 4, 5, 7}},
+      {{}, {1, 4, 5, 8}, {2, 3, 6, 7}},
+      {{}, {1, 4, 6, 7}, {2, 3, 5, 8}},
+  };
+  for (int c = 1; c <= 7; ++c) {
+    for (int j = 1; j <= 2; ++j) EXPECT_EQ(LevelRuns(c, j), level_runs[c][j]) << c << "," << j;
+  }
+  EXPECT_EQ(L8Coded(1, 1), -1.0f);
+  EXPECT_EQ(L8Coded(8, 1), 0.0f);
+
   ExperimentDesign design;
   design.LEVNAME[3][2] = "8MIN  ";
+  L8Array array;
   BuildCodedArray(design, &array);
-  for (int c = 1; c <= 7; ++c) EXPECT_EQ(array.L8CODE[1][c], -1.0f);
-  EXPECT_EQ(array.L8CODE[8][1], 0.0f);
+  for (int r = 1; r <= 8; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      EXPECT_EQ(array.LEVNUM[r][c], static_cast<float>(L8Level(r, c))) << r << "," << c;
+    }
+  }
   EXPECT_EQ(array.LOGLEVNAME[3][2], "8MIN  ");
 }
 

@@ -1,7 +1,7 @@
 // Header phase of the measurement file: centred name and padded units.
 #include <gtest/gtest.h>
 
-#include "measure/observation_table.h"
+#include "measure/measurement_header.h"
 
 namespace l8 {
 namespace {
@@ -32,12 +32,22 @@ TEST(MeasurementHeaderTest, NameIsCentredAndUnitsPadded) {
   }
 }
 
-TEST(MeasurementHeaderTest, FileWithoutUnitsEndsTheRun) {
-  ItemCursor file("\r\nNAME\r\n\r\n");
-  ObservationTable table;
-  Status status = ReadMeasurementHeader(file, &table);
-  EXPECT_EQ(status.exit_status(), 2);
-  EXPECT_EQ(status.lines(), std::vector<std::string>{"Input past end of file"});
+TEST(MeasurementHeaderTest, FileEndingEarlyNamesWhatWasBeingRead) {
+  struct Case {
+    const char* file;
+    const char* line;
+  } cases[] = {
+      {"", "W.DAT ended before the name of the quality characteristic"},
+      {"\r\n\r\n", "W.DAT ended before the name of the quality characteristic"},
+      {"\r\nNAME\r\n\r\n", "W.DAT ended before the units of the quality characteristic"},
+  };
+  for (const Case& c : cases) {
+    ItemCursor file(c.file, "W.DAT");
+    ObservationTable table;
+    Status status = ReadMeasurementHeader(file, &table);
+    EXPECT_EQ(status.exit_status(), 2) << c.line;
+    EXPECT_EQ(status.lines(), std::vector<std::string>{c.line});
+  }
 }
 
 }  // namespace

@@ -182,6 +182,139 @@ TEST(RunSequenceTest, RefusedNoiseKeywordAsksForTheParameterFileAgain) {
   EXPECT_FALSE(run.files->Exists("BAD1.OUT"));
 }
 
+// A parameter file of `count` control factors (column c named F<c>, levels
+// L<c>A and L<c>B), then `tail`, one item per line.
+std::string FactorsFile(int count, const std::vector<std::string>& tail) {
+  std::vector<std::string> items = {"RE-ASK STUDY", std::to_string(count)};
+  for (int c = 1; c <= count; ++c) {
+    const std::string n = std::to_string(c);
+    items.insert(items.end(), {std::string(1, static_cast<char>('A' + c - 1)), "F" + n, "2",
+                               "L" + n + "A", "L" + n + "B"});
+  }
+  items.insert(items.end(), tail.begin(), tail.end());
+  std::string text;
+  for (const std::string& item : items) text += item + "\r\n";
+  return text;
+}
+
+TEST(RunSequenceTest, NothingOfARefusedParameterFileSurvivesTheReAsk) {
+  // The name, the units, the counts and eight runs of roughness values, the
+  // first `per_run` of each.
+  auto measurements = [](const std::string& counts, std::size_t per_run) {
+    const char* rows[8][3] = {{"1.2", "1.4", "1.3"}, {"2.1", "1.9", "2.0"}, {"0.9", "1.1", "1.0"},
+                              {"1.6", "1.5", "1.7"}, {"1.8", "2.0", "1.9"}, {"1.1", "1.0", "1.2"},
+                              {"1.4", "1.6", "1.5"}, {"1.3", "1.2", "1.4"}};
+    std::string text = "WEAR\r\nMM\r\n" + counts + "\r\n";
+    for (const auto& row : rows) {
+      for (std::size_t k = 0; k < per_run; ++k) text += std::string(k ? ", " : "") + row[k];
+      text += "\r\n";
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string refused;  // read first: its noise keyword is refused
+    std::string used;     // read after the re-ask
+    std::string data;
+    std::string settings;  // a settings line
+    std::string zeros;     // the line of zeros that ends the dialogue
+  } cases[] = {
+      {"7 factors, then 6 with a noise factor in column 7",
+       FactorsFile(7, {"Noise"}),
+       FactorsFile(6, {"NOISE", "1", "HUMIDITY", "7", "2", "DRY", "WET"}),
+       measurements("2, 0", 2), "1,1,1,1,1,1", "0,0,0,0,0,0"},
+      {"6 factors, then 5", FactorsFile(6, {"X"}), FactorsFile(5, {"0"}),
+       measurements("3, 0", 3), "1,1,1,1,1", "0,0,0,0,0"},
+  };
+  for (const Case& c : cases) {
+    const std::map<std::string, std::string> files = {
+        {"OLD.PAR", c.refused}, {"NEW.PAR", c.used}, {"NEW.DAT", c.data}};
+    ScriptedRun reasked =
+        RunScripted(files, {"", "OLD.PAR", "NEW.PAR", "", "1", c.settings, c.zeros});
+    ScriptedRun direct = RunScripted(files, {"", "NEW.PAR", "", "1", c.settings, c.zeros});
+    ASSERT_EQ(direct.exit_status, 0) << c.what;
+    EXPECT_EQ(reasked.exit_status, 0) << c.what;
+    EXPECT_GE(Find(reasked.console->Lines(), " PARAMETER FILE HAVING MORE DATA ???"), 0);
+    // Every report is the same as when the refused file was never read.
+    for (int n = 1; n <= 9; ++n) {
+      const std::string name = "NEW" + std::to_string(n) + ".OUT";
+      const std::vector<std::string> expected = ReportLines(*direct.files, name);
+      const std::vector<std::string> actual = ReportLines(*reasked.files, name);
+      EXPECT_EQ(actual.size(), expected.size()) << c.what << ": " << name;
+      for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
+        EXPECT_EQ(Visible(actual[i]), Visible(expected[i]))
+            << c.what << ": " << name << " line " << i + 1;
+      }
+    }
+  }
+}
+
+TEST(RunSequenceTest, TracedRunEchoesTheInputFilesAndWritesTheSameReports) {
+  ScriptedRun plain = RunScripted(TestFiles(), TestAnswers());
+  FixedClock clock(FixedReading());
+  ScriptedRun traced = RunScripted(TestFiles(), TestAnswers(), clock, /*trace=*/true);
+  ASSERT_EQ(traced.exit_status, 0);
+  for (int n = 1; n <= 9; ++n) {
+    const std::string name = "TEST" + std::to_string(n) + ".OUT";
+    EXPECT_EQ(traced.files->Contents(name), plain.files->Contents(name)) << name;
+  }
+  const std::vector<std::string> lines = traced.console->Lines();
+  // The parameter file: one echo line per item, between its answer and the
+  // next question.
+  const int parameter = Find(lines, "? TEST.PAR");
+  const int measured = Find(lines, "  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED  DATA");
+  ASSERT_GT(parameter, 0);
+  EXPECT_EQ(measured - parameter - 1, 33);
+  const std::vector<std::string> head = {
+      "PLATING THICKNESS STUDY",
+      " 5                 !NUMBER OF CONTROL FACTORS",
+      "A                  ! CHARACTER REPRESENTING CONTROL FACTOR  1 ",
+      "  BATH TEMP        ! NAME OF CONTROL FACTOR  1 ",
+      " 2                 ! NUMBER OF LEVELS OF CONTROL FACTOR  1 ",
+      "LOW                ! NAME OF LEVEL  1  OF CONTROL FACTOR  1 "};
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    EXPECT_EQ(Visible(lines.at(parameter + 1 + i)), Visible(head[i]));
+  }
+  EXPECT_EQ(lines.at(measured - 1),
+            "NIGHT              ! NAME OF NOISE LEVEL  2  OF NOISE FACTOR  6 ");
+  // The measurement file: its header after the S/N choice, then the data
+  // phase framed by its two banners, the counts echo instead of the summary
+  // line, and every value on the console.
+  const int header = Find(lines, "TAGUCHI METHOD. L8 EXPT.. SMALLER-THE-BETTER ..QARV..10-23-95 14:05//TEST//");
+  ASSERT_GT(header, 3);
+  EXPECT_EQ(lines[header - 3], "PLATING THICKNESS STUDY");
+  EXPECT_EQ(lines[header - 2],
+            "  ROUGHNESS " + std::string(7, ' ') + "'QUALITY CHARACTERISTICS WHICH HAS BEEN MEASURED");
+  EXPECT_EQ(lines[header - 1],
+            " MICRON     " + std::string(7, ' ') + "'UNITS OF QUALITY CHARACTERISTICS");
+  const int begins = Find(lines, " DATA FILE BEGINS", header);
+  ASSERT_GT(begins, 0);
+  EXPECT_EQ(lines[begins - 2], "PLATING THICKNESS STUDY");
+  EXPECT_EQ(lines[begins + 3],
+            " 3  , 0            'NUMBER OF VALUES FOR EACH EXPT and IDEAL VALUE, if any");
+  EXPECT_EQ(lines[begins + 4].substr(0, 47), "  ROUGHNESS  =  1.2  1.4  1.3   ROUGHNESS  =  2");
+  const int over = Find(lines, " DATA FILE OVER", begins);
+  ASSERT_GT(over, begins + 4);
+  EXPECT_EQ(lines[over + 1], " ==============");
+  EXPECT_EQ(lines[over + 3], " YMAX =  2.1  , YMIN =  .9   AND  YIDEAL =  0 ");
+  EXPECT_EQ(Find(lines, " NUMBER OF OBSERVATIONS PER EXPT = 3   YIDEAL   ROUGHNESS  = 0 "), -1);
+  // A 1-second pause before each of the 33 echo lines, the two header lines
+  // and the counts line; a 10-second pause after the data.
+  auto count = [](const std::vector<int>& waits, int seconds) {
+    return std::count(waits.begin(), waits.end(), seconds);
+  };
+  EXPECT_EQ(count(traced.console->waits(), 1) - count(plain.console->waits(), 1), 36);
+  EXPECT_EQ(count(traced.console->waits(), 10) - count(plain.console->waits(), 10), 1);
+}
+
+TEST(RunSequenceTest, TraceSettings) {
+  EXPECT_TRUE(TraceSwitch("YES"));
+  EXPECT_TRUE(TraceSwitch("yes"));
+  EXPECT_FALSE(TraceSwitch("NO"));
+  EXPECT_FALSE(TraceSwitch("no"));
+  EXPECT_FALSE(TraceSwitch(""));
+}
+
 TEST(RunSequenceTest, SnMenuAnswers) {
   struct Case {
     std::vector<std::string> menu_answers;
@@ -238,11 +371,11 @@ TEST(RunSequenceTest, OtherFailuresEndTheRunWithStatusTwo) {
       {"parameter file ends early",
        {{"TEST.PAR", "TITLE\r\n5\r\nA\r\n"}},
        {"", "TEST.PAR"},
-       "Input past end of file"},
+       "TEST.PAR ended before the name of control factor 1"},
       {"measurement file ends before its units",
        {{"TEST.PAR", PlatingParameterFile()}, {"TEST.DAT", "\r\nNAME\r\n\r\n"}},
        {"", "TEST.PAR", ""},
-       "Input past end of file"},
+       "TEST.DAT ended before the units of the quality characteristic"},
       {"input ends at a question", TestFiles(), {"", "TEST.PAR"}, kInputEnded},
   };
   for (const Case& c : cases) {

@@ -8,17 +8,6 @@
 
 namespace l8 {
 
-const int kLevelRuns[8][3][4] = {
-    {},
-    {{}, {1, 2, 3, 4}, {5, 6, 7, 8}},
-    {{}, {1, 2, 5, 6}, {3, 4, 7, 8}},
-    {{}, {1, 2, 7, 8}, {3, 4, 5, 6}},
-    {{}, {1, 3, 5, 7}, {2, 4, 6, 8}},
-    {{}, {1, 3, 6, 8}, {2, 4, 5, 7}},
-    {{}, {1, 4, 5, 8}, {2, 3, 6, 7}},
-    {{}, {1, 4, 6, 7}, {2, 3, 5, 8}},
-};
-
 namespace {
 
 Status DivisionByZero(const char* quantity) {
@@ -50,7 +39,7 @@ Status ComputeLevelAverages(const ExperimentDesign& design, AnovaResult* anova) 
   }
   for (int c = 1; c <= 7; ++c) {
     for (int j = 1; j <= 2; ++j) {
-      a.MEANFACT[c][j] = AverageOverRuns(a.SN, kLevelRuns[c][j], 4, LEVRUNS);
+      a.MEANFACT[c][j] = AverageOverRuns(a.SN, LevelRuns(c, j).data(), 4, LEVRUNS);
     }
   }
   float sum = 0.0f;

@@ -10,13 +10,10 @@
 
 #include "analysis/anova_result.h"
 #include "design/experiment_design.h"
-#include "design/l8_array.h"  // NRUNS, LEVRUNS, DOFFACT, CONFRUNS
+#include "design/l8_array.h"  // LevelRuns, NRUNS, LEVRUNS, DOFFACT, CONFRUNS
 #include "base/status.h"
 
 namespace l8 {
-
-// The runs at level 1 (row 1) and level 2 (row 2) of each L8 column 1 to 7.
-extern const int kLevelRuns[8][3][4];
 
 // Sum of values[runs[0..count-1]] added in list order into a single that
 // starts at 0, divided by n.

@@ -46,14 +46,13 @@ struct SnModel {
 };
 
 // Average of values[r] over the runs at each level of `column`.
-std::array<double, 2> LevelAverages(const L8Array& l8, const std::array<double, 9>& values,
-                                    int column) {
+std::array<double, 2> LevelAverages(const std::array<double, 9>& values, int column) {
   std::array<double, 2> sum{};
-  for (int r = 1; r <= kRuns; ++r) sum[Level(l8, r, column) - 1] += values[r];
+  for (int r = 1; r <= kRuns; ++r) sum[L8Level(r, column) - 1] += values[r];
   return {sum[0] / 4.0, sum[1] / 4.0};
 }
 
-SnModel BuildSnModel(const L8Array& l8, const std::array<float, 9>& sn) {
+SnModel BuildSnModel(const std::array<float, 9>& sn) {
   SnModel model;
   std::array<double, 9> eta{};
   for (int r = 1; r <= kRuns; ++r) {
@@ -63,7 +62,7 @@ SnModel BuildSnModel(const L8Array& l8, const std::array<float, 9>& sn) {
   model.mean /= kRuns;
   for (int r = 1; r <= kRuns; ++r) model.total_ss += (eta[r] - model.mean) * (eta[r] - model.mean);
   for (int c = 1; c <= kColumns; ++c) {
-    model.level[c] = LevelAverages(l8, eta, c);
+    model.level[c] = LevelAverages(eta, c);
     const double d = model.level[c][0] - model.level[c][1];
     model.ss[c] = 2.0 * d * d;
   }
@@ -182,13 +181,13 @@ void RankRows(std::vector<ResponseRow>* rows) {
   }
 }
 
-std::vector<ResponseRow> ResponseTable(const ExperimentDesign& design, const L8Array& l8,
+std::vector<ResponseRow> ResponseTable(const ExperimentDesign& design,
                                        const std::array<double, 9>& values) {
   std::vector<ResponseRow> rows;
   for (int f = 1; f <= design.NFACT; ++f) {
     ResponseRow row;
     row.letter = design.FACTCHAR[f];
-    row.levels = LevelAverages(l8, values, f);
+    row.levels = LevelAverages(values, f);
     row.delta = std::fabs(row.levels[0] - row.levels[1]);
     rows.push_back(row);
   }
@@ -277,16 +276,15 @@ void AnalyseVariance(const SnModel& model, const ExperimentDesign& design,
 
 // The response tables of the S/N ratios, the run means and the run
 // standard deviations.
-void BuildResponseTables(const ExperimentDesign& design, const L8Array& l8,
-                         const ObservationTable& observations, const AnovaResult& anova,
-                         CompanionStatistics* s) {
+void BuildResponseTables(const ExperimentDesign& design, const ObservationTable& observations,
+                         const AnovaResult& anova, CompanionStatistics* s) {
   std::array<double, 9> sn{}, means{};
   for (int r = 1; r <= kRuns; ++r) sn[r] = anova.SN[r];
   std::optional<std::array<double, 9>> std_devs;
   RunMoments(observations, &means, &std_devs);
-  s->response_sn_db = ResponseTable(design, l8, sn);
-  s->response_mean = ResponseTable(design, l8, means);
-  if (std_devs) s->response_std_dev = ResponseTable(design, l8, *std_devs);
+  s->response_sn_db = ResponseTable(design, sn);
+  s->response_mean = ResponseTable(design, means);
+  if (std_devs) s->response_std_dev = ResponseTable(design, *std_devs);
 }
 
 }  // namespace
@@ -307,7 +305,7 @@ std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax
   }
 }
 
-Status ComputeCompanionStatistics(const ExperimentDesign& design, const L8Array& l8,
+Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
                                   const AnovaResult& anova, const PoolingDecision& pooling,
                                   const std::vector<LevelSet>& passes,
@@ -324,7 +322,7 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design, const L8Array&
   CompanionStatistics s;
   s.confidence = options.confidence;
   s.confirmation_runs = options.confirmation_runs;
-  const SnModel model = BuildSnModel(l8, anova.SN);
+  const SnModel model = BuildSnModel(anova.SN);
 
   AnalyseVariance(model, design, pooling, &s);
   const int error_dof = s.after_pooling.error_dof;
@@ -343,7 +341,7 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design, const L8Array&
   s.optimum = Predict(context, anova.OPTLEV);
   for (const LevelSet& set : passes) s.passes.push_back(Predict(context, set));
 
-  BuildResponseTables(design, l8, observations, anova, &s);
+  BuildResponseTables(design, observations, anova, &s);
 
   if (!Finite(s)) {
     return Status::Error(

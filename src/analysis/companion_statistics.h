@@ -103,7 +103,7 @@ std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax
 // between 0 and 1, fewer than one confirmation run), or a result is not a
 // finite number (for instance an interval end beyond the double range once
 // translated into the characteristic).
-Status ComputeCompanionStatistics(const ExperimentDesign& design, const L8Array& l8,
+Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
                                   const AnovaResult& anova, const PoolingDecision& pooling,
                                   const std::vector<LevelSet>& passes,

@@ -73,8 +73,21 @@ bool ItemCursor::ConsumeLineEnd() {
   return false;
 }
 
-Status ItemCursor::NextText(std::string* out) {
-  if (AtEnd()) return Status::Error(kPastEndOfFile);
+Status ItemCursor::EndedBefore(std::string_view what) const {
+  if (what.empty()) return Status::Error(kPastEndOfFile);
+  return Status::Error((name_.empty() ? std::string("the input file") : name_) +
+                       " ended before " + std::string(what));
+}
+
+Status ItemCursor::OutOfRange(std::string_view what, std::string_view written) const {
+  if (what.empty()) return Status::Error(kOverflow);
+  return Status::Error((name_.empty() ? std::string("the input file") : name_) + ": " +
+                       std::string(what) + " is out of range: \"" + std::string(written) +
+                       "\"");
+}
+
+Status ItemCursor::NextText(std::string* out, std::string_view what) {
+  if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   out->clear();
   if (AtEnd()) return Status::Ok();
@@ -108,22 +121,23 @@ Status ItemCursor::NextText(std::string* out) {
   return Status::Ok();
 }
 
-Status ItemCursor::NextNumberItem(double* value) {
-  if (AtEnd()) return Status::Error(kPastEndOfFile);
+Status ItemCursor::NextNumberItem(double* value, std::string* written, std::string_view what) {
+  if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   *value = 0;
+  written->clear();
   if (AtEnd()) return Status::Ok();
   if (text_[pos_] == '"') {
-    std::string item;
-    L8_RETURN_IF_ERROR(NextText(&item));
-    ScanNumber(item, value);
+    L8_RETURN_IF_ERROR(NextText(written, what));
+    ScanNumber(*written, value);
     return Status::Ok();
   }
   std::size_t start = pos_;
   while (!AtEnd() && text_[pos_] != ',' && !AtLineEnd() && !IsBlank(text_[pos_])) {
     ++pos_;
   }
-  ScanNumber(std::string_view(text_.data() + start, pos_ - start), value);
+  written->assign(text_, start, pos_ - start);
+  ScanNumber(*written, value);
   SkipBlanks();
   if (!AtEnd() && text_[pos_] == ',') {
     ++pos_;
@@ -133,20 +147,34 @@ Status ItemCursor::NextNumberItem(double* value) {
   return Status::Ok();
 }
 
-Status ItemCursor::NextSingle(float* out) {
+Status ItemCursor::NextSingle(float* out, std::string_view what) {
+  std::string written;
+  bool is_number = false;
+  return NextStrictSingle(out, &written, &is_number, what);
+}
+
+Status ItemCursor::NextStrictSingle(float* out, std::string* written, bool* is_number,
+                                    std::string_view what) {
   double value;
-  L8_RETURN_IF_ERROR(NextNumberItem(&value));
+  L8_RETURN_IF_ERROR(NextNumberItem(&value, written, what));
   if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
-    return Status::Error(kOverflow);
+    return OutOfRange(what, *written);
   }
+  // Blanks after the number may stand inside quotes; blanks before it make
+  // the number rule read 0, so they make the item no number.
+  std::string_view number = *written;
+  while (!number.empty() && IsBlank(number.back())) number.remove_suffix(1);
+  double unused;
+  *is_number = !number.empty() && ScanNumber(number, &unused) == number.size();
   *out = static_cast<float>(value);
   return Status::Ok();
 }
 
-Status ItemCursor::NextInteger(int16_t* out) {
+Status ItemCursor::NextInteger(int16_t* out, std::string_view what) {
   double value;
-  L8_RETURN_IF_ERROR(NextNumberItem(&value));
-  if (!ToInt16(value, out)) return Status::Error(kOverflow);
+  std::string written;
+  L8_RETURN_IF_ERROR(NextNumberItem(&value, &written, what));
+  if (!ToInt16(value, out)) return OutOfRange(what, written);
   return Status::Ok();
 }
 

@@ -12,7 +12,8 @@
 
 namespace l8 {
 
-// The error texts of the item readers.
+// The error texts of an item read that names neither its file nor its item
+// ("Overflow" is also the keyboard's refusal line for a value beyond 16 bits).
 inline constexpr const char* kPastEndOfFile = "Input past end of file";
 inline constexpr const char* kOverflow = "Overflow";
 
@@ -26,31 +27,54 @@ std::size_t ScanNumber(std::string_view text, double* value);
 // file-item rule: blanks before an item are skipped; a quoted text runs to
 // the next quote across line ends; any other item runs to a comma or a line
 // end (a number item also ends at a blank); CR LF, LF alone and CR alone end
-// a line. Every read fails with "Input past end of file" when the cursor is
-// already at the end.
+// a line.
+//
+// Each read may name the item it reads (`what`, such as "the title" or
+// "observation 2 of experiment 6"), so that its failure speaks in the user's
+// terms, with the cursor's file name:
+//   "SPLD7.DAT ended before observation 2 of experiment 6" when the cursor
+//   is already at the end;
+//   "SPLD7.PAR: the number of noise factors is out of range: "70000"" for a
+//   value beyond the single range, or beyond 16 bits for a whole number.
+// A read that names nothing fails with "Input past end of file" or
+// "Overflow". Every failure is an error (exit status 2).
 class ItemCursor {
  public:
-  explicit ItemCursor(std::string contents) : text_(std::move(contents)) {}
+  // `name` is the file's name as the user gave it (empty: "the input file").
+  explicit ItemCursor(std::string contents, std::string name = {})
+      : text_(std::move(contents)), name_(std::move(name)) {}
 
   // True when no character is left.
   bool AtEnd() const { return pos_ >= text_.size(); }
+  const std::string& name() const { return name_; }
 
-  Status NextText(std::string* out);
-  // A number item as a single-precision value. A value beyond the single
-  // range fails with "Overflow".
-  Status NextSingle(float* out);
+  Status NextText(std::string* out, std::string_view what = {});
+  // A number item as a single-precision value; a text item that does not
+  // begin with a number reads as 0, and anything after the number is
+  // ignored. A value beyond the single range fails.
+  Status NextSingle(float* out, std::string_view what = {});
   // A whole-number item: the value rounded, halves to even; a value beyond
-  // 16 bits fails with "Overflow".
-  Status NextInteger(int16_t* out);
+  // 16 bits fails.
+  Status NextInteger(int16_t* out, std::string_view what = {});
+  // A number item as NextSingle reads it, and the item as written (for a
+  // quoted item the text between the quotes) with `*is_number` telling
+  // whether it is one number and nothing else (blanks after it aside). An
+  // empty item is not a number. `*out` is the value NextSingle would give;
+  // a value beyond the single range fails as with NextSingle.
+  Status NextStrictSingle(float* out, std::string* written, bool* is_number,
+                          std::string_view what = {});
 
  private:
-  Status NextNumberItem(double* value);
+  Status NextNumberItem(double* value, std::string* written, std::string_view what);
+  Status EndedBefore(std::string_view what) const;
+  Status OutOfRange(std::string_view what, std::string_view written) const;
   void SkipBlanks();
   // Consumes one line end (CR LF, LF or CR) at the cursor, if any.
   bool ConsumeLineEnd();
   bool AtLineEnd() const;
 
   std::string text_;
+  std::string name_;
   std::size_t pos_ = 0;
 };
 

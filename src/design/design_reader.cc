@@ -1,10 +1,11 @@
 // The parameter-file reader: items in file order, the checks with their
 // fatal-stop lines, the placement of noise factors and the trace echo.
-#include <cmath>
+#include "design/design_reader.h"
 
-#include "design/experiment_design.h"
+#include <cmath>
+#include <string>
+
 #include "base/number_text.h"
-#include "run/console_session.h"
 
 namespace l8 {
 namespace {
@@ -13,22 +14,15 @@ std::string Padded(std::string_view text, std::size_t width) {
   return LeftText(std::string(text) + std::string(width, ' '), width);
 }
 
-// The reader's view of the console: the trace echo is shown only when the
-// switch is on, each line after a pause of one second.
-class Echo {
- public:
-  Echo(bool trace, ConsoleSession& console) : trace_(trace), console_(console) {}
-  bool on() const { return trace_; }
-  // Starts an echo line (after its pause); returns the console stream.
-  OutputStream& Begin() {
-    console_.Pause(1);
-    return console_.out();
-  }
+// "control factor 3", "level 2 of noise factor 1": the item names of the
+// messages for a file that ends early or a count out of range.
+std::string Of(const char* item, int n) { return std::string(item) + " " + std::to_string(n); }
+std::string LevelOf(int k, const std::string& factor) {
+  return "the name of level " + std::to_string(k) + " of " + factor;
+}
 
- private:
-  bool trace_;
-  ConsoleSession& console_;
-};
+// A new echo line: the value, then the label at column 20.
+ShownLine& Echo(DesignReading* reading) { return reading->echo.emplace_back(); }
 
 const std::vector<std::string> kFactorCountStop = {
     "  NUMBER OF FACTORS = 5 TO 7  ARE  ALLOWED WITH THIS PROGRAM"};
@@ -43,27 +37,24 @@ const std::vector<std::string> kNoiseLevelStop = {
     " NUMBER OF NOISE LEVELS MAY NOT BE MORE THAN 3",
     " PLEASE CORRECT IT IN THE .PAR INPUT FILE"};
 
-Status ReadControlFactor(ItemCursor& file, Echo& echo, int i, ExperimentDesign* d) {
+Status ReadControlFactor(ItemCursor& file, int i, DesignReading* reading) {
+  ExperimentDesign* d = &reading->design;
+  const std::string factor = Of("control factor", i);
   std::string symbol;
-  L8_RETURN_IF_ERROR(file.NextText(&symbol));
+  L8_RETURN_IF_ERROR(file.NextText(&symbol, "the symbol of " + factor));
   d->FACTCHAR[i] = LeftText(symbol, 1);
-  if (echo.on()) {
-    echo.Begin().Text(d->FACTCHAR[i]).Tab(20)
-        .Text("! CHARACTER REPRESENTING CONTROL FACTOR ").Number(i).EndLine();
-  }
+  Echo(reading).Text(d->FACTCHAR[i]).Tab(20)
+      .Text("! CHARACTER REPRESENTING CONTROL FACTOR ").Number(i);
   if (d->FACTCHAR[i].empty()) d->FACTCHAR[i] = "e";
 
   std::string name;
-  L8_RETURN_IF_ERROR(file.NextText(&name));
+  L8_RETURN_IF_ERROR(file.NextText(&name, "the name of " + factor));
   if (name.empty()) name = "empty";
   d->FACTNAME[i] = Padded("  " + LeftText(name, 10), 12);
-  if (echo.on()) {
-    echo.Begin().Text(d->FACTNAME[i]).Tab(20).Text("! NAME OF CONTROL FACTOR ")
-        .Number(i).EndLine();
-  }
+  Echo(reading).Text(d->FACTNAME[i]).Tab(20).Text("! NAME OF CONTROL FACTOR ").Number(i);
 
   int16_t levels = 0;
-  L8_RETURN_IF_ERROR(file.NextInteger(&levels));
+  L8_RETURN_IF_ERROR(file.NextInteger(&levels, "the number of levels of " + factor));
   // The analysis is defined for two-level factors only: a level count that
   // is not 2 would make it read level averages that are never computed.
   if (levels != 2) {
@@ -73,90 +64,89 @@ Status ReadControlFactor(ItemCursor& file, Echo& echo, int i, ExperimentDesign* 
                               "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
   }
   d->NLEVELS[i] = levels;
-  if (echo.on()) {
-    echo.Begin().Integer(levels).Tab(20)
-        .Text("! NUMBER OF LEVELS OF CONTROL FACTOR ").Number(i).EndLine();
-  }
+  Echo(reading).Integer(levels).Tab(20).Text("! NUMBER OF LEVELS OF CONTROL FACTOR ").Number(i);
   for (int k = 1; k <= levels; ++k) {
     std::string level;
-    L8_RETURN_IF_ERROR(file.NextText(&level));
+    L8_RETURN_IF_ERROR(file.NextText(&level, LevelOf(k, factor)));
     d->LEVNAME[i][k] = Padded(LeftText(level, 6), 6);
-    if (echo.on()) {
-      echo.Begin().Text(d->LEVNAME[i][k]).Tab(20).Text("! NAME OF LEVEL ").Number(k)
-          .Text(" OF CONTROL FACTOR ").Number(i).EndLine();
-    }
+    Echo(reading).Text(d->LEVNAME[i][k]).Tab(20).Text("! NAME OF LEVEL ").Number(k)
+        .Text(" OF CONTROL FACTOR ").Number(i);
   }
   return Status::Ok();
 }
 
-Status ReadNoiseFactors(ItemCursor& file, Echo& echo, ExperimentDesign* d) {
+// Places noise factor j in column `column` as read (a column beyond the
+// control factors takes the next free one).
+Status PlaceNoiseFactor(int j, int16_t column, int* placed, ExperimentDesign* d) {
+  if (column > d->NFACT) column = static_cast<int16_t>(d->NFACT + 1);
+  if (column > 8 || column <= 0) return Status::FatalStop(kNoiseColumnStop);
+  d->LOGCOLS = static_cast<int16_t>(d->NFACT);
+  if (column > d->NFACT) {
+    ++*placed;
+    const int p = d->NFACT + *placed;
+    d->LOGCOLS = static_cast<int16_t>(p);
+    d->NOISECOL[j] = static_cast<int16_t>(p);
+    d->FACTCHAR[p] = RightText(std::to_string(p), 1);
+    d->FACTNAME[p] = d->NOISENAME[j];
+  } else {
+    d->NOISECOL[j] = column;
+  }
+  return Status::Ok();
+}
+
+Status ReadNoiseFactor(ItemCursor& file, int j, int* placed, DesignReading* reading) {
+  ExperimentDesign* d = &reading->design;
+  const std::string factor = Of("noise factor", j);
+  std::string name;
+  L8_RETURN_IF_ERROR(file.NextText(&name, "the name of " + factor));
+  Echo(reading).Text(name).Tab(20).Text("! NAME OF NOISE FACTOR ").Number(j);
+  int16_t column = 0;
+  L8_RETURN_IF_ERROR(file.NextInteger(&column, "the column of " + factor));
+  Echo(reading).Integer(column).Tab(20).Text("! COLUMN NUMBER ASSIGNED TO NOISE FACTOR ")
+      .Number(j);
+  d->NOISENAME[j] = Padded(LeftText(name, 12), 12);
+  L8_RETURN_IF_ERROR(PlaceNoiseFactor(j, column, placed, d));
+
+  int16_t levels = 0;
+  L8_RETURN_IF_ERROR(file.NextInteger(&levels, "the number of levels of " + factor));
+  if (levels > 3) return Status::FatalStop(kNoiseLevelStop);
+  // A noise factor needs at least one level: a count below 1 would leave
+  // its rows of the experimenter's log undefined.
+  if (levels < 1) {
+    return Status::FatalStop({" NUMBER OF NOISE LEVELS MUST BE AT LEAST 1",
+                              " PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
+  }
+  d->NOISELEVELS[j] = levels;
+  Echo(reading).Integer(levels).Tab(20).Text("! NUMBER OF LEVELS OF NOISE FACTOR ").Number(j);
+  d->NOISECOMB = static_cast<int16_t>(d->NOISECOMB * levels);
+  for (int k = 1; k <= levels; ++k) {
+    std::string level;
+    L8_RETURN_IF_ERROR(file.NextText(&level, LevelOf(k, factor)));
+    std::string& stored = d->NOISELEVNAME[d->NOISECOL[j]][k];
+    stored = Padded(LeftText(level, 6), 6);
+    Echo(reading).Text(stored).Tab(20).Text("! NAME OF NOISE LEVEL ").Number(k)
+        .Text(" OF NOISE FACTOR ").Integer(d->NOISECOL[j]);
+  }
+  return Status::Ok();
+}
+
+Status ReadNoiseFactors(ItemCursor& file, DesignReading* reading) {
+  ExperimentDesign* d = &reading->design;
   int16_t count = 0;
-  L8_RETURN_IF_ERROR(file.NextInteger(&count));
+  L8_RETURN_IF_ERROR(file.NextInteger(&count, "the number of noise factors"));
   if (count + d->NFACT > 10 || count > 3) return Status::FatalStop(kNoiseCountStop);
   if (count < 0) {
     return Status::FatalStop({"  NUMBER OF NOISE FACTORS MAY NOT BE NEGATIVE",
                               "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
   }
   d->NNOISE = count;
-  if (echo.on()) {
-    echo.Begin().Integer(count).Tab(20).Text("! NUMBER OF NOISE FACTORS ").EndLine();
-  }
+  Echo(reading).Integer(count).Tab(20).Text("! NUMBER OF NOISE FACTORS ");
   if (count == 1) d->NOISELEVELS[2] = d->NOISELEVELS[3] = 1;
   if (count == 2) d->NOISELEVELS[3] = 1;
   d->NOISECOMB = 1;
   int placed = 0;  // noise factors placed beyond the control factors so far
-
   for (int j = 1; j <= count; ++j) {
-    std::string name;
-    L8_RETURN_IF_ERROR(file.NextText(&name));
-    if (echo.on()) {
-      echo.Begin().Text(name).Tab(20).Text("! NAME OF NOISE FACTOR ").Number(j).EndLine();
-    }
-    int16_t column = 0;
-    L8_RETURN_IF_ERROR(file.NextInteger(&column));
-    if (echo.on()) {
-      echo.Begin().Integer(column).Tab(20)
-          .Text("! COLUMN NUMBER ASSIGNED TO NOISE FACTOR ").Number(j).EndLine();
-    }
-    if (column > d->NFACT) column = static_cast<int16_t>(d->NFACT + 1);
-    if (column > 8 || column <= 0) return Status::FatalStop(kNoiseColumnStop);
-    d->NOISENAME[j] = Padded(LeftText(name, 12), 12);
-    d->LOGCOLS = static_cast<int16_t>(d->NFACT);
-    if (column > d->NFACT) {
-      ++placed;
-      const int p = d->NFACT + placed;
-      d->LOGCOLS = static_cast<int16_t>(p);
-      d->NOISECOL[j] = static_cast<int16_t>(p);
-      d->FACTCHAR[p] = RightText(std::to_string(p), 1);
-      d->FACTNAME[p] = d->NOISENAME[j];
-    } else {
-      d->NOISECOL[j] = column;
-    }
-    int16_t levels = 0;
-    L8_RETURN_IF_ERROR(file.NextInteger(&levels));
-    if (levels > 3) return Status::FatalStop(kNoiseLevelStop);
-    // A noise factor needs at least one level: a count below 1 would leave
-    // its rows of the experimenter's log undefined.
-    if (levels < 1) {
-      return Status::FatalStop({" NUMBER OF NOISE LEVELS MUST BE AT LEAST 1",
-                                " PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
-    }
-    d->NOISELEVELS[j] = levels;
-    if (echo.on()) {
-      echo.Begin().Integer(levels).Tab(20)
-          .Text("! NUMBER OF LEVELS OF NOISE FACTOR ").Number(j).EndLine();
-    }
-    d->NOISECOMB = static_cast<int16_t>(d->NOISECOMB * levels);
-    for (int k = 1; k <= levels; ++k) {
-      std::string level;
-      L8_RETURN_IF_ERROR(file.NextText(&level));
-      d->NOISELEVNAME[d->NOISECOL[j]][k] = Padded(LeftText(level, 6), 6);
-      if (echo.on()) {
-        echo.Begin().Text(d->NOISELEVNAME[d->NOISECOL[j]][k]).Tab(20)
-            .Text("! NAME OF NOISE LEVEL ").Number(k).Text(" OF NOISE FACTOR ")
-            .Integer(d->NOISECOL[j]).EndLine();
-      }
-    }
+    L8_RETURN_IF_ERROR(ReadNoiseFactor(file, j, &placed, reading));
   }
   d->NOISEMULT = d->NOISECOMB > 9 ? 100 : 10;
   return Status::Ok();
@@ -164,38 +154,35 @@ Status ReadNoiseFactors(ItemCursor& file, Echo& echo, ExperimentDesign* d) {
 
 }  // namespace
 
-Status ReadDesign(ItemCursor& file, bool trace, ConsoleSession& console,
-                  ExperimentDesign* d, DesignOutcome* outcome) {
-  Echo echo(trace, console);
-  *outcome = DesignOutcome::kRead;
-  L8_RETURN_IF_ERROR(file.NextText(&d->TITLE));
-  if (echo.on()) echo.Begin().Line(d->TITLE);
+Status ReadDesign(ItemCursor& file, DesignReading* reading) {
+  *reading = DesignReading();
+  ExperimentDesign* d = &reading->design;
+  L8_RETURN_IF_ERROR(file.NextText(&d->TITLE, "the title"));
+  Echo(reading).Text(d->TITLE);
 
   float count = 0;
-  L8_RETURN_IF_ERROR(file.NextSingle(&count));
+  L8_RETURN_IF_ERROR(file.NextSingle(&count, "the number of control factors"));
   // A count with a fraction is refused like one out of range: the factor
   // loops and the noise placement are defined for whole counts only.
   if (count < 5 || count > 7 || count != std::floor(count)) {
     return Status::FatalStop(kFactorCountStop);
   }
   d->NFACT = static_cast<int>(count);
-  if (echo.on()) {
-    echo.Begin().Number(count).Tab(20).Text("!NUMBER OF CONTROL FACTORS").EndLine();
-  }
+  Echo(reading).Number(count).Tab(20).Text("!NUMBER OF CONTROL FACTORS");
   for (int i = 1; i <= d->NFACT; ++i) {
-    L8_RETURN_IF_ERROR(ReadControlFactor(file, echo, i, d));
+    L8_RETURN_IF_ERROR(ReadControlFactor(file, i, reading));
   }
 
-  L8_RETURN_IF_ERROR(file.NextText(&d->CHAR1));
+  L8_RETURN_IF_ERROR(file.NextText(&d->CHAR1, "the noise keyword"));
   if (d->CHAR1 == "0") {
     d->NNOISE = 0;
     return Status::Ok();
   }
-  if (d->CHAR1 == "NOISE" || d->CHAR1 == "noise") return ReadNoiseFactors(file, echo, d);
+  if (d->CHAR1 == "NOISE" || d->CHAR1 == "noise") return ReadNoiseFactors(file, reading);
 
-  console.out().Text(" CHAR1$  =").Text(d->CHAR1).Zone().Text(" PROCESS$ =").EndLine();
-  console.out().Line(" PARAMETER FILE HAVING MORE DATA ???");
-  *outcome = DesignOutcome::kAskAgain;
+  reading->refusal.emplace_back().Text(" CHAR1$  =").Text(d->CHAR1).Zone().Text(" PROCESS$ =");
+  reading->refusal.emplace_back().Text(" PARAMETER FILE HAVING MORE DATA ???");
+  reading->ask_again = true;
   return Status::Ok();
 }
 

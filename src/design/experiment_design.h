@@ -1,18 +1,12 @@
-// ExperimentDesign: the experiment as the parameter file describes it, and
-// the reader of that file with its checks, its noise-factor placement and
-// its diagnostic echo.
+// ExperimentDesign: the experiment as the parameter file describes it (the
+// reader of that file is in design_reader.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "base/input_items.h"
-#include "base/status.h"
-
 namespace l8 {
-
-class ConsoleSession;
 
 // Column-indexed tables use index 1 to 10 (L8 columns 1 to 7; 8 to 10 exist
 // for noise factors placed beyond seven control factors); index 0 is unused.
@@ -43,19 +37,5 @@ struct ExperimentDesign {
   int16_t NOISEMULT = 0;  // 100 when NOISECOMB > 9, else 10
   int16_t LOGCOLS = 0;    // columns shown in a log row with noise factors
 };
-
-// What the reader asks of the run after reading the file.
-enum class DesignOutcome {
-  kRead,      // the design is complete
-  kAskAgain,  // the noise keyword was refused: ask for the parameter file again
-};
-
-// Reads the parameter file from its start into *design (fields a pass does
-// not reach keep their earlier values). Returns a fatal stop with the exact
-// lines of the check that failed, an error when the file ends early or a
-// count overflows, or ok with *outcome set. With `trace`, each item read is
-// echoed on the console after a 1-second pause.
-Status ReadDesign(ItemCursor& file, bool trace, ConsoleSession& console,
-                  ExperimentDesign* design, DesignOutcome* outcome);
 
 }  // namespace l8

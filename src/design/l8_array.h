@@ -1,5 +1,6 @@
-// L8Array: the standard L8 orthogonal array (eight runs, seven two-level
-// columns), built into the program, and the design constants taken from it.
+// The standard L8 orthogonal array (eight runs, seven two-level columns),
+// built into the program as one table, the forms derived from it, and the
+// design constants of the analysis.
 #pragma once
 
 #include <array>
@@ -12,33 +13,56 @@ struct ExperimentDesign;
 inline constexpr int kRuns = 8;
 inline constexpr int kColumns = 7;
 
+// The array: kL8Rows[r - 1][c - 1] is the level (1 or 2) of column c in
+// run r. Every column has four runs at each level, and every pair of
+// columns shows each pair of levels in exactly two runs.
+inline constexpr std::array<std::array<int, kColumns>, kRuns> kL8Rows = {{
+    {1, 1, 1, 1, 1, 1, 1},
+    {1, 1, 1, 2, 2, 2, 2},
+    {1, 2, 2, 1, 1, 2, 2},
+    {1, 2, 2, 2, 2, 1, 1},
+    {2, 1, 2, 1, 2, 1, 2},
+    {2, 1, 2, 2, 1, 2, 1},
+    {2, 2, 1, 1, 2, 2, 1},
+    {2, 2, 1, 2, 1, 1, 2},
+}};
+
+// Level (1 or 2) of column c in run r; r = 1 to 8, c = 1 to 7.
+constexpr int L8Level(int run, int column) { return kL8Rows[run - 1][column - 1]; }
+
+// The coded (truth-value) form of an entry: -1 for level 1, 0 for level 2.
+constexpr float L8Coded(int run, int column) {
+  return L8Level(run, column) == 1 ? -1.0f : 0.0f;
+}
+
+// The four runs at level j (1 or 2) of column c (1 to 7), in run order.
+constexpr std::array<int, 4> LevelRuns(int column, int level) {
+  std::array<int, 4> runs{};
+  int n = 0;
+  for (int r = 1; r <= kRuns; ++r) {
+    if (L8Level(r, column) == level) runs[n++] = r;
+  }
+  return runs;
+}
+
 // Design constants of the analysis.
 inline constexpr float NRUNS = 8.0f;     // runs of the experiment
 inline constexpr float LEVRUNS = 4.0f;   // runs at each level of a column
 inline constexpr float DOFFACT = 1.0f;   // degrees of freedom of a column
 inline constexpr float CONFRUNS = 4.0f;  // confirmation runs of a prediction
 
+// What the tables print of the array for one design.
 struct L8Array {
-  // Levels 1 and 2 by run 1 to 8 and column 1 to 7; every other entry 0.
-  float L8LEV[10][10] = {};
-  // Truth-value form: -1 where L8LEV is 1, 0 where it is 2 (runs 1 to 8,
-  // columns 1 to 7).
-  float L8CODE[9][8] = {};
-  // Level number 1 or 2 per run and column, derived from L8CODE for the
-  // tables.
-  float LEVNUM[9][8] = {};
+  // Level number 1 or 2 per run 1 to 8 and column 1 to 7, derived from the
+  // coded form (1 where it is -1, else 2), as the tables print it; row and
+  // column 0 unused.
+  float LEVNUM[kRuns + 1][kColumns + 1] = {};
   // Copy of the level names 1 to 3 of columns 1 to 7, taken for the
-  // experimenter's log when the coded array is built.
-  std::array<std::array<std::string, 4>, 8> LOGLEVNAME;
+  // experimenter's log.
+  std::array<std::array<std::string, 4>, kColumns + 1> LOGLEVNAME;
 };
 
-// Fills L8LEV from the built-in rows.
-void LoadArray(L8Array* array);
-// Fills L8CODE and the log's copy of the level names.
+// Fills the level numbers and the log's copy of the level names.
 void BuildCodedArray(const ExperimentDesign& design, L8Array* array);
-// Level(r, c) of the array, r = 1 to 8, c = 1 to 7.
-inline int Level(const L8Array& array, int run, int column) {
-  return static_cast<int>(array.L8LEV[run][column]);
-}
 
 }  // namespace l8

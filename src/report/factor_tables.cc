@@ -1,5 +1,5 @@
 // Tables 4.1 (factors and their levels, channel 1) and 4.2 (the L8 array and
-// factor assignment, channel 2), and the level numbers LEVNUM they share.
+// factor assignment, channel 2).
 #include "report/factor_tables.h"
 
 #include <string>
@@ -32,14 +32,6 @@ const std::string& ColumnText(const std::array<std::string, kMaxColumns + 1>& te
 }
 
 }  // namespace
-
-void DeriveLevels(L8Array* array) {
-  for (int r = 1; r <= kRuns; ++r) {
-    for (int c = 1; c <= kColumns; ++c) {
-      array->LEVNUM[r][c] = array->L8CODE[r][c] == -1.0f ? 1.0f : 2.0f;
-    }
-  }
-}
 
 void WriteTable41(const ExperimentDesign& design, OutputStream& out) {
   out.Line("         TABLE 4.1 CONTROL FACTORS AND THEIR LEVELS       ");

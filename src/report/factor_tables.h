@@ -1,6 +1,5 @@
 // Tables 4.1 (factors and their levels, channel 1) and 4.2 (the L8 array
-// and factor assignment, channel 2), and the level numbers LEVNUM that the
-// tables share.
+// and factor assignment, channel 2).
 #pragma once
 
 #include "design/experiment_design.h"
@@ -8,9 +7,6 @@
 #include "base/output_stream.h"
 
 namespace l8 {
-
-// Fills LEVNUM from L8CODE: 1 where the coded entry is -1, 2 where it is 0.
-void DeriveLevels(L8Array* array);
 
 void WriteTable41(const ExperimentDesign& design, OutputStream& out);
 void WriteTable42Header(const ExperimentDesign& design, OutputStream& out);

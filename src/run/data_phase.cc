@@ -1,32 +1,101 @@
-// The data phase of a run, after the report headers: the measurement file
-// read run by run with the rows of Tables 4.2, 4.3 and 4.4, the consistency
-// check and the closing lines of those tables; then the S/N pass with the
-// run log lines and the rows of Table 4.5.
+// The data phase of the run: the measurement file read run by run with the
+// rows of Tables 4.2, 4.3 and 4.4, the run log and the trace echo, the
+// consistency check and the closing lines of those tables; then the S/N
+// pass with the run log lines and the rows of Table 4.5.
 #include "analysis/sn_ratios.h"
+#include "measure/measurement_data.h"
 #include "report/data_tables.h"
 #include "report/experimenter_log.h"
 #include "report/factor_tables.h"
+#include "report/observation_log.h"
 #include "run/run_phases.h"
 
 namespace l8 {
+namespace {
+
+void TraceDataFileBegins(const std::string& title, OutputStream& out) {
+  out.Line(title);
+  out.EndLine();
+  out.Line(" DATA FILE BEGINS");
+  out.Line(" ================");
+  out.EndLine();
+}
+
+void TraceDataFileOver(ConsoleSession& console) {
+  OutputStream& out = console.out();
+  out.EndLine();
+  out.Line(" DATA FILE OVER");
+  out.Line(" ==============");
+  out.EndLine();
+  console.Pause(10);
+}
+
+Status ReadCounts(RunState& state, ConsoleSession& console) {
+  if (state.TRACE) TraceDataFileBegins(state.design.TITLE, console.out());
+  CountsLines lines;
+  L8_RETURN_IF_ERROR(
+      ReadMeasurementCounts(state.measurement_file, state.SN_KIND, &state.observations, &lines));
+  if (state.TRACE) {
+    console.Pause(1);
+    lines.echo.WriteTo(console.out());
+  } else {
+    lines.summary.WriteTo(console.out());
+  }
+  return Status::Ok();
+}
+
+// Reads run r; its values go to the run log (and with the trace on to the
+// console, all runs on one console line) also when reading stops early.
+Status ReadRun(RunState& state, int run, ConsoleSession& console, OutputStream& log) {
+  ObservationTable& table = state.observations;
+  const Status read = ReadMeasurementRun(state.measurement_file, run, &table);
+  WriteObservationLines(table, run, log);
+  if (state.TRACE) {
+    const std::vector<float>& measured = table.YMEASURED.at(run);
+    for (std::size_t k = 1; k < measured.size(); ++k) {
+      if (k == 1) console.out().Text(table.QCNAME).Text(" = ");
+      console.out().Number(measured[k]);
+    }
+  }
+  L8_RETURN_IF_ERROR(read);
+  log.Line(" ");
+  return Status::Ok();
+}
+
+// Data inconsistent with the chosen characteristic: the warning lines and
+// the extremes line, a wait for a key, then a fatal stop with no lines of
+// its own (nothing goes to the run log). Consistent: the extremes line on
+// the console and the run log.
+Status CheckConsistency(const RunState& state, ConsoleSession& console, OutputStream& log) {
+  OutputStream& out = console.out();
+  if (DataInconsistent(state.observations, state.SN_KIND)) {
+    out.Line("  WARNING -- DATA INCONSISTENT -- ABORTING ");
+    out.Line("  PROBABLY YOU HAVE GIVEN THE WRONG CHOICE OF S/N");
+    WriteExtremesLine(state.observations, out);
+    console.Pause(0);
+    return Status::FatalStop();
+  }
+  WriteExtremesLine(state.observations, out);
+  WriteExtremesLine(state.observations, log);
+  return Status::Ok();
+}
+
+}  // namespace
 
 Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports) {
   ObservationTable& table = state.observations;
-  ItemCursor& file = state.measurement_file;
   OutputStream& log = reports.Channel(7);
 
   console.Clear();
-  if (state.TRACE) TraceDataFileBegins(state.design.TITLE, console);
-  L8_RETURN_IF_ERROR(ReadMeasurementCounts(file, state.SN_KIND, state.TRACE, console, &table));
-
+  L8_RETURN_IF_ERROR(ReadCounts(state, console));
   for (int r = 1; r <= kRuns; ++r) {
     WriteTable42Row(state.l8, r, reports.Channel(2));
     WriteLogRows(state.design, state.l8, r, reports.Channel(3));
-    L8_RETURN_IF_ERROR(ReadMeasurementRun(file, r, state.TRACE, console, log, &table));
+    L8_RETURN_IF_ERROR(ReadRun(state, r, console, log));
     WriteTable44Row(table, r, reports.Channel(4));
   }
   if (state.TRACE) TraceDataFileOver(console);
-  L8_RETURN_IF_ERROR(CheckConsistency(table, state.SN_KIND, console, log));
+  L8_RETURN_IF_ERROR(CheckConsistency(state, console, log));
 
   WriteTable42Closing(reports.Channel(2));
   WriteLogClosing(state.design, reports.Channel(3));

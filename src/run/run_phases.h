@@ -12,7 +12,7 @@
 namespace l8 {
 
 // Table 4.1 complete and the headers of Tables 4.2 to 4.6 and 4.9, in this
-// order; also derives the level numbers and the factor labels.
+// order; also derives the factor labels.
 Status WriteTableHeaders(RunState& state, ReportSet& reports);
 
 // Data phase of the measurement file, run by run with the rows of Tables

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "design/design_reader.h"
 #include "design/l8_array.h"
 #include "install_settings.h"
+#include "measure/measurement_header.h"
 #include "base/number_text.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
@@ -18,10 +20,6 @@
 
 namespace l8 {
 namespace {
-
-// The built-in trace setting: an empty text, "NO" or "no" turns the trace
-// off, "YES" or "yes" turns it on.
-constexpr const char* kTraceSetting = "NO";
 
 // The notice that follows the lines of a fatal stop.
 constexpr const char* kStopNotice = " RUN STOPPED: PLEASE CORRECT THE INPUT AND START AGAIN";
@@ -37,7 +35,7 @@ Status OpenInput(FileSystem& files, const std::string& name, ItemCursor* cursor)
   if (!files.ReadFile(name, &contents)) {
     return Status::Error("l8static: cannot open the file " + name);
   }
-  *cursor = ItemCursor(std::move(contents));
+  *cursor = ItemCursor(std::move(contents), name);
   return Status::Ok();
 }
 
@@ -61,6 +59,18 @@ Status AskGraphics(RunState& state, ConsoleSession& console) {
   return Status::Ok();
 }
 
+// The lines of a reading of the parameter file: with the trace on, each echo
+// line after a pause of one second; then the refusal of the noise keyword.
+void ShowDesignReading(const DesignReading& reading, bool trace, ConsoleSession& console) {
+  if (trace) {
+    for (const ShownLine& line : reading.echo) {
+      console.Pause(1);
+      line.WriteTo(console.out());
+    }
+  }
+  for (const ShownLine& line : reading.refusal) line.WriteTo(console.out());
+}
+
 // The parameter-file dialogue and the reading of the design, repeated while
 // the reader refuses the noise keyword.
 Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files) {
@@ -79,10 +89,15 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
     state.PARNAME = state.BASENAME + ".PAR";
     ItemCursor parameter_file{std::string()};  // channel 22
     L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, &parameter_file));
-    DesignOutcome outcome;
-    L8_RETURN_IF_ERROR(
-        ReadDesign(parameter_file, state.TRACE, console, &state.design, &outcome));
-    if (outcome == DesignOutcome::kRead) return Status::Ok();
+    // Each pass reads into a fresh design: nothing of a refused file stays.
+    DesignReading reading;
+    const Status read = ReadDesign(parameter_file, &reading);
+    ShowDesignReading(reading, state.TRACE, console);
+    L8_RETURN_IF_ERROR(read);
+    if (!reading.ask_again) {
+      state.design = std::move(reading.design);
+      return Status::Ok();
+    }
   }
 }
 
@@ -173,13 +188,10 @@ void ShowListing(const RunState& state, OutputStream& out) {
 
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
                 ReportSet& reports) {
-  LoadArray(&state.l8);
   console.Clear();
   const ClockReading now = clock.Now();
   state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
   ShowBanner(state, console.out());
-  const std::string trace = kTraceSetting;
-  state.TRACE = trace == "YES" || trace == "yes";
 
   L8_RETURN_IF_ERROR(AskGraphics(state, console));
   L8_RETURN_IF_ERROR(ReadParameterFile(state, console, files));
@@ -206,9 +218,16 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
 
 }  // namespace
 
+bool TraceSwitch(std::string_view setting) { return setting == "YES" || setting == "yes"; }
+
 int RunProgram(Console& device, FileSystem& files, Clock& clock) {
+  return RunProgram(device, files, clock, TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& device, FileSystem& files, Clock& clock, bool trace) {
   ConsoleSession console(&device);
   RunState state;
+  state.TRACE = trace;
   Status status;
   {
     ReportSet reports;

@@ -2,6 +2,8 @@
 // over the three seams of the platform.
 #pragma once
 
+#include <string_view>
+
 #include "run/clock.h"
 #include "base/console.h"
 #include "base/file_system.h"
@@ -13,6 +15,14 @@ namespace l8 {
 // inconsistent with the chosen characteristic, too high an error), 2 after
 // any other error (a file that cannot be opened, an input file that ends
 // early, an arithmetic failure, the end of the keyboard input).
+// The diagnostic trace switch is the build's setting (L8_TRACE).
 int RunProgram(Console& console, FileSystem& files, Clock& clock);
+// The same with the trace switch given: on, the items of the input files are
+// echoed on the console with their pauses (the reports are the same).
+int RunProgram(Console& console, FileSystem& files, Clock& clock, bool trace);
+
+// The trace switch of a trace setting: on for "YES" or "yes"; off for "NO",
+// "no" and an empty text (the build refuses any other setting).
+bool TraceSwitch(std::string_view setting);
 
 }  // namespace l8

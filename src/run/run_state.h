@@ -29,7 +29,7 @@ struct SettingsPass {
 };
 
 struct RunState {
-  bool TRACE = false;          // diagnostic trace switch (built-in "NO")
+  bool TRACE = false;          // diagnostic trace switch (the build setting L8_TRACE)
   int16_t GRMODE = 0;          // screen mode of the plot (answer 1 becomes 2)
   bool NOGRAPH = true;         // no plot is drawn
   int16_t SN_KIND = 1;         // the SnCharacteristic, 1 to 5

@@ -9,7 +9,6 @@
 namespace l8 {
 
 Status WriteTableHeaders(RunState& state, ReportSet& reports) {
-  DeriveLevels(&state.l8);
   WriteTable41(state.design, reports.Channel(1));
   WriteTable42Header(state.design, reports.Channel(2));
   WriteLogHeader(state.design, reports.Channel(3));

@@ -11,25 +11,29 @@
 
 namespace l8 {
 
-ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers) {
+ClockReading FixedReading() {
   ClockReading reading;
   reading.year = 1995;
   reading.month = 10;
   reading.day = 23;
   reading.hour = 14;
   reading.minute = 5;
-  FixedClock clock(reading);
+  return reading;
+}
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers) {
+  FixedClock clock(FixedReading());
   return RunScripted(input_files, answers, clock);
 }
 
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers, Clock& clock) {
+                        const std::vector<std::string>& answers, Clock& clock, bool trace) {
   ScriptedRun run;
   run.console = std::make_unique<ScriptedConsole>(answers);
   run.files = std::make_unique<MemoryFileSystem>();
   for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
-  run.exit_status = RunProgram(*run.console, *run.files, clock);
+  run.exit_status = RunProgram(*run.console, *run.files, clock, trace);
   return run;
 }
 

@@ -21,12 +21,15 @@ struct ScriptedRun {
 };
 
 // Runs the program once with `input_files` present and `answers` typed, one
-// per keyboard question.
+// per keyboard question, the trace switch off whatever the build's setting.
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
                         const std::vector<std::string>& answers);
-// The same with the clock given.
+// The same with the clock given, and the trace switch.
 ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers, Clock& clock);
+                        const std::vector<std::string>& answers, Clock& clock,
+                        bool trace = false);
+// The fixed clock of RunScripted, 10-23-95 14:05.
+ClockReading FixedReading();
 
 // The text of a file of the examples folder.
 std::string ExampleFile(const std::string& name);
