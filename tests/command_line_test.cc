@@ -1,5 +1,6 @@
-// The command line: no argument runs; --help and --version answer; anything
-// else is a one-line usage error with status 2.
+// The command line: no argument runs the dialogue; PARFILE and the batch
+// options become the answers; --help and --version answer; usage errors give
+// the message and a hint, refused values one line naming option and value.
 #include "run/command_line.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,140 @@
 namespace l8 {
 namespace {
 
-TEST(CommandLineTest, Answers) {
-  EXPECT_TRUE(ReadCommandLine({}).run);
+using Args = std::vector<std::string>;
+
+TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
+  CommandLineAnswer none = ReadCommandLine({});
+  EXPECT_TRUE(none.run);
+  EXPECT_FALSE(none.options.batch);
   CommandLineAnswer help = ReadCommandLine({"--help"});
   EXPECT_FALSE(help.run);
   EXPECT_EQ(help.exit_status, 0);
-  EXPECT_NE(help.out.find("BASENAME1.OUT"), std::string::npos);
+  EXPECT_NE(help.out.find("l8static [OPTIONS] PARFILE"), std::string::npos);
+  EXPECT_NE(help.out.find("SOURCE_DATE_EPOCH"), std::string::npos);
   CommandLineAnswer version = ReadCommandLine({"--version"});
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.out.rfind("l8static ", 0), 0u);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"-x"}, {"SPLD7.PAR"}, {"--help", "--version"}}) {
-    CommandLineAnswer usage = ReadCommandLine(bad);
-    EXPECT_FALSE(usage.run);
-    EXPECT_EQ(usage.exit_status, 2);
-    EXPECT_TRUE(usage.out.empty());
-    EXPECT_EQ(std::count(usage.err.begin(), usage.err.end(), '\n'), 1);
+  // The options that write files or silence the transcript need no PARFILE.
+  CommandLineAnswer quiet = ReadCommandLine({"-q", "--json", "out.json", "--confidence", "0.9"});
+  ASSERT_TRUE(quiet.run);
+  EXPECT_FALSE(quiet.options.batch);
+  EXPECT_TRUE(quiet.options.quiet);
+  EXPECT_EQ(quiet.options.json_path, "out.json");
+  EXPECT_EQ(quiet.options.statistics.confidence, 0.9);
+}
+
+TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
+  CommandLineAnswer a = ReadCommandLine(
+      {"--sn", "larger", "-g", "-d", "RUN2", "-n", "1,1,2,1,1", "-t", "2,2,2,2,2", "--try",
+       "1,2,1,2,1", "--json", "-", "--html", "page.html", "--effects-svg", "plot.svg",
+       "--confirmation-runs", "3", "data/sub/SPLD7.PAR"});
+  ASSERT_TRUE(a.run) << a.err;
+  ASSERT_TRUE(a.options.batch);
+  const BatchAnswers& b = *a.options.batch;
+  EXPECT_EQ(b.graphics, "1");
+  EXPECT_EQ(b.parameter_file, "SPLD7.PAR");
+  EXPECT_EQ(b.parameter_path, "data/sub/SPLD7.PAR");
+  EXPECT_EQ(a.options.folder, "data/sub");
+  EXPECT_EQ(b.measurement_file, "RUN2");
+  EXPECT_EQ(b.sn_type, "2");
+  EXPECT_EQ(b.nominal, "1,1,2,1,1");
+  EXPECT_EQ(b.trials, (Args{"2,2,2,2,2", "1,2,1,2,1"}));
+  EXPECT_EQ(a.options.json_path, "-");
+  EXPECT_TRUE(a.options.quiet);  // the JSON alone on standard output
+  EXPECT_EQ(a.options.html_path, "page.html");
+  EXPECT_EQ(a.options.effects_svg_path, "plot.svg");
+  EXPECT_EQ(a.options.statistics.confirmation_runs, 3);
+  EXPECT_EQ(a.options.statistics.confidence, 0.95);
+
+  struct Case {
+    Args args;
+    const char* graphics;
+    const char* sn;
+    const char* folder;
+  } cases[] = {
+      {{"SPLD7.PAR"}, "", "1", ""},
+      {{"--graphics=9", "/tmp/X.PAR"}, "9", "1", "/tmp"},
+      {{"--graphics", "X.PAR"}, "1", "1", ""},  // the value only with "="
+      {{"-s", "5", "/X"}, "", "5", "/"},
+      {{"-s", "mean", "X"}, "", "4", ""},
+  };
+  for (const Case& c : cases) {
+    CommandLineAnswer answer = ReadCommandLine(c.args);
+    ASSERT_TRUE(answer.run && answer.options.batch) << c.args.back() << answer.err;
+    EXPECT_EQ(answer.options.batch->graphics, c.graphics) << c.args.back();
+    EXPECT_EQ(answer.options.batch->sn_type, c.sn) << c.args.back();
+    EXPECT_EQ(answer.options.folder, c.folder) << c.args.back();
+    EXPECT_FALSE(answer.options.quiet);
+  }
+}
+
+TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
+  const char* hint = "Run 'l8static --help' to see the command line.";
+  struct Case {
+    Args args;
+    const char* message;  // the first (or only) line on standard error
+    bool usage;           // a usage hint line follows
+  } cases[] = {
+      {{"-x"}, "l8static: The following argument was not expected: -x", true},
+      {{"A.PAR", "B.PAR"}, "l8static: The following argument was not expected: B.PAR", true},
+      {{"X.PAR", "--json"}, "l8static: --json: 1 required TEXT missing", true},
+      {{"--sn", "2"}, "l8static: --sn is an answer of a batch run: give the PARFILE", true},
+      {{"-n", "1,1,1,1,1"}, "l8static: --nominal is an answer of a batch run: give the PARFILE",
+       true},
+      {{"-g"}, "l8static: --graphics is an answer of a batch run: give the PARFILE", true},
+      {{"-t", "1,1,1,1,1", "X.PAR"},
+       "l8static: --try needs --nominal: a trial set is predicted against the nominal set", true},
+      {{"--sn", "6", "X.PAR"},
+       "l8static: --sn 6: the S/N type is 1 to 5, smaller, larger, nominal or mean", false},
+      {{"--sn", "0", "X.PAR"},
+       "l8static: --sn 0: the S/N type is 1 to 5, smaller, larger, nominal or mean", false},
+      {{"--graphics=abc", "X.PAR"},
+       "l8static: --graphics=abc: the graphics answer is a whole number (1 for the plot)", false},
+      {{"--graphics=99999", "X.PAR"},
+       "l8static: --graphics=99999: the graphics answer is a whole number (1 for the plot)",
+       false},
+      {{"-n", "1,1,1,1", "X.PAR"},
+       "l8static: --nominal 1,1,1,1: give 5 to 7 levels (one per control factor) separated by "
+       "commas",
+       false},
+      {{"-n", "1,1,3,1,1", "X.PAR"}, "l8static: --nominal 1,1,3,1,1: a level is 0, 1 or 2", false},
+      {{"-n", "1,1,a,1,1", "X.PAR"},
+       "l8static: --nominal 1,1,a,1,1: give 5 to 7 levels (one per control factor) separated by "
+       "commas",
+       false},
+      {{"-n", "1,1,1,1,1", "-t", "0,0,0,0,2", "X.PAR"},
+       "l8static: --try 0,0,0,0,2: the first four levels are all 0, which would end the dialogue",
+       false},
+      {{"LONGNAME.PAR"},
+       "l8static: PARFILE LONGNAME.PAR: a name ending in .PAR has at most 11 characters "
+       "(???????.PAR)",
+       false},
+      {{"dir/"}, "l8static: PARFILE dir/: names a folder, not a parameter file", false},
+      {{"A,B.PAR"},
+       "l8static: PARFILE A,B.PAR: the dialogue cannot take this file name (blanks around it, "
+       "quotes or commas)",
+       false},
+      {{"-d", "A B,C", "X.PAR"},
+       "l8static: --data A B,C: the dialogue cannot take this file name (blanks around it, "
+       "quotes or commas)",
+       false},
+      {{"--confidence", "1"}, "l8static: --confidence 1: the confidence lies strictly between 0 and 1",
+       false},
+      {{"--confidence", "0.9x"},
+       "l8static: --confidence 0.9x: the confidence lies strictly between 0 and 1", false},
+      {{"--confirmation-runs", "0"}, "l8static: --confirmation-runs 0: a whole number from 1 up",
+       false},
+      {{"--confirmation-runs", "2.5"},
+       "l8static: --confirmation-runs 2.5: a whole number from 1 up", false},
+  };
+  for (const Case& c : cases) {
+    CommandLineAnswer answer = ReadCommandLine(c.args);
+    EXPECT_FALSE(answer.run) << c.message;
+    EXPECT_EQ(answer.exit_status, 2) << c.message;
+    EXPECT_TRUE(answer.out.empty()) << c.message;
+    const std::string expected = std::string(c.message) + "\n" + (c.usage ? hint + std::string("\n") : "");
+    EXPECT_EQ(answer.err, expected);
   }
 }
 

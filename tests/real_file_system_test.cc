@@ -79,3 +79,28 @@ TEST_F(RealFileSystemTest, ReportInAMissingFolderCannotBeCreated) {
 
 }  // namespace
 }  // namespace l8
+
+namespace l8 {
+namespace {
+
+TEST(RealFileSystemFolderTest, NamesAreTakenInTheRunsFolder) {
+  char pattern[] = "/tmp/l8folder.XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  std::ofstream(dir + "/IN.PAR") << "design";
+  RealFileSystem files(dir);
+  std::string contents;
+  EXPECT_TRUE(files.ReadFile("IN.PAR", &contents));
+  EXPECT_EQ(contents, "design");
+  std::unique_ptr<WritableFile> out = files.OpenForWrite("OUT1.OUT");
+  ASSERT_NE(out, nullptr);
+  out->Append("report");
+  EXPECT_TRUE(out->Close());
+  EXPECT_TRUE(fs::exists(dir + "/OUT1.OUT"));
+  // A name from the root stays as it is.
+  EXPECT_TRUE(RealFileSystem("/nonexistent").ReadFile(dir + "/IN.PAR", &contents));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace l8

@@ -62,6 +62,7 @@ void PoolSmallEffects(RunState& state, ConsoleSession& console, OutputStream& po
 Status RunAnalysisPhase(RunState& state, ConsoleSession& console, ReportSet& reports) {
   OutputStream& log = reports.Channel(7);
   L8_RETURN_IF_ERROR(AnalyseVariance(state, console, log));
+  state.anova_before_pooling = state.anova;
   PoolSmallEffects(state, console, reports.Channel(8));
   L8_RETURN_IF_ERROR(ComputeFRatios(state.design.NFACT, &state.anova));
 

@@ -1,6 +1,7 @@
-// The local clock.
+// The local clock, and the fixed clock of SOURCE_DATE_EPOCH.
 #include "run/clock.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace l8 {
@@ -16,6 +17,42 @@ ClockReading SystemClock::Now() {
   r.hour = local.tm_hour;
   r.minute = local.tm_min;
   return r;
+}
+
+ClockReading UtcReading(int64_t seconds) {
+  const std::time_t moment = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&moment, &utc);
+  ClockReading r;
+  r.year = utc.tm_year + 1900;
+  r.month = utc.tm_mon + 1;
+  r.day = utc.tm_mday;
+  r.hour = utc.tm_hour;
+  r.minute = utc.tm_min;
+  return r;
+}
+
+std::optional<int64_t> ParseSourceDateEpoch(std::string_view text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  int64_t seconds = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || seconds > kLastEpochSecond) return std::nullopt;
+  return seconds;
+}
+
+std::unique_ptr<Clock> RunClock(const char* source_date_epoch, std::string* error) {
+  if (source_date_epoch == nullptr || *source_date_epoch == '\0') {
+    return std::make_unique<SystemClock>();
+  }
+  std::optional<int64_t> seconds = ParseSourceDateEpoch(source_date_epoch);
+  if (!seconds) {
+    *error = std::string("l8static: SOURCE_DATE_EPOCH ") + source_date_epoch +
+             ": not a number of seconds since 1970-01-01 00:00 UTC";
+    return nullptr;
+  }
+  return std::make_unique<FixedClock>(UtcReading(*seconds));
 }
 
 }  // namespace l8

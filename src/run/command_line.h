@@ -1,19 +1,30 @@
-// The program's command line: no argument runs the analysis; --help and
-// --version answer and end; anything else is a usage error.
+// The program's command line: no argument runs the interactive dialogue;
+// PARFILE with options runs a batch analysis that asks nothing; --json,
+// --html, --effects-svg, --quiet and the statistics options work in both;
+// --help and --version answer and end.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "run/run_options.h"
+
 namespace l8 {
 
 struct CommandLineAnswer {
-  bool run = true;       // go on with the interactive run
+  bool run = true;       // go on with the run described by `options`
   int exit_status = 0;   // when not running: the status to end with
-  std::string out;       // text for standard output
-  std::string err;       // text for standard error
+  std::string out;       // when not running: text for standard output
+  std::string err;       // when not running: text for standard error
+  RunOptions options;    // when running: what the run is asked to do
 };
 
+// Reads the arguments (without the program name). A usage error (unknown
+// option, missing value, a batch option without PARFILE, --try without
+// --nominal) gives exit status 2 and two lines on `err`: the message and a
+// usage hint. A value the dialogue could not take, or a statistics option
+// out of range, gives exit status 2 and one line naming the option and the
+// value. Never touches a file.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace l8

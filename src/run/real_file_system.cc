@@ -33,8 +33,13 @@ class StdioFile : public WritableFile {
 
 }  // namespace
 
+std::string RealFileSystem::PathOf(const std::string& name) const {
+  if (folder_.empty() || (!name.empty() && name[0] == '/')) return name;
+  return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+}
+
 bool RealFileSystem::ReadFile(const std::string& name, std::string* contents) {
-  std::FILE* file = std::fopen(name.c_str(), "rb");
+  std::FILE* file = std::fopen(PathOf(name).c_str(), "rb");
   if (!file) return false;
   contents->clear();
   char buf[65536];
@@ -45,7 +50,8 @@ bool RealFileSystem::ReadFile(const std::string& name, std::string* contents) {
   return ok;
 }
 
-std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& name) {
+std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& file_name) {
+  const std::string name = PathOf(file_name);
   // A report from an earlier run is removed before the new one is created,
   // rather than cut to nothing in place: the file system flushes a file that
   // was cut to nothing and written again when it is closed, which made

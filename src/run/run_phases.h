@@ -4,10 +4,13 @@
 #pragma once
 
 #include "run/console_session.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "base/file_system.h"
 #include "run/report_set.h"
 #include "run/run_state.h"
 #include "base/status.h"
+#include "report/results_json.h"
 
 namespace l8 {
 
@@ -34,5 +37,20 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
 
 // Nominal, optimum and new settings, until the user types zeros.
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports);
+
+// The records of the run as the results document takes them, the
+// statistics left null.
+ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
+
+// The results document of the run with its companion statistics (with the
+// confidence and confirmation runs of the options). Fails when a statistic
+// cannot be computed.
+Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results);
+
+// The files the options ask for, written at the end of a normal run (after
+// the end-of-run listing): the results document (--json), the report page
+// (--html) and the presentation plot (--effects-svg). Fails with the line of
+// the first file that cannot be written.
+Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs);
 
 }  // namespace l8

@@ -5,6 +5,7 @@
 #include "run/run_sequence.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "design/design_reader.h"
@@ -12,6 +13,7 @@
 #include "install_settings.h"
 #include "measure/measurement_header.h"
 #include "base/number_text.h"
+#include "run/batch_console.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
 #include "run/report_set.h"
@@ -187,7 +189,7 @@ void ShowListing(const RunState& state, OutputStream& out) {
 }
 
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                ReportSet& reports) {
+                ReportSet& reports, const RunOptions& options, OutputFiles& outputs) {
   console.Clear();
   const ClockReading now = clock.Now();
   state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
@@ -213,7 +215,8 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));
 
   ShowListing(state, console.out());
-  return reports.CloseAll();
+  L8_RETURN_IF_ERROR(reports.CloseAll());
+  return WriteRunOutputs(state, options, outputs);
 }
 
 }  // namespace
@@ -225,17 +228,33 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock) {
 }
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock, bool trace) {
-  ConsoleSession console(&device);
+  // Default options ask for no output file, so nothing is written here.
+  MemoryOutputFiles no_outputs;
+  return RunProgram(device, files, clock, RunOptions(), no_outputs, trace);
+}
+
+int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs) {
+  return RunProgram(device, files, clock, options, outputs, TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace) {
   RunState state;
   state.TRACE = trace;
+  std::unique_ptr<BatchConsole> batch;
+  if (options.batch) batch = std::make_unique<BatchConsole>(&device, *options.batch, &state);
+  ConsoleSession console(batch ? static_cast<Console*>(batch.get()) : &device);
   Status status;
   {
     ReportSet reports;
-    status = RunSteps(state, console, files, clock, reports);
+    status = RunSteps(state, console, files, clock, reports, options, outputs);
     // Files keep what was written when the run ends early.
     Status closed = reports.CloseAll();
     if (status.ok()) status = closed;
   }
+  // A batch answer the dialogue did not take ended the input.
+  if (batch && !batch->failure().empty()) status = Status::Error(batch->failure());
   if (!status.ok()) {
     OutputStream& out = console.out();
     if (out.column() != 0) out.EndLine();

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "run/clock.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "base/console.h"
 #include "base/file_system.h"
 
@@ -24,5 +26,17 @@ int RunProgram(Console& console, FileSystem& files, Clock& clock, bool trace);
 // The trace switch of a trace setting: on for "YES" or "yes"; off for "NO",
 // "no" and an empty text (the build refuses any other setting).
 bool TraceSwitch(std::string_view setting);
+
+// The same run as `options` ask for it. A batch run answers the dialogue
+// from options.batch over a BatchConsole built on `console` (which is then
+// only written to); an answer the dialogue does not take ends the run with
+// status 2 and the batch console's line. `files` is the run's working
+// folder; the files of --json, --html and --effects-svg go to `outputs`, at
+// the end of a normal run only.
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs);
+// The same with the trace switch given.
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace);
 
 }  // namespace l8

@@ -44,6 +44,9 @@ struct RunState {
   L8Array l8;
   ObservationTable observations;
   AnovaResult anova;
+  // The analysis as it stood before pooling (level averages, error degrees
+  // of freedom and mean square), for the results document.
+  AnovaResult anova_before_pooling;
   PoolingDecision pooling;
   std::array<std::string, 8> FACTLABEL;  // factor labels of Tables 4.6 and 4.9
 

@@ -31,9 +31,10 @@ void OnSignal(int signal_number) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole()
+TerminalConsole::TerminalConsole(bool show_output)
     : input_is_terminal_(isatty(STDIN_FILENO) != 0),
-      output_is_terminal_(isatty(STDOUT_FILENO) != 0) {
+      output_is_terminal_(isatty(STDOUT_FILENO) != 0),
+      show_output_(show_output) {
   if (input_is_terminal_) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -47,10 +48,13 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Write(std::string_view chars) {
+  if (!show_output_) return;
   std::fwrite(chars.data(), 1, chars.size(), stdout);
 }
 
-void TerminalConsole::EndLine() { std::fputc('\n', stdout); }
+void TerminalConsole::EndLine() {
+  if (show_output_) std::fputc('\n', stdout);
+}
 
 bool TerminalConsole::ReadLine(std::string* line) {
   std::fflush(stdout);
@@ -93,7 +97,7 @@ void TerminalConsole::WaitKey(int seconds) {
 }
 
 void TerminalConsole::Clear() {
-  if (output_is_terminal_) {
+  if (output_is_terminal_ && show_output_) {
     std::fputs("\x1b[2J\x1b[H", stdout);
   }
 }

@@ -27,14 +27,31 @@ ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
   return RunScripted(input_files, answers, clock);
 }
 
-ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
-                        const std::vector<std::string>& answers, Clock& clock, bool trace) {
+namespace {
+
+ScriptedRun Run(const std::map<std::string, std::string>& input_files,
+                const std::vector<std::string>& answers, Clock& clock,
+                const RunOptions& options, bool trace) {
   ScriptedRun run;
   run.console = std::make_unique<ScriptedConsole>(answers);
   run.files = std::make_unique<MemoryFileSystem>();
+  run.outputs = std::make_unique<MemoryOutputFiles>();
   for (const auto& [name, contents] : input_files) run.files->Add(name, contents);
-  run.exit_status = RunProgram(*run.console, *run.files, clock, trace);
+  run.exit_status = RunProgram(*run.console, *run.files, clock, options, *run.outputs, trace);
   return run;
+}
+
+}  // namespace
+
+ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
+                        const std::vector<std::string>& answers, Clock& clock, bool trace) {
+  return Run(input_files, answers, clock, RunOptions(), trace);
+}
+
+ScriptedRun RunWithOptions(const std::map<std::string, std::string>& input_files,
+                           const std::vector<std::string>& answers, const RunOptions& options) {
+  FixedClock clock(FixedReading());
+  return Run(input_files, answers, clock, options, /*trace=*/false);
 }
 
 std::string ExampleFile(const std::string& name) {

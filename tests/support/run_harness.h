@@ -9,6 +9,8 @@
 
 #include "run/clock.h"
 #include "run/memory_file_system.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
 #include "run/scripted_console.h"
 #include "support/expect_lines.h"  // Visible, ExpectLines
 
@@ -18,6 +20,7 @@ struct ScriptedRun {
   int exit_status = -1;
   std::unique_ptr<ScriptedConsole> console;  // transcript, waits, clears
   std::unique_ptr<MemoryFileSystem> files;   // input files and every report
+  std::unique_ptr<MemoryOutputFiles> outputs;  // files of --json, --html, --effects-svg
 };
 
 // Runs the program once with `input_files` present and `answers` typed, one
@@ -30,6 +33,12 @@ ScriptedRun RunScripted(const std::map<std::string, std::string>& input_files,
                         bool trace = false);
 // The fixed clock of RunScripted, 10-23-95 14:05.
 ClockReading FixedReading();
+
+// The same with command-line options (the fixed clock, the trace switch
+// off): a batch run when options.batch is set (`answers` is then normally
+// empty), and the output files kept in `outputs`.
+ScriptedRun RunWithOptions(const std::map<std::string, std::string>& input_files,
+                           const std::vector<std::string>& answers, const RunOptions& options);
 
 // The text of a file of the examples folder.
 std::string ExampleFile(const std::string& name);

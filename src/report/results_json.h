@@ -1,0 +1,66 @@
+// The results document of a run: the experiment, the measurements, the
+// analysis and the settings passes as one JSON value for scripts and
+// notebooks (the README documents every key). Built from the finished
+// records of a run that ended normally; computes nothing that can fail.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/anova_result.h"
+#include "analysis/settings_prediction.h"
+#include "analysis/settings_translation.h"
+#include "design/experiment_design.h"
+#include "design/l8_array.h"
+#include "measure/observation_table.h"
+
+namespace l8 {
+
+inline constexpr const char* kResultsFormat = "l8static-results";
+inline constexpr int kResultsFormatVersion = 1;
+
+// One pass of the settings dialogue that predicted something.
+struct ResultsPass {
+  LevelSet NEWSET{};   // the levels typed on the pass
+  float PREDNOM = 0;   // predicted S/N of the nominal set, dB
+  float PREDNEW = 0;   // predicted S/N of NEWSET, dB
+  // Both predictions in the units of the characteristic, as the dialogue
+  // shows them; empty for S/N type 5.
+  std::optional<CharacteristicValues> characteristic;
+};
+
+// The records the document is built from. The pointers must stay valid
+// while ResultsJson runs; they are never null.
+struct ResultsRecords {
+  std::string version;   // the program version
+  std::string RUNDATE;   // mm-dd-yy
+  std::string RUNTIME;   // hh:mm
+  std::string BASENAME;
+  std::string PARNAME;
+  std::string DATNAME;
+  int SN_KIND = 1;       // 1 to 5
+  int GRMODE = 0;        // screen mode of the plot, 0 for none
+  const ExperimentDesign* design = nullptr;
+  const L8Array* l8 = nullptr;
+  const ObservationTable* observations = nullptr;
+  const AnovaResult* before_pooling = nullptr;  // the analysis as it stood before pooling
+  const AnovaResult* anova = nullptr;           // after pooling and the optimum
+  const PoolingDecision* pooling = nullptr;
+  // The settings dialogue: present when it had a nominal line to show.
+  bool settings_given = false;
+  LevelSet NOMSET{};
+  std::vector<ResultsPass> passes;
+  nlohmann::json statistics;  // the companion statistics, or null
+};
+
+// The document: keys "format", "format_version", "program", "run",
+// "experiment", "runs", "overall_mean_db", "sd_factor_db", "factors",
+// "anova", "pooled_error", "pooling_rule", "optimum", "settings" (null
+// unless settings_given) and "statistics". Analysis values are singles,
+// stored with SingleNumber; texts are trimmed and UTF-8.
+nlohmann::json ResultsJson(const ResultsRecords& records);
+
+}  // namespace l8

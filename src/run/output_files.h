@@ -1,0 +1,53 @@
+// OutputFiles: where a run writes the files its options name (--json,
+// --html, --effects-svg) at its end. Their paths are taken from the folder
+// the program was started in, not the run's working folder, like the output
+// path of any command-line tool; "-" is standard output. Abstract so that a
+// test keeps them in memory; the real and in-memory forms sit side by side.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/status.h"
+
+namespace l8 {
+
+class OutputFiles {
+ public:
+  virtual ~OutputFiles() = default;
+  // Writes `contents` as the whole file `path`, atomically: the contents go
+  // to a temporary file in the same folder, which is then renamed over
+  // `path`, so a reader sees the earlier file or the complete new one and a
+  // failure leaves the earlier file in place. "-" writes to standard output.
+  // Fails with one line naming the path and the reason.
+  virtual Status Write(const std::string& path, std::string_view contents) = 0;
+};
+
+// The files of the folder the program was started in, and standard output.
+class RealOutputFiles : public OutputFiles {
+ public:
+  Status Write(const std::string& path, std::string_view contents) override;
+};
+
+// Files held in memory, with a log of the writes in order.
+class MemoryOutputFiles : public OutputFiles {
+ public:
+  Status Write(const std::string& path, std::string_view contents) override;
+
+  // Makes every write of `path` fail.
+  void FailWrite(const std::string& path) { failing_.push_back(path); }
+  bool Exists(const std::string& path) const { return files_.count(path) != 0; }
+  // The contents of a file; empty when it was not written.
+  const std::string& Contents(const std::string& path) const;
+  // Every write in order, by path.
+  const std::vector<std::string>& writes() const { return writes_; }
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::vector<std::string> failing_;
+  std::vector<std::string> writes_;
+};
+
+}  // namespace l8

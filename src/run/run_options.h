@@ -1,0 +1,46 @@
+// RunOptions: what the command line asks of one run. A batch run carries
+// the answers of the whole dialogue in advance; every run may write the
+// results document, the report page and the effects picture at its end, and
+// may keep standard output silent.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/statistics_options.h"
+
+namespace l8 {
+
+// The answers of a batch run, each as the dialogue receives it (the text
+// after "? " in the transcript), with the option text each came from for
+// the error line when the dialogue cannot take it.
+struct BatchAnswers {
+  std::string graphics;          // the graphics answer: "" (no plot), "1", or --graphics=ANSWER
+  std::string parameter_file;    // PARFILE's file name, its folder removed
+  std::string parameter_path;    // PARFILE as given
+  std::string measurement_file;  // --data, or "" for the dialogue's default
+  std::string sn_type = "1";     // the S/N menu answer, "1" to "5"
+  std::string sn_option;         // --sn as given ("larger" for the answer "2")
+  // --nominal as given; none: the nominal and optimum lines are all zeros
+  // and no settings block is written.
+  std::optional<std::string> nominal;
+  std::vector<std::string> trials;  // --try, one more settings pass each, in order
+};
+
+struct RunOptions {
+  // The answers of a batch run; none for the interactive dialogue.
+  std::optional<BatchAnswers> batch;
+  // The working folder of the run: PARFILE's folder, or "" for the folder
+  // the program was started in. Inputs are read and reports written there.
+  std::string folder;
+  // Files written at the end of a normal run, taken from the folder the
+  // program was started in; "" writes none. json_path "-" is standard output.
+  std::string json_path;         // --json: the results document
+  std::string html_path;         // --html: the report page
+  std::string effects_svg_path;  // --effects-svg: the presentation plot alone
+  bool quiet = false;            // --quiet (or --json -): no transcript on standard output
+  StatisticsOptions statistics;  // --confidence, --confirmation-runs
+};
+
+}  // namespace l8

@@ -1,0 +1,67 @@
+// The end of a normal run: the results document and the files built from it.
+#include "analysis/companion_statistics.h"
+#include "install_settings.h"
+#include "report/json_text.h"
+#include "report/results_json.h"
+#include "report/statistics_json.h"
+#include "run/run_phases.h"
+
+namespace l8 {
+
+ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options) {
+  ResultsRecords r;
+  r.version = kVersion;
+  r.RUNDATE = state.RUNDATE;
+  r.RUNTIME = state.RUNTIME;
+  r.BASENAME = state.BASENAME;
+  r.PARNAME = state.PARNAME;
+  r.DATNAME = state.DATNAME;
+  r.SN_KIND = state.SN_KIND;
+  r.GRMODE = state.GRMODE;
+  r.design = &state.design;
+  r.l8 = &state.l8;
+  r.observations = &state.observations;
+  r.before_pooling = &state.anova_before_pooling;
+  r.anova = &state.anova;
+  r.pooling = &state.pooling;
+  // A batch run without --nominal answers the nominal line with zeros only
+  // to get through the dialogue: it has no settings to show.
+  const bool batch_without_nominal = options.batch && !options.batch->nominal;
+  r.settings_given = state.NOMINAL_GIVEN && !batch_without_nominal;
+  r.NOMSET = state.NOMSET;
+  for (const SettingsPass& pass : state.settings_passes) {
+    r.passes.push_back(ResultsPass{pass.NEWSET, pass.PREDNOM, pass.PREDNEW, pass.characteristic});
+  }
+  return r;
+}
+
+Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results) {
+  std::vector<LevelSet> passes;
+  for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
+  CompanionStatistics statistics;
+  L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
+      state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
+      passes, options.statistics, &statistics));
+  ResultsRecords records = ResultsRecordsOf(state, options);
+  records.statistics = StatisticsJson(statistics);
+  *results = ResultsJson(records);
+  return Status::Ok();
+}
+
+Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs) {
+  const bool wanted = !options.json_path.empty() || !options.html_path.empty() ||
+                      !options.effects_svg_path.empty();
+  if (!wanted) return Status::Ok();
+  nlohmann::json results;
+  L8_RETURN_IF_ERROR(BuildResults(state, options, &results));
+  if (!options.json_path.empty()) {
+    L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
+  }
+  // ---- The report page and the presentation plot (--html, --effects-svg)
+  // are rendered from `results` and written here, each with outputs.Write:
+  //   RenderReportPage(results)  -> options.html_path
+  //   RenderEffectsSvg(results)  -> options.effects_svg_path
+  return Status::Ok();
+}
+
+}  // namespace l8

@@ -1,0 +1,202 @@
+// The batch console: a batch run takes the path of the interactive run
+// answered the same way (reports, picture and transcript byte-identical, on
+// every example and S/N type), answers the optimum prompt with the optimum
+// levels, and ends with one line instead of looping when the dialogue does
+// not take an answer.
+#include "run/batch_console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "run/scripted_console.h"
+#include "support/run_harness.h"
+#include "support/sample_files.h"
+
+namespace l8 {
+namespace {
+
+struct Example {
+  const char* base;
+  int factors;
+};
+
+const Example kExamples[] = {
+    {"SPLD7", 5}, {"WELDSP", 7}, {"FILLWT", 6}, {"PEELST", 5}, {"RESIST", 6},
+};
+
+std::string Levels(int factors, int level) {
+  std::string line;
+  for (int f = 0; f < factors; ++f) line += (f ? "," : "") + std::to_string(level);
+  return line;
+}
+
+std::map<std::string, std::string> ExampleInputs(const std::string& base) {
+  return {{base + ".PAR", ExampleFile(base + ".PAR")}, {base + ".DAT", ExampleFile(base + ".DAT")}};
+}
+
+// The batch run of `base` with the plot, the S/N type `sn`, a nominal line
+// and one trial set.
+RunOptions BatchOptions(const Example& e, int sn) {
+  RunOptions options;
+  BatchAnswers batch;
+  batch.graphics = "1";
+  batch.parameter_file = batch.parameter_path = std::string(e.base) + ".PAR";
+  batch.sn_type = batch.sn_option = std::to_string(sn);
+  batch.nominal = Levels(e.factors, 1);
+  batch.trials = {Levels(e.factors, 2)};
+  options.batch = batch;
+  options.json_path = "results.json";
+  return options;
+}
+
+// The optimum answer as an engineer types it from the OPTIMUM LEVELS line.
+std::string OptimumAnswer(const nlohmann::json& results) {
+  std::string line;
+  for (const auto& level : results["optimum"]["levels"]) {
+    line += (line.empty() ? "" : ",") + std::to_string(level.get<int>());
+  }
+  return line;
+}
+
+// Every file written by the run, by name.
+std::map<std::string, std::string> Written(const MemoryFileSystem& files) {
+  std::map<std::string, std::string> written;
+  for (const std::string& open : files.opens()) {
+    if (open.rfind("write ", 0) == 0) written[open.substr(6)] = files.Contents(open.substr(6));
+  }
+  return written;
+}
+
+TEST(BatchConsoleTest, BatchRunEqualsTheInteractiveRunAnsweredTheSameWay) {
+  int normal_runs = 0;
+  for (const Example& e : kExamples) {
+    for (int sn = 1; sn <= 5; ++sn) {
+      const std::string what = std::string(e.base) + " type " + std::to_string(sn);
+      ScriptedRun batch = RunWithOptions(ExampleInputs(e.base), {}, BatchOptions(e, sn));
+      std::string optimum = Levels(e.factors, 1);
+      if (batch.exit_status == 0) {
+        ++normal_runs;
+        optimum = OptimumAnswer(nlohmann::json::parse(batch.outputs->Contents("results.json")));
+      }
+      ScriptedRun typed = RunScripted(
+          ExampleInputs(e.base), {"1", std::string(e.base) + ".PAR", "", std::to_string(sn),
+                                  Levels(e.factors, 1), optimum, Levels(e.factors, 2),
+                                  Levels(e.factors, 0)});
+      EXPECT_EQ(batch.exit_status, typed.exit_status) << what;
+      EXPECT_EQ(batch.console->transcript(), typed.console->transcript()) << what;
+      EXPECT_TRUE(batch.console->waits().empty()) << what;
+      EXPECT_EQ(batch.console->clears(), 0) << what;
+      const auto files = Written(*batch.files);
+      EXPECT_EQ(files, Written(*typed.files)) << what;
+      EXPECT_EQ(files.count(std::string(e.base) + "PLOT.SVG"), batch.exit_status == 0 ? 1u : 0u)
+          << what;
+    }
+  }
+  // Types 1 to 4 run on the examples they were measured for, and more.
+  EXPECT_GE(normal_runs, 10);
+}
+
+TEST(BatchConsoleTest, WithoutNominalTheSettingsLinesAreZeros) {
+  RunOptions options = BatchOptions(kExamples[0], 1);
+  options.batch->graphics = "";
+  options.batch->nominal.reset();
+  options.batch->trials.clear();
+  ScriptedRun run = RunWithOptions(ExampleInputs("SPLD7"), {}, options);
+  ASSERT_EQ(run.exit_status, 0);
+  const std::vector<std::string> lines = run.console->Lines();
+  const std::string transcript = run.console->transcript();
+  EXPECT_NE(transcript.find(" NOMA?, NOMB?, NOMC?, NOMD?, NOME?\n? 0,0,0,0,0\n"), std::string::npos);
+  EXPECT_NE(transcript.find("? else 0,0,0,0,0\n? 0,0,0,0,0\n"), std::string::npos);
+  EXPECT_EQ(transcript.find(" *******"), std::string::npos);
+  EXPECT_FALSE(run.files->Exists("SPLD7PLOT.SVG"));
+  EXPECT_TRUE(nlohmann::json::parse(run.outputs->Contents("results.json"))["settings"].is_null());
+}
+
+TEST(BatchConsoleTest, AnAnswerTheDialogueDoesNotTakeEndsTheRunWithOneLine) {
+  std::string refused_noise = PlatingParameterFile();
+  refused_noise.replace(refused_noise.find("NOISE"), 5, "NOISY");
+  struct Case {
+    const char* what;
+    std::string parameter_file;
+    std::optional<std::string> nominal;
+    std::vector<std::string> trials;
+    const char* line;
+  } cases[] = {
+      {"nominal count", PlatingParameterFile(), "1,1,1,1,1,1", {},
+       "l8static: --nominal 1,1,1,1,1,1: the design has 5 control factors, so give 5 levels"},
+      {"trial count", PlatingParameterFile(), "1,1,1,1,1", {"2,2,2,2,2", "1,2,1,2,1,2,1"},
+       "l8static: --try 1,2,1,2,1,2,1: the design has 5 control factors, so give 5 levels"},
+      {"refused noise keyword", refused_noise, std::nullopt, {},
+       "l8static: PARFILE data/TEST.PAR: the dialogue did not take this answer and asks again"},
+  };
+  for (const Case& c : cases) {
+    RunOptions options;
+    BatchAnswers batch;
+    batch.parameter_file = "TEST.PAR";
+    batch.parameter_path = "data/TEST.PAR";
+    batch.nominal = c.nominal;
+    batch.trials = c.trials;
+    options.batch = batch;
+    options.json_path = "results.json";
+    ScriptedRun run = RunWithOptions(
+        {{"TEST.PAR", c.parameter_file}, {"TEST.DAT", RoughnessMeasurementFile()}}, {}, options);
+    EXPECT_EQ(run.exit_status, 2) << c.what;
+    // TODO(error lines): read the run's error line once errors leave the
+    // console transcript; until then the line ends the transcript, wrapped.
+    std::string shown = run.console->transcript();
+    shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
+    EXPECT_EQ(shown.substr(shown.size() - std::string(c.line).size()), c.line) << c.what;
+    EXPECT_FALSE(run.outputs->Exists("results.json")) << c.what;
+  }
+}
+
+// A run state with five factors at the settings questions.
+RunState SettingsState(const std::array<int16_t, 8>& optlev, const std::array<bool, 8>& pooled) {
+  RunState state;
+  state.design.NFACT = 5;
+  state.anova.OPTLEV = optlev;
+  state.pooling.POOLFLAG = pooled;
+  return state;
+}
+
+TEST(BatchConsoleTest, OptimumPromptGetsTheOptimumLevels) {
+  struct Case {
+    std::array<int16_t, 8> optlev;
+    std::array<bool, 8> pooled;
+    const char* answer;
+  } cases[] = {
+      {{0, 2, 1, 0, 2, 0}, {false, false, false, true, false, true}, "2,1,0,2,0"},
+      // Pooling would make the line end the dialogue: pooled factors answer 1.
+      {{0, 0, 0, 0, 0, 2}, {false, true, true, true, true, false}, "1,1,1,1,2"},
+      {{0, 0, 0, 0, 2, 0}, {false, true, true, true, false, true}, "0,0,0,2,0"},
+  };
+  for (const Case& c : cases) {
+    RunState state = SettingsState(c.optlev, c.pooled);
+    ScriptedConsole device;
+    BatchAnswers answers;
+    answers.parameter_file = "X.PAR";
+    answers.nominal = "1,1,1,1,1";
+    BatchConsole console(&device, answers, &state);
+    std::string line;
+    for (const char* question : {"  WITH          OR     WITHOUT GRAPHICAL OUTPUT?",
+                                 "  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA",
+                                 "  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED  DATA",
+                                 " REQUEST FROM USER HIS CHOICE OF SNRATIO",
+                                 " GIVE  NOMINAL  SETTINGS", " GIVE THE OPTIMUM SETTINGS"}) {
+      console.Write(question);
+      console.EndLine();
+      ASSERT_TRUE(console.ReadLine(&line)) << question;
+    }
+    EXPECT_EQ(line, c.answer);
+    console.Write("Redo from start");
+    EXPECT_FALSE(console.ReadLine(&line));
+    EXPECT_EQ(console.failure(), std::string("l8static: the answer ") + c.answer +
+                                     ": the dialogue did not take this answer and asks again");
+  }
+}
+
+}  // namespace
+}  // namespace l8

@@ -1,0 +1,49 @@
+// The clocks: SOURCE_DATE_EPOCH read strictly and turned into a UTC moment.
+#include "run/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace l8 {
+namespace {
+
+TEST(ClockTest, SourceDateEpochGivesTheUtcMoment) {
+  struct Case {
+    const char* text;
+    bool valid;
+    ClockReading reading;
+  } cases[] = {
+      {"0", true, {1970, 1, 1, 0, 0}},
+      {"814457100", true, {1995, 10, 23, 14, 5}},
+      {"1798761599", true, {2026, 12, 31, 23, 59}},
+      {"253402300799", true, {9999, 12, 31, 23, 59}},
+      {"253402300800", false, {}},
+      {"-1", false, {}},
+      {"+5", false, {}},
+      {"12 ", false, {}},
+      {"1e9", false, {}},
+      {"99999999999999999999", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::unique_ptr<Clock> clock = RunClock(c.text, &error);
+    ASSERT_EQ(clock != nullptr, c.valid) << c.text;
+    if (!c.valid) {
+      EXPECT_EQ(error, std::string("l8static: SOURCE_DATE_EPOCH ") + c.text +
+                           ": not a number of seconds since 1970-01-01 00:00 UTC");
+      continue;
+    }
+    const ClockReading r = clock->Now();
+    EXPECT_EQ(r.year, c.reading.year) << c.text;
+    EXPECT_EQ(r.month, c.reading.month) << c.text;
+    EXPECT_EQ(r.day, c.reading.day) << c.text;
+    EXPECT_EQ(r.hour, c.reading.hour) << c.text;
+    EXPECT_EQ(r.minute, c.reading.minute) << c.text;
+  }
+  // Unset or empty: the system clock.
+  std::string error;
+  EXPECT_NE(dynamic_cast<SystemClock*>(RunClock(nullptr, &error).get()), nullptr);
+  EXPECT_NE(dynamic_cast<SystemClock*>(RunClock("", &error).get()), nullptr);
+}
+
+}  // namespace
+}  // namespace l8
