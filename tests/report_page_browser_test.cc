@@ -1,10 +1,13 @@
-// The report page in a real browser: headless Chromium parses the page of
-// every bundled example into the DOM we meant (sections, the runs table,
-// one factor group per control factor), draws it (the screenshot shows the
-// plot's lines), and shows a hostile title as the text it is.
+// The report page in a real browser: the program writes the page, the plot
+// and the results of every bundled example in a batch run; headless
+// Chromium parses the page into the DOM we meant (sections, the runs table
+// with the S/N values of the results, one factor group per control factor),
+// draws it (the screenshot shows the plot's lines), and shows a hostile
+// title as the text it is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -13,11 +16,11 @@
 #include <vector>
 
 #include "base/fixed_decimals.h"
-#include "report/report_page.h"
-#include "plot/effects_svg.h"
 #include "support/headless_browser.h"
 #include "support/png_image.h"
 #include "support/results_fixture.h"
+#include "support/run_harness.h"
+#include "support/xml_check.h"
 
 namespace l8 {
 namespace {
@@ -35,15 +38,33 @@ class BrowserTest : public ::testing::Test {
     char pattern[] = "/tmp/l8page.XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
+    fs::create_directory(dir_ / "data");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Writes the page of `results` and returns its file URL.
-  std::string WritePage(const nlohmann::json& results) {
-    const fs::path page = dir_ / "page.html";
-    std::ofstream(page, std::ios::binary) << RenderReportPage(results, RenderEffectsSvg(results));
-    return "file://" + page.string();
+  static std::string Get(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
+  // Runs the program in the scratch folder on data/BASE.PAR with `options`,
+  // writing results.json, page.html and plot.svg there; returns the results.
+  nlohmann::json Run(const std::string& base, const std::string& options) {
+    const std::string command = "cd '" + dir_.string() + "' && SOURCE_DATE_EPOCH=0 '" +
+                                L8_BINARY + "' -q " + options +
+                                " --json results.json --html page.html --effects-svg plot.svg"
+                                " data/" + base + ".PAR 2>err.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command << "\n" << Get(dir_ / "err.txt");
+    return nlohmann::json::parse(Get(dir_ / "results.json"), nullptr, false);
+  }
+  void CopyExample(const std::string& base, const std::string& title = "") {
+    std::string parameters = ExampleFile(base + ".PAR");
+    if (!title.empty()) parameters = title + parameters.substr(parameters.find('\n'));
+    std::ofstream(dir_ / "data" / (base + ".PAR"), std::ios::binary) << parameters;
+    std::ofstream(dir_ / "data" / (base + ".DAT"), std::ios::binary) << ExampleFile(base + ".DAT");
+  }
+  std::string PageUrl() const { return "file://" + (dir_ / "page.html").string(); }
 
   fs::path dir_;
 };
@@ -117,31 +138,49 @@ void ExpectDrawn(const std::string& png_path) {
   EXPECT_GT(dark, 300u) << "plot area " << left << "," << top << " to " << right << "," << bottom;
 }
 
-class ExamplePageTest : public BrowserTest, public ::testing::WithParamInterface<const char*> {};
+// A bundled example and the batch options of its run: its S/N
+// characteristic, the nominal levels and one more trial set.
+struct Example {
+  const char* base;
+  const char* options;
+};
+
+void PrintTo(const Example& example, std::ostream* out) { *out << example.base; }
+
+class ExamplePageTest : public BrowserTest, public ::testing::WithParamInterface<Example> {};
 
 TEST_P(ExamplePageTest, ParsesAndDraws) {
-  const nlohmann::json results = ResultsFixture(GetParam());
-  const std::string url = WritePage(results);
+  CopyExample(GetParam().base);
+  const nlohmann::json results = Run(GetParam().base, GetParam().options);
+  ASSERT_TRUE(results.is_object());
+  EXPECT_EQ(XmlProblem(Get(dir_ / "plot.svg")), "");
   const std::string png = (dir_ / "page.png").string();
   // The DOM and the screenshot come from two browser runs side by side.
   std::string dom, dom_error, shot_error;
   auto shot = std::async(std::launch::async, [&] {
-    return Screenshot(url, png, 1000, 5200, &shot_error);
+    return Screenshot(PageUrl(), png, 1000, 5200, &shot_error);
   });
-  ASSERT_TRUE(DumpDom(url, &dom, &dom_error)) << dom_error;
+  ASSERT_TRUE(DumpDom(PageUrl(), &dom, &dom_error)) << dom_error;
   ASSERT_TRUE(shot.get()) << shot_error;
   ExpectDom(dom, results);
   ExpectDrawn(png);
 }
 
-INSTANTIATE_TEST_SUITE_P(BundledExamples, ExamplePageTest,
-                         ::testing::Values("spld7", "weldsp", "fillwt", "peelst", "resist"));
+INSTANTIATE_TEST_SUITE_P(
+    BundledExamples, ExamplePageTest,
+    ::testing::Values(Example{"SPLD7", "-s 1 -n 1,1,1,1,1 -t 1,2,1,2,1"},
+                      Example{"WELDSP", "-s 1 -n 1,1,1,1,1,1,1 -t 1,2,1,2,1,2,1"},
+                      Example{"FILLWT", "-s 1 -n 1,1,1,1,1,1 -t 1,2,1,2,1,2"},
+                      Example{"PEELST", "-s larger -n 1,1,1,1,1 -t 1,2,1,2,1"},
+                      Example{"RESIST", "-s nominal -n 1,1,1,1,1,1 -t 1,2,1,2,1,2"}),
+    [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.base); });
 
 TEST_F(BrowserTest, AHostileTitleShowsAsItsText) {
-  nlohmann::json results = ResultsFixture("spld7");
-  results["experiment"]["title"] = "<script>alert(1)</script> TITLE";
+  CopyExample("SPLD7", "<script>alert(1)</script> TITLE");
+  const nlohmann::json results = Run("SPLD7", "");
+  EXPECT_EQ(results["experiment"]["title"], "<script>alert(1)</script> TITLE");
   std::string dom, error;
-  ASSERT_TRUE(DumpDom(WritePage(results), &dom, &error)) << error;
+  ASSERT_TRUE(DumpDom(PageUrl(), &dom, &error)) << error;
   EXPECT_NE(dom.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; TITLE</h1>"), std::string::npos);
   EXPECT_EQ(dom.find("<script"), std::string::npos);
 }

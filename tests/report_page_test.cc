@@ -53,6 +53,7 @@ TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
   EXPECT_EQ(expected[5], "-0.566");  // -0.5657...
   // Observations keep the decimals their column needs: 1.1 shows 1.10.
   EXPECT_NE(page.find("<td class=\"num\">1.10</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"num\">1.577</td>"), std::string::npos);  // run 1 mean
   // The summary names the optimum levels, the verdict and the intervals.
   for (const char* part : {"<td class=\"optimum\">2: 180M</td>", "<td class=\"optimum\">1: 0.10MM</td>",
                            "<td class=\"pooled\">pooled: either level</td>",
@@ -65,7 +66,7 @@ TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
   // The analysis of variance: p-values, pooled factors marked, the rule.
   for (const char* part : {">0.0354<", ">0.0013<", "Pooled error (e, C, E)",
                            "C. DEPTH OF C <span class=\"tag\">pooled</span>",
-                           "<strong>Pooling rule.</strong> A factor is pooled"}) {
+                           "<strong>Pooling rule.</strong> A control factor is pooled"}) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
   EXPECT_NE(page.find("<svg id=\"effects-plot\""), std::string::npos);

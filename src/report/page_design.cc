@@ -73,6 +73,15 @@ std::vector<int> ObservationDecimals(const Json& runs, std::size_t nobs) {
   return decimals;
 }
 
+// The largest count of observations of a run.
+std::size_t ObservationCount(const Json& runs) {
+  std::size_t nobs = 0;
+  for (std::size_t r = 0; r < Count(runs); ++r) {
+    nobs = std::max(nobs, Count(Field(Element(runs, r), "observations")));
+  }
+  return nobs;
+}
+
 HtmlCell RunCell(const Json& run, std::size_t r) {
   return HeaderCell(std::to_string(WholeOf(Field(run, "run")).value_or(static_cast<int>(r) + 1)));
 }
@@ -95,6 +104,13 @@ std::string RunsTable(const Json& results, std::size_t nobs) {
   const std::vector<int> decimals = ObservationDecimals(runs, nobs);
   HtmlRow top = {HeaderCell("Run", 1, 2), HeaderCell("Level by L8 column", kL8Columns)};
   if (nobs > 0) top.push_back(HeaderCell(ObservationsHead(results), static_cast<int>(nobs)));
+  // The run means, when the document has them, with one decimal more than
+  // the observations show.
+  const bool means = NumberOf(Field(Element(runs, 0), "mean")).has_value();
+  int mean_decimals = 0;
+  for (int d : ObservationDecimals(runs, ObservationCount(runs))) mean_decimals = std::max(mean_decimals, d);
+  mean_decimals = std::min(6, mean_decimals + 1);
+  if (means) top.push_back(HeaderCell("Mean", 1, 2));
   top.push_back(HeaderCell("S/N (dB)", 1, 2));
   HtmlRow second;
   for (int c = 1; c <= kL8Columns; ++c) {
@@ -110,6 +126,7 @@ std::string RunsTable(const Json& results, std::size_t nobs) {
       row.push_back(NumberCell(NumberOf(Element(Field(run, "columns"), c)), 0));
     }
     AddObservations(run, decimals, &row);
+    if (means) row.push_back(NumberCell(NumberOf(Field(run, "mean")), mean_decimals));
     HtmlCell sn = NumberCell(NumberOf(Field(run, "sn_db")), 3);
     sn.css_class = "sn";
     row.push_back(sn);
@@ -141,11 +158,7 @@ std::string FactorsSection(const Json& results) {
 }
 
 std::string RunsSection(const Json& results) {
-  const Json& runs = Field(results, "runs");
-  std::size_t nobs = 0;
-  for (std::size_t r = 0; r < Count(runs); ++r) {
-    nobs = std::max(nobs, Count(Field(Element(runs, r), "observations")));
-  }
+  const std::size_t nobs = ObservationCount(Field(results, "runs"));
   // A few observations stand in the runs table; many get a table of their
   // own, so that neither grows wider than a printed page.
   const bool inline_observations = nobs <= kInlineObservations;

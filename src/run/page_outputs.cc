@@ -3,7 +3,6 @@
 
 #include "plot/effects_svg.h"
 #include "report/report_page.h"
-#include "run/atomic_file.h"
 
 namespace l8 {
 
@@ -11,16 +10,17 @@ std::string ReportPage(const nlohmann::json& results) {
   return RenderReportPage(results, RenderEffectsSvg(results));
 }
 
-Status WritePageOutputs(const nlohmann::json& results, const std::string& html_path,
-                        const std::string& effects_svg_path) {
-  if (!html_path.empty()) {
-    L8_RETURN_IF_ERROR(WriteFileAtomically(html_path, ReportPage(results), "report page"));
+std::string EffectsSvgFile(const nlohmann::json& results) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + RenderEffectsSvg(results);
+}
+
+Status WritePageOutputs(const nlohmann::json& results, const RunOptions& options,
+                        OutputFiles& outputs) {
+  if (!options.html_path.empty()) {
+    L8_RETURN_IF_ERROR(outputs.Write(options.html_path, ReportPage(results)));
   }
-  if (!effects_svg_path.empty()) {
-    // The plot alone is an SVG file: it gets its XML declaration.
-    const std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + RenderEffectsSvg(results);
-    L8_RETURN_IF_ERROR(WriteFileAtomically(effects_svg_path, svg, "main-effects plot"));
+  if (!options.effects_svg_path.empty()) {
+    L8_RETURN_IF_ERROR(outputs.Write(options.effects_svg_path, EffectsSvgFile(results)));
   }
   return Status::Ok();
 }
