@@ -164,6 +164,11 @@ TEST_P(ExamplePageTest, ParsesAndDraws) {
   ASSERT_TRUE(shot.get()) << shot_error;
   ExpectDom(dom, results);
   ExpectDrawn(png);
+  // The screenshot stays in the build folder for a person to look at.
+  const fs::path kept = fs::path(L8_BUILD_DIR) / "screenshots";
+  fs::create_directories(kept);
+  fs::copy_file(png, kept / (std::string(GetParam().base) + ".png"),
+                fs::copy_options::overwrite_existing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
