@@ -14,9 +14,11 @@ FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
 # Debian packages the program needs to build, and those the tests add
-# (GoogleTest, Google Benchmark, and Chromium for the report-page test).
+# (GoogleTest, Google Benchmark, expat and zlib to read pictures and
+# screenshots back, and Chromium for the report-page test).
 DEPS_BUILD = cmake make g++ libcli11-dev nlohmann-json3-dev libboost-math-dev
-DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev chromium
+DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev libexpat1-dev zlib1g-dev \
+  chromium
 # clang++ with libFuzzer for the fuzz targets.
 DEPS_FUZZ = $(DEPS_BUILD) clang
 

@@ -1,5 +1,6 @@
 // The saved picture: read back into its lines, pixel rects and texts and
-// compared with the screen's operation log; colours by mode; escaping.
+// compared with the screen's operation log; colours by mode; escaping;
+// well-formed UTF-8 XML whatever bytes the texts hold.
 #include "plot/svg_picture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "plot/main_effects_plot.h"
 #include "support/plot_fixture.h"
+#include "support/xml_check.h"
 
 namespace l8 {
 namespace {
@@ -88,6 +90,7 @@ MemoryScreen FivePlotInMode(int mode) {
 TEST(SvgPictureTest, ReadsBackAsTheScreenOperations) {
   MemoryScreen screen = FivePlotInMode(2);
   const std::string svg = SvgPicture(screen);
+  EXPECT_EQ(XmlProblem(svg), "");
   ReadBack back = Parse(svg);
   ReadBack expected;
   for (const ScreenOp& op : screen.PictureOps()) {
@@ -138,6 +141,27 @@ TEST(SvgPictureTest, TextsAreEscapedAndOnlyTheLastPictureIsSaved) {
   EXPECT_NE(svg.find(">&lt;A&amp;B&gt; &quot;q&quot; &apos;x&apos;</text>"), std::string::npos);
   EXPECT_EQ(Parse(svg).texts, std::vector<std::string>{"text 1,3 <A&B> \"q\" 'x'"});
   EXPECT_EQ(PictureFileName("SPLD7"), "SPLD7PLOT.SVG");
+}
+
+TEST(SvgPictureTest, Latin1AndControlCharactersGiveWellFormedUtf8) {
+  MemoryScreen screen;
+  screen.SelectMode(2);
+  screen.Clear();
+  screen.Line(0, 0, 10, 10, 15);
+  // A level name with "Ä" as the parameter file holds it (one byte), a name
+  // with an ESC and a NUL, and markup characters.
+  screen.Text("\xC4" "TZEN");
+  screen.EndLine();
+  screen.Text(std::string("A\x1B\0B", 4));
+  screen.EndLine();
+  screen.Text("<&>\"'");
+  const std::string svg = SvgPicture(screen);
+  EXPECT_EQ(XmlProblem(svg), "") << svg;
+  EXPECT_NE(svg.find(">\xC3\x84TZEN</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">A\xEF\xBF\xBD\xEF\xBF\xBD" "B</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">&lt;&amp;&gt;&quot;&apos;</text>"), std::string::npos);
+  // Each text keeps the width of its screen cells, one per input byte.
+  EXPECT_NE(svg.find("textLength=\"40\""), std::string::npos);
 }
 
 }  // namespace

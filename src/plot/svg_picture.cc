@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "base/text_encoding.h"
+
 namespace l8 {
 
 namespace {
@@ -36,21 +38,6 @@ std::string PictureColour(int mode, int colour) {
   if (colour == 0) return kPalette[0];
   if (mode == 2) return kPalette[15];
   return kPalette[colour & 15];
-}
-
-std::string XmlEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 std::string SvgPicture(const MemoryScreen& screen) {
@@ -102,7 +89,7 @@ std::string SvgPicture(const MemoryScreen& screen) {
     const int length = static_cast<int>(op.text.size()) * MemoryScreen::kCell;
     svg += "<text x=\"" + Num(x) + "\" y=\"" + Tenths(baseline) + "\" textLength=\"" +
            Num(length) + "\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\" data-row=\"" +
-           Num(op.row) + "\" data-col=\"" + Num(op.col) + "\">" + XmlEscape(op.text) +
+           Num(op.row) + "\" data-col=\"" + Num(op.col) + "\">" + Latin1ToMarkup(op.text) +
            "</text>\n";
   }
   svg += "</g>\n";

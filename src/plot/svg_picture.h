@@ -4,7 +4,9 @@
 // class="px"> per pixel set on the screen, one <text> per text written, with
 // data-row and data-col (1-based) giving its text cell. The 640 x 200 pixels
 // are shown 2.4 times as tall (the 4:3 screen) by a transform on the drawing
-// group; the texts stand in a monospace font at their cells.
+// group; the texts stand in a monospace font at their cells. Texts are the
+// bytes of the input files read as Latin-1: the picture is UTF-8 and
+// well-formed XML whatever they hold (control characters show as U+FFFD).
 #pragma once
 
 #include <string>
@@ -26,8 +28,5 @@ std::string SvgPicture(const MemoryScreen& screen);
 
 // The colour of colour number `colour` in picture mode `mode`, as "#RRGGBB".
 std::string PictureColour(int mode, int colour);
-
-// Escapes &, <, >, " and ' for XML text and attribute values.
-std::string XmlEscape(const std::string& text);
 
 }  // namespace l8

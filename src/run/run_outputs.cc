@@ -4,6 +4,7 @@
 #include "report/json_text.h"
 #include "report/results_json.h"
 #include "report/statistics_json.h"
+#include "run/page_outputs.h"
 #include "run/run_phases.h"
 
 namespace l8 {
@@ -57,11 +58,7 @@ Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputF
   if (!options.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
   }
-  // ---- The report page and the presentation plot (--html, --effects-svg)
-  // are rendered from `results` and written here, each with outputs.Write:
-  //   RenderReportPage(results)  -> options.html_path
-  //   RenderEffectsSvg(results)  -> options.effects_svg_path
-  return Status::Ok();
+  return WritePageOutputs(results, options, outputs);
 }
 
 }  // namespace l8

@@ -1,0 +1,149 @@
+// The page's summary: what was studied, the verdict on additivity, the
+// optimum levels by name, and the prediction at the optimum with its
+// intervals beside the classic band.
+#include "base/fixed_decimals.h"
+#include "base/json_fields.h"
+#include "base/text_encoding.h"
+#include "report/page_sections.h"
+
+namespace l8 {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Fact(const std::string& term, const std::string& value) {
+  if (value.empty()) return "";
+  return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
+}
+
+std::string Facts(const Json& results) {
+  const Json& run = Field(results, "run");
+  const Json& experiment = Field(results, "experiment");
+  std::string sn = TextOf(Field(run, "sn_name"));
+  if (const auto type = WholeOf(Field(run, "sn_type"))) sn += " (type " + std::to_string(*type) + ")";
+  std::string files = TextOf(Field(run, "parameter_file"));
+  const std::string data = TextOf(Field(run, "measurement_file"));
+  if (!data.empty()) files += (files.empty() ? "" : ", ") + data;
+  std::string when = TextOf(Field(run, "date"));
+  const std::string time = TextOf(Field(run, "time"));
+  if (!time.empty()) when += (when.empty() ? "" : " ") + time;
+  std::string observations;
+  if (const auto n = WholeOf(Field(experiment, "observations_per_run"))) {
+    observations = std::to_string(*n) + " per run";
+  }
+  std::string ideal;
+  if (const auto value = NumberOf(Field(experiment, "ideal_in_force")); value && *value != 0) {
+    ideal = FixedDecimals(*value, ShortestDecimals(*value));
+  }
+  return "<dl class=\"facts\">\n" + Fact("Quality characteristic", CharacteristicLabel(results)) +
+         Fact("S/N characteristic", sn) + Fact("Observations", observations) +
+         Fact("Ideal value", ideal) + Fact("Run", when) + Fact("Input files", files) + "</dl>\n";
+}
+
+std::string Verdict(const Json& results) {
+  const Json& anova = Field(results, "anova");
+  const std::string word = TextOf(Field(anova, "additivity"));
+  const std::optional<double> percent = NumberOf(Field(anova, "error_percent"));
+  if (word.empty()) return "";
+  std::string text = "<p class=\"verdict\">Additivity of the main effects: <strong>" +
+                     XmlEscape(word) + "</strong>";
+  if (percent) {
+    text += ". The error of the analysis of variance before pooling is " +
+            FixedDecimals(*percent, 1) + " % of the factor effects";
+  }
+  return text + ".</p>\n";
+}
+
+std::string OptimumTable(const std::vector<PageFactor>& factors) {
+  std::vector<HtmlRow> body;
+  for (const PageFactor& f : factors) {
+    const int level = f.optimum_level.value_or(0);
+    HtmlCell choice = TextCell("pooled: either level");
+    if (!f.pooled && (level == 1 || level == 2)) {
+      choice = TextCell(std::to_string(level) + ": " + f.level_names[level - 1]);
+      choice.css_class = "optimum";
+    } else {
+      choice.css_class = "pooled";
+    }
+    body.push_back({HeaderCell(FactorLabel(f)), choice});
+  }
+  return HtmlTable("optimum-table", "compact", "Optimum levels (the larger S/N)",
+                   {{HeaderCell("Factor"), HeaderCell("Optimum level")}}, body);
+}
+
+// The settings pass that tried the optimum levels, if any: its translated
+// prediction gives the optimum in the characteristic's units.
+const Json& OptimumPass(const Json& results) {
+  const Json& optimum = Field(Field(results, "optimum"), "levels");
+  const Json& passes = Field(Field(results, "settings"), "passes");
+  for (std::size_t i = 0; i < Count(passes); ++i) {
+    if (Field(Element(passes, i), "levels") == optimum) return Element(passes, i);
+  }
+  return Field(results, "no such member");
+}
+
+HtmlRow PredictionRow(const std::string& what, const std::string& db, const std::string& units) {
+  HtmlCell db_cell = TextCell(db.empty() ? "\xE2\x80\x93" : db);
+  HtmlCell units_cell = TextCell(units.empty() ? "\xE2\x80\x93" : units);
+  db_cell.number = units_cell.number = true;
+  return {HeaderCell(what), db_cell, units_cell};
+}
+
+std::string PredictionTable(const Json& results) {
+  const Json& stats = Field(Field(results, "statistics"), "optimum");
+  const Json& pass_values = Field(OptimumPass(results), "characteristic");
+  const std::optional<double> predicted = NumberOf(Field(stats, "predicted_db"));
+  const std::optional<double> band = NumberOf(Field(Field(results, "optimum"), "sd_prediction_db"));
+  std::vector<std::optional<double>> in_units = {
+      NumberOf(Field(pass_values, "predicted")), NumberOf(Field(pass_values, "low")),
+      NumberOf(Field(pass_values, "high"))};
+  for (const char* key : {"confidence_interval", "prediction_interval"}) {
+    for (int k = 0; k < 2; ++k) in_units.push_back(NumberOf(Element(Field(stats, key), k)));
+  }
+  const int decimals = ColumnDecimals(in_units, 5);
+  const std::string level = ConfidenceText(results);
+  std::string runs = "4";
+  if (const auto r = WholeOf(Field(Field(results, "statistics"), "confirmation_runs"))) {
+    runs = std::to_string(*r);
+  }
+  std::string classic_db, classic_units;
+  if (band) classic_db = "\xC2\xB1" + FixedDecimals(*band, 3);
+  if (in_units[1] && in_units[2]) {
+    classic_units = FixedDecimals(*in_units[1], decimals) + " to " + FixedDecimals(*in_units[2], decimals);
+  }
+  std::vector<HtmlRow> body = {
+      PredictionRow("Predicted at the optimum",
+                    predicted ? FixedDecimals(*predicted, 3) : "",
+                    in_units[0] ? FixedDecimals(*in_units[0], decimals) : ""),
+      PredictionRow(level + " confidence interval of the mean response",
+                    IntervalText(Field(stats, "confidence_interval_db"), 3),
+                    IntervalText(Field(stats, "confidence_interval"), decimals)),
+      PredictionRow(level + " prediction interval for the mean of " + runs + " confirmation runs",
+                    IntervalText(Field(stats, "prediction_interval_db"), 3),
+                    IntervalText(Field(stats, "prediction_interval"), decimals)),
+      PredictionRow("Classic band of the reports*", classic_db, classic_units)};
+  return HtmlTable("prediction-table", "", "Prediction at the optimum",
+                   {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
+                   body) +
+         "<p class=\"note\">* The reports' STANDARD DEVIATION OF PREDICTION ERROR: \xC2\xB1" "2 "
+         "standard deviations of the prediction error for 4 confirmation runs, with no allowance "
+         "for the few error degrees of freedom. It is not a confidence interval; the intervals "
+         "above are.</p>\n";
+}
+
+}  // namespace
+
+std::string SummarySection(const Json& results) {
+  std::string title = TextOf(Field(Field(results, "experiment"), "title"));
+  if (title.empty()) title = "L8 parameter-design experiment";
+  std::string out = "<section id=\"summary\">\n<h1>" + XmlEscape(title) + "</h1>\n";
+  out += "<p class=\"lead\">Taguchi static parameter design on the L8 orthogonal array</p>\n";
+  out += Facts(results) + Verdict(results);
+  out += "<div class=\"pair\">\n" + OptimumTable(ReadPageFactors(results)) +
+         "<div class=\"prediction\">" + PredictionTable(results) + "</div>\n</div>\n";
+  const Json& note = Field(Field(Field(results, "statistics"), "after_pooling"), "note");
+  if (!TextOf(note).empty()) out += "<p class=\"note\">" + XmlEscape(TextOf(note)) + "</p>\n";
+  return out + "</section>\n";
+}
+
+}  // namespace l8

@@ -1,0 +1,83 @@
+// The presentation main-effects plot drawn from a results document: a
+// well-formed picture with one group per control factor, pooled factors
+// marked, round ticks, escaped texts, and no failure on a thin document.
+#include "plot/effects_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/results_fixture.h"
+#include "support/xml_check.h"
+
+namespace l8 {
+namespace {
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
+  const std::string svg = RenderEffectsSvg(ResultsFixture("spld7"));
+  EXPECT_EQ(XmlProblem(svg), "") << svg;
+  EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+  EXPECT_EQ(StartTags(svg, "<g class=\"factor"),
+            (std::vector<std::string>{
+                "<g class=\"factor active\" data-letter=\"A\">",
+                "<g class=\"factor active\" data-letter=\"B\">",
+                "<g class=\"factor pooled\" data-letter=\"C\">",
+                "<g class=\"factor active\" data-letter=\"D\">",
+                "<g class=\"factor pooled\" data-letter=\"E\">"}));
+  EXPECT_EQ(ElementTexts(svg, "<text class=\"pooled-mark\""),
+            (std::vector<std::string>{"pooled", "pooled"}));
+  // Each factor: its line, two markers, two error bars.
+  EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 5u);
+  EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\""), 10u);
+  EXPECT_EQ(Occurrences(svg, "class=\"error-bar\""), 10u);
+  EXPECT_NE(svg.find(">RA ROUGHNESS: main effects on the S/N ratio</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">S/N ratio type 1, smaller-the-better; characteristic in MICRON</text>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#ffffff\"/>"), std::string::npos);  // white background
+  EXPECT_EQ(Occurrences(svg, "stroke-dasharray=\"6 4\""), 2u);   // mean line and its legend
+  EXPECT_NE(svg.find(">overall mean \xE2\x88\x92" "3.949 dB</text>"), std::string::npos);
+  EXPECT_NE(svg.find("(0.330 dB)</text>"), std::string::npos);
+  for (const char* name : {">CUTTING SP<", ">120M<", ">180M<", ">FLOOD<"}) {
+    EXPECT_NE(svg.find(name), std::string::npos) << name;
+  }
+}
+
+TEST(EffectsSvgTest, TickLabelsAreRoundAndSpanTheErrorBars) {
+  const std::string svg = RenderEffectsSvg(ResultsFixture("spld7"));
+  // Level averages -5.815 - 0.330 to -2.083 + 0.330: ticks -7 to -1 dB.
+  const std::vector<std::string> ticks = ElementTexts(svg, "<text text-anchor=\"end\" x=\"62.0\"");
+  EXPECT_EQ(ticks, (std::vector<std::string>{"\xE2\x88\x92" "7", "\xE2\x88\x92" "6",
+                                             "\xE2\x88\x92" "5", "\xE2\x88\x92" "4",
+                                             "\xE2\x88\x92" "3", "\xE2\x88\x92" "2",
+                                             "\xE2\x88\x92" "1"}));
+}
+
+TEST(EffectsSvgTest, TextsAreEscapedAndAThinDocumentStillDraws) {
+  nlohmann::json doc = ResultsFixture("spld7");
+  doc["experiment"]["characteristic"] = "<b>R&D\x01</b>";
+  doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG";  // "ÄNDERUNG" in UTF-8
+  doc["factors"][1]["level_means_db"] = nullptr;
+  const std::string svg = RenderEffectsSvg(doc);
+  EXPECT_EQ(XmlProblem(svg), "");
+  EXPECT_NE(svg.find(">&lt;b&gt;R&amp;D\xEF\xBF\xBD&lt;/b&gt;: main effects"), std::string::npos);
+  EXPECT_NE(svg.find(">\xC3\x84NDERUNG</text>"), std::string::npos);
+  EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 4u);  // B has no averages
+  EXPECT_EQ(Occurrences(svg, "<g class=\"factor"), 5u);
+
+  for (const nlohmann::json& thin : {nlohmann::json(), nlohmann::json::parse("{\"factors\": 3}")}) {
+    const std::string empty = RenderEffectsSvg(thin);
+    EXPECT_EQ(XmlProblem(empty), "");
+    EXPECT_EQ(Occurrences(empty, "<g class=\"factor"), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace l8

@@ -1,0 +1,102 @@
+// The report page drawn from a results document: sections in order, real
+// tables with fixed decimals, escaped texts, valid UTF-8, nothing loaded
+// from elsewhere, and no failure on a thin document.
+#include "report/report_page.h"
+#include "plot/effects_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/fixed_decimals.h"
+#include "base/text_encoding.h"
+#include "support/results_fixture.h"
+
+namespace l8 {
+namespace {
+
+const char* const kSections[] = {"summary", "factors", "runs", "response",
+                                 "anova", "effects", "settings"};
+
+void ExpectSectionsInOrder(const std::string& page) {
+  std::size_t last = 0;
+  for (const char* id : kSections) {
+    const std::size_t at = page.find("<section id=\"" + std::string(id) + "\">");
+    ASSERT_NE(at, std::string::npos) << id;
+    EXPECT_GT(at, last) << id;
+    last = at;
+  }
+}
+
+// The page is self-contained: no script, no external resource.
+void ExpectSelfContained(const std::string& page) {
+  for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe", "<object"}) {
+    EXPECT_EQ(page.find(banned), std::string::npos) << banned;
+  }
+}
+
+TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
+  const nlohmann::json doc = ResultsFixture("spld7");
+  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+  EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos);
+  EXPECT_NE(page.find("@media print"), std::string::npos);
+  ExpectSectionsInOrder(page);
+  ExpectSelfContained(page);
+  // The runs table: one S/N cell per run, 3 decimals from the document.
+  std::vector<std::string> expected;
+  for (const nlohmann::json& run : doc["runs"]) expected.push_back(FixedDecimals(run["sn_db"], 3));
+  EXPECT_EQ(ElementTexts(page, "<td class=\"num sn\">"), expected);
+  EXPECT_EQ(expected[0], "-3.958");  // -3.9577472
+  EXPECT_EQ(expected[5], "-0.566");  // -0.5657...
+  // Observations keep the decimals their column needs: 1.1 shows 1.10.
+  EXPECT_NE(page.find("<td class=\"num\">1.10</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"num\">1.577</td>"), std::string::npos);  // run 1 mean
+  // The summary names the optimum levels, the verdict and the intervals.
+  for (const char* part : {"<td class=\"optimum\">2: 180M</td>", "<td class=\"optimum\">1: 0.10MM</td>",
+                           "<td class=\"pooled\">pooled: either level</td>",
+                           "<strong>excellent</strong>", ">-1.196 to 1.396<", ">0.8515 to 1.1476<",
+                           ">-1.487 to 1.687<", ">\xC2\xB1" "1.143<", ">0.8666 to 1.1276<",
+                           "95 % prediction interval for the mean of 4 confirmation runs",
+                           "Classic band of the reports*"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  // The analysis of variance: p-values, pooled factors marked, the rule.
+  for (const char* part : {">0.0354<", ">0.0013<", "Pooled error (e, C, E)",
+                           "C. DEPTH OF C <span class=\"tag\">pooled</span>",
+                           "<strong>Pooling rule.</strong> A control factor is pooled"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  EXPECT_NE(page.find("<svg id=\"effects-plot\""), std::string::npos);
+  EXPECT_NE(page.find("Pass 2: A1 B2 C1 D2 E1"), std::string::npos);
+  EXPECT_NE(page.find("<th scope=\"col\">S/N (dB)</th>"), std::string::npos);
+}
+
+TEST(ReportPageTest, InputTextsAreEscapedAndTheWholePageIsValidUtf8) {
+  nlohmann::json doc = ResultsFixture("spld7");
+  doc["experiment"]["title"] = "<script>alert(1)</script> TITLE";
+  doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG & \"CO\"";  // UTF-8 as in the document
+  doc["experiment"]["units"] = "\xC2\xB5M\x1B";                         // an ESC
+  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
+  ExpectSelfContained(page);
+  EXPECT_NE(page.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; TITLE</h1>"), std::string::npos);
+  EXPECT_NE(page.find("\xC3\x84NDERUNG &amp; &quot;CO&quot;"), std::string::npos);
+  EXPECT_NE(page.find("(\xC2\xB5M\xEF\xBF\xBD)"), std::string::npos);
+  std::string without_line_ends = page;
+  std::erase(without_line_ends, '\n');
+  EXPECT_EQ(CleanUtf8(without_line_ends), without_line_ends);
+}
+
+TEST(ReportPageTest, AThinDocumentStillGivesEverySection) {
+  for (const char* text : {"{}", "null", "{\"runs\": 5, \"settings\": null, \"statistics\": []}"}) {
+    const std::string page = RenderReportPage(nlohmann::json::parse(text), "<svg></svg>");
+    ExpectSectionsInOrder(page);
+    ExpectSelfContained(page);
+    EXPECT_NE(page.find("No settings were tried"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace l8
