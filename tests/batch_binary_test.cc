@@ -138,6 +138,7 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
     std::string environment;
     int status;
     std::string err;
+    bool transcript = false;  // the run got as far as the dialogue
   } cases[] = {
       {"data/SPLD7.PAR --sn 9", "", 2,
        "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal or mean\n"},
@@ -150,16 +151,20 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
       {"data/SPLD7.PAR", "SOURCE_DATE_EPOCH=yesterday", 2,
        "l8static: SOURCE_DATE_EPOCH yesterday: not a number of seconds since 1970-01-01 00:00 "
        "UTC\n"},
+      // Answers the dialogue does not take, found while the run goes on.
+      {"data/SPLD7.PAR -n 1,1,1,1,1,1 --json r.json", "", 2,
+       "l8static: --nominal 1,1,1,1,1,1: the design has 5 control factors, so give 5 levels\n",
+       true},
+      {"data/NOPE.PAR --json r.json", "", 2,
+       "l8static: cannot open the file NOPE.PAR: No such file or directory\n", true},
       // A fatal stop: the data contradict larger-the-better.
-      {"data/FILLWT.PAR -s 2 --json r.json", "", 1, ""},
+      {"data/FILLWT.PAR -s 2 --json r.json", "", 1, "", true},
   };
   for (const Case& c : cases) {
     Outcome run = Run(c.arguments, c.environment);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_EQ(run.err, c.err) << c.arguments;
-    if (c.status == 2) {
-      EXPECT_EQ(run.out, "") << c.arguments;
-    }
+    EXPECT_EQ(run.out.empty(), !c.transcript) << c.arguments;
   }
   // No run above ended normally: the earlier document is still there.
   EXPECT_EQ(Get(start_ / "r.json"), "earlier\n");
