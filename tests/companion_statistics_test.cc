@@ -195,8 +195,8 @@ TEST(CompanionStatisticsTest, FailsWhenATranslatedEndOverflows) {
   CompanionStatistics stats;
   const Status status = Compute(i, &stats);
   EXPECT_EQ(status.lines(), std::vector<std::string>{
-                                "l8static: arithmetic error: a companion statistic is not "
-                                "a finite number"});
+                                "l8static: a value of the companion statistics is beyond "
+                                "the range of numbers"});
 }
 
 TEST(CharacteristicFromSnTest, EachTypeTranslatesBack) {

@@ -84,16 +84,16 @@ TEST(SettingsTranslationTest, ValuesThatAreNotFiniteEndWithAnErrorAndNoValues) {
   };
   const Case cases[] = {
       // 10^(-PREDNOM/20) overflows the single range.
-      {1, -1000.0f, 26.0f, kR, "l8static: the nominal deviation 10^(-PREDNOM/20) is not a finite number"},
-      {1, 20.0f, 26.0f, 0.0f, "l8static: division by zero in the low end of the predicted range"},
+      {1, -1000.0f, 26.0f, kR, "l8static: the deviation from the ideal value predicted for the nominal settings is beyond the range of numbers"},
+      {1, 20.0f, 26.0f, 0.0f, "l8static: the low end of the predicted range needs a division by 0"},
       // 10^(-PREDNEW/20) underflows to 0: 1/0.
       {2, 20.0f, 1000.0f, kR,
-       "l8static: division by zero in the predicted value for the trial settings"},
-      {2, nan, 26.0f, kR, "l8static: 10^(-PREDNOM/20) is not a finite number"},
-      {3, 20.0f, 26.0f, 0.0f, "l8static: division by zero in the low end of the predicted range"},
-      {3, 20.0f, 1000.0f, kR, "l8static: division by zero in the improvement ratio"},
-      {4, 500.0f, 26.0f, kR, "l8static: the predicted value for the nominal settings is not a finite number"},
-      {4, 20.0f, 26.0f, inf, "l8static: the high end of the predicted range is not a finite number"},
+       "l8static: the predicted value for the trial settings needs a division by 0"},
+      {2, nan, 26.0f, kR, "l8static: the reciprocal of the value predicted for the nominal settings is beyond the range of numbers"},
+      {3, 20.0f, 26.0f, 0.0f, "l8static: the low end of the predicted range needs a division by 0"},
+      {3, 20.0f, 1000.0f, kR, "l8static: the improvement ratio needs a division by 0"},
+      {4, 500.0f, 26.0f, kR, "l8static: the predicted value for the nominal settings is beyond the range of numbers"},
+      {4, 20.0f, 26.0f, inf, "l8static: the high end of the predicted range is beyond the range of numbers"},
   };
   for (const Case& c : cases) {
     Translated t = Translate(c.type, c.pn, c.po, c.r);

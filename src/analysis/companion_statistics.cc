@@ -345,7 +345,7 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
 
   if (!Finite(s)) {
     return Status::Error(
-        "l8static: arithmetic error: a companion statistic is not a finite number");
+        "l8static: a value of the companion statistics is beyond the range of numbers");
   }
   *out = std::move(s);
   return Status::Ok();

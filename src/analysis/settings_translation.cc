@@ -18,13 +18,13 @@ class Checks {
  public:
   float Finite(float value, const char* name) {
     if (status_.ok() && !std::isfinite(value)) {
-      status_ = Status::Error(std::string("l8static: ") + name + " is not a finite number");
+      status_ = Status::Error(std::string("l8static: ") + name + " is beyond the range of numbers");
     }
     return value;
   }
   float Divide(float dividend, float divisor, const char* name) {
     if (status_.ok() && divisor == 0) {
-      status_ = Status::Error(std::string("l8static: division by zero in ") + name);
+      status_ = Status::Error(std::string("l8static: ") + name + " needs a division by 0");
       return 0;
     }
     return Finite(dividend / divisor, name);
@@ -51,9 +51,9 @@ void PlainRange(Checks& checks, float R, CharacteristicValues* v) {
 // the side of the ideal away from the data.
 CharacteristicValues SmallerTheBetter(Checks& checks, const Inputs& in, float YIDEAL,
                                       bool ideal_above) {
-  const float dn = checks.Finite(Pow10(-in.PREDNOM / 20.0f), "the nominal deviation 10^(-PREDNOM/20)");
-  const float dt = checks.Finite(Pow10(-in.PREDNEW / 20.0f), "the trial deviation 10^(-PREDNEW/20)");
-  const float dm = checks.Finite(Pow10(-in.OVMEAN / 20.0f), "the mean deviation 10^(-OVMEAN/20)");
+  const float dn = checks.Finite(Pow10(-in.PREDNOM / 20.0f), "the deviation from the ideal value predicted for the nominal settings");
+  const float dt = checks.Finite(Pow10(-in.PREDNEW / 20.0f), "the deviation from the ideal value predicted for the trial settings");
+  const float dm = checks.Finite(Pow10(-in.OVMEAN / 20.0f), "the deviation from the ideal value at the overall mean");
   const float dt_low = checks.Divide(dt, in.R, "the low end of the predicted range");
   const float dt_high = in.R * dt;
   CharacteristicValues v;
@@ -76,9 +76,9 @@ CharacteristicValues SmallerTheBetter(Checks& checks, const Inputs& in, float YI
 
 // Type 2: v(P) = 1 / 10^(-P/20).
 CharacteristicValues LargerTheBetter(Checks& checks, const Inputs& in) {
-  const float dn = checks.Finite(Pow10(-in.PREDNOM / 20.0f), "10^(-PREDNOM/20)");
-  const float dt = checks.Finite(Pow10(-in.PREDNEW / 20.0f), "10^(-PREDNEW/20)");
-  const float dm = checks.Finite(Pow10(-in.OVMEAN / 20.0f), "10^(-OVMEAN/20)");
+  const float dn = checks.Finite(Pow10(-in.PREDNOM / 20.0f), "the reciprocal of the value predicted for the nominal settings");
+  const float dt = checks.Finite(Pow10(-in.PREDNEW / 20.0f), "the reciprocal of the value predicted for the trial settings");
+  const float dm = checks.Finite(Pow10(-in.OVMEAN / 20.0f), "the reciprocal of the value at the overall mean");
   CharacteristicValues v;
   v.nominal = checks.Divide(1.0f, dn, "the predicted value for the nominal settings");
   v.predicted = checks.Divide(1.0f, dt, "the predicted value for the trial settings");
