@@ -198,7 +198,7 @@ TEST_F(SettingsDialogueTest, ErrorsEndTheDialogue) {
   state_.anova.SDPREDRATIO = 0;
   Status status = Run({"1,1,1,1,1", "2,2,2,2,2"});
   ASSERT_EQ(status.exit_status(), 2);
-  EXPECT_EQ(status.lines()[0], "l8static: division by zero in the low end of the predicted range");
+  EXPECT_EQ(status.lines()[0], "l8static: the low end of the predicted range needs a division by 0");
   ExpectLines(RunLog(), {});
   EXPECT_EQ(console_->Lines().back(), "? 2,2,2,2,2");
   EXPECT_TRUE(state_.settings_passes.empty());
