@@ -20,7 +20,7 @@ DEPS_BUILD = cmake make g++ libcli11-dev nlohmann-json3-dev libboost-math-dev
 DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev libexpat1-dev zlib1g-dev \
   chromium
 # clang++ with libFuzzer for the fuzz targets.
-DEPS_FUZZ = $(DEPS_BUILD) clang
+DEPS_FUZZ = $(DEPS_BUILD) clang libexpat1-dev
 
 all: build
 

@@ -8,8 +8,9 @@
 //   byte 3  the number of levels in each settings answer, 5 to 7
 //   bytes 4 to 7  the seed of the levels typed (0, 1 or 2 each)
 // Every input must end with an exit status of 0, 1 or 2 and outputs of the
-// right shape: every line of every report ends with CR LF, an error ends with
-// exactly one error line and no other run with any.
+// right shape: every line of every report ends with CR LF, the saved picture
+// (when one is drawn) is well-formed UTF-8 XML, an error ends with exactly
+// one error line and no other run with any.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "run/memory_file_system.h"
 #include "run/run_sequence.h"
 #include "run/scripted_console.h"
+#include "support/xml_check.h"
 
 namespace {
 
@@ -78,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = 1; n <= 9; ++n) {
     const std::string name = "F" + std::to_string(n) + ".OUT";
     if (!ReportLinesEndWithCrLf(files.Contents(name))) __builtin_trap();
+  }
+  if (files.Exists("FPLOT.SVG") && !l8::XmlProblem(files.Contents("FPLOT.SVG")).empty()) {
+    __builtin_trap();
   }
   return 0;
 }

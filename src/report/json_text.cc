@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/text_encoding.h"
+
 namespace l8 {
 namespace {
 
@@ -100,17 +102,7 @@ std::string DocumentText(std::string_view latin1) {
   const std::size_t start = latin1.find_first_not_of(' ');
   if (start == std::string_view::npos) return "";
   const std::size_t end = latin1.find_last_not_of(' ');
-  std::string text;
-  for (char c : latin1.substr(start, end - start + 1)) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      text += static_cast<char>(0xC0 | (byte >> 6));
-      text += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return text;
+  return Latin1ToUtf8(latin1.substr(start, end - start + 1));
 }
 
 std::string JsonText(const nlohmann::json& document) {
