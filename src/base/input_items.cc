@@ -59,6 +59,14 @@ bool ItemCursor::AtLineEnd() const {
   return !AtEnd() && (text_[pos_] == '\r' || text_[pos_] == '\n');
 }
 
+void ItemCursor::ConsumeItemEnd() {
+  if (!AtEnd() && text_[pos_] == ',') {
+    ++pos_;
+  } else {
+    ConsumeLineEnd();
+  }
+}
+
 bool ItemCursor::ConsumeLineEnd() {
   if (AtEnd()) return false;
   if (text_[pos_] == '\r') {
@@ -101,11 +109,7 @@ Status ItemCursor::NextText(std::string* out, std::string_view what) {
     *out = text_.substr(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
     SkipBlanks();
-    if (!AtEnd() && text_[pos_] == ',') {
-      ++pos_;
-    } else {
-      ConsumeLineEnd();
-    }
+    ConsumeItemEnd();
     return Status::Ok();
   }
   std::size_t start = pos_;
@@ -113,11 +117,7 @@ Status ItemCursor::NextText(std::string* out, std::string_view what) {
   std::string_view item(text_.data() + start, pos_ - start);
   while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
   *out = std::string(item);
-  if (!AtEnd() && text_[pos_] == ',') {
-    ++pos_;
-  } else {
-    ConsumeLineEnd();
-  }
+  ConsumeItemEnd();
   return Status::Ok();
 }
 
@@ -139,11 +139,7 @@ Status ItemCursor::NextNumberItem(double* value, std::string* written, std::stri
   written->assign(text_, start, pos_ - start);
   ScanNumber(*written, value);
   SkipBlanks();
-  if (!AtEnd() && text_[pos_] == ',') {
-    ++pos_;
-  } else {
-    ConsumeLineEnd();
-  }
+  ConsumeItemEnd();
   return Status::Ok();
 }
 

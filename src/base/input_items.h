@@ -71,6 +71,8 @@ class ItemCursor {
   void SkipBlanks();
   // Consumes one line end (CR LF, LF or CR) at the cursor, if any.
   bool ConsumeLineEnd();
+  // Consumes what closes an item: one comma, or else one line end, if any.
+  void ConsumeItemEnd();
   bool AtLineEnd() const;
 
   std::string text_;

@@ -5,31 +5,33 @@
 #include <ctime>
 
 namespace l8 {
+namespace {
+
+// The fields of a broken-down time that a reading keeps.
+ClockReading ReadingOf(const std::tm& time) {
+  ClockReading r;
+  r.year = time.tm_year + 1900;
+  r.month = time.tm_mon + 1;
+  r.day = time.tm_mday;
+  r.hour = time.tm_hour;
+  r.minute = time.tm_min;
+  return r;
+}
+
+}  // namespace
 
 ClockReading SystemClock::Now() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  ClockReading r;
-  r.year = local.tm_year + 1900;
-  r.month = local.tm_mon + 1;
-  r.day = local.tm_mday;
-  r.hour = local.tm_hour;
-  r.minute = local.tm_min;
-  return r;
+  return ReadingOf(local);
 }
 
 ClockReading UtcReading(int64_t seconds) {
   const std::time_t moment = static_cast<std::time_t>(seconds);
   std::tm utc{};
   gmtime_r(&moment, &utc);
-  ClockReading r;
-  r.year = utc.tm_year + 1900;
-  r.month = utc.tm_mon + 1;
-  r.day = utc.tm_mday;
-  r.hour = utc.tm_hour;
-  r.minute = utc.tm_min;
-  return r;
+  return ReadingOf(utc);
 }
 
 std::optional<int64_t> ParseSourceDateEpoch(std::string_view text) {
