@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "analysis/anova_result.h"
+#include "analysis/settings_prediction.h"
 #include "base/status.h"
 #include "measure/observation_table.h"
 
@@ -26,6 +27,17 @@ struct CharacteristicValues {
   float improvement = 0;  // trial against nominal: a difference, or for
                           // nominal-the-best the ratio nominal / trial
   float mean = 0;         // the characteristic at the overall mean, v(OVMEAN)
+};
+
+// One pass of the settings dialogue that predicted something (the pass that
+// ends the dialogue is not kept).
+struct SettingsPass {
+  LevelSet NEWSET{};   // the levels typed on this pass
+  float PREDNOM = 0;   // predicted S/N of the nominal set, dB
+  float PREDNEW = 0;   // predicted S/N of NEWSET, dB
+  // Both predictions translated into the quality characteristic, as the
+  // dialogue shows them; empty for S/N type 5, which shows none.
+  std::optional<CharacteristicValues> characteristic;
 };
 
 // True when the ideal value lies at or above every measured value, so the

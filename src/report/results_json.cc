@@ -139,7 +139,7 @@ json SettingsSection(const ResultsRecords& r) {
   if (!r.settings_given) return nullptr;
   const int nfact = r.design->NFACT;
   json passes = json::array();
-  for (const ResultsPass& pass : r.passes) {
+  for (const SettingsPass& pass : r.passes) {
     passes.push_back({{"levels", LevelsArray(pass.NEWSET, nfact)},
                       {"nominal_db", Single(pass.PREDNOM)},
                       {"predicted_db", Single(pass.PREDNEW)},

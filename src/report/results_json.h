@@ -22,16 +22,6 @@ namespace l8 {
 inline constexpr const char* kResultsFormat = "l8static-results";
 inline constexpr int kResultsFormatVersion = 1;
 
-// One pass of the settings dialogue that predicted something.
-struct ResultsPass {
-  LevelSet NEWSET{};   // the levels typed on the pass
-  float PREDNOM = 0;   // predicted S/N of the nominal set, dB
-  float PREDNEW = 0;   // predicted S/N of NEWSET, dB
-  // Both predictions in the units of the characteristic, as the dialogue
-  // shows them; empty for S/N type 5.
-  std::optional<CharacteristicValues> characteristic;
-};
-
 // The records the document is built from. The pointers must stay valid
 // while ResultsJson runs; they are never null.
 struct ResultsRecords {
@@ -52,7 +42,7 @@ struct ResultsRecords {
   // The settings dialogue: present when it had a nominal line to show.
   bool settings_given = false;
   LevelSet NOMSET{};
-  std::vector<ResultsPass> passes;
+  std::vector<SettingsPass> passes;
   nlohmann::json statistics;  // the companion statistics, or null
 };
 

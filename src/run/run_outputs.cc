@@ -30,9 +30,7 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
   const bool batch_without_nominal = options.batch && !options.batch->nominal;
   r.settings_given = state.NOMINAL_GIVEN && !batch_without_nominal;
   r.NOMSET = state.NOMSET;
-  for (const SettingsPass& pass : state.settings_passes) {
-    r.passes.push_back(ResultsPass{pass.NEWSET, pass.PREDNOM, pass.PREDNEW, pass.characteristic});
-  }
+  r.passes = state.settings_passes;
   return r;
 }
 

@@ -17,17 +17,6 @@
 
 namespace l8 {
 
-// One pass of the settings dialogue that predicted something (the pass that
-// ends the dialogue is not kept).
-struct SettingsPass {
-  LevelSet NEWSET{};   // the levels typed on this pass
-  float PREDNOM = 0;   // predicted S/N of the nominal set, dB
-  float PREDNEW = 0;   // predicted S/N of NEWSET, dB
-  // Both predictions translated into the quality characteristic, as the
-  // dialogue shows them; empty for S/N type 5, which shows none.
-  std::optional<CharacteristicValues> characteristic;
-};
-
 struct RunState {
   bool TRACE = false;          // diagnostic trace switch (the build setting L8_TRACE)
   int16_t GRMODE = 0;          // screen mode of the plot (answer 1 becomes 2)
