@@ -170,5 +170,29 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
   EXPECT_EQ(Get(start_ / "r.json"), "earlier\n");
 }
 
+TEST_F(BatchBinaryTest, OutputThatCannotBeWrittenEndsWithStatusTwo) {
+  fs::create_directory(start_ / "adir");
+  // Standard output closed: the document would be lost unseen.
+  const std::string closed = "cd '" + start_.string() + "' && " + kEpoch + " '" + L8_BINARY +
+                             "' data/SPLD7.PAR --json - < /dev/null >&- 2> err.txt";
+  const int status = std::system(closed.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+  EXPECT_EQ(Get(start_ / "err.txt"),
+            "l8static: cannot write to standard output: Bad file descriptor\n");
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"data/SPLD7.PAR --quiet --json adir/", "l8static: cannot write adir/: it is a folder\n"},
+      {"data/SPLD7.PAR --quiet --html adir", "l8static: cannot write adir: it is a folder\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome run = Run(c.arguments, kEpoch);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(start_ / "adir"), fs::directory_iterator()), 0);
+}
+
 }  // namespace
 }  // namespace l8

@@ -147,5 +147,20 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
   }
 }
 
+TEST(CommandLineTest, JsonOnStandardOutputByAnyNameSilencesTheTranscript) {
+  const struct {
+    const char* path;
+    bool quiet;
+  } cases[] = {
+      {"-", true},          {"/dev/stdout", true}, {"/dev/fd/1", true},
+      {"/proc/self/fd/1", true}, {"/dev/stderr", false}, {"out.json", false},
+  };
+  for (const auto& c : cases) {
+    CommandLineAnswer answer = ReadCommandLine({"--json", c.path});
+    ASSERT_TRUE(answer.run) << c.path << answer.err;
+    EXPECT_EQ(answer.options.quiet, c.quiet) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace l8

@@ -1,14 +1,25 @@
-// The output files: each written whole through a temporary file renamed into
-// place, so a failed write leaves the earlier file as it was.
+// The output files: a regular file written whole through a temporary file
+// renamed into place, so a failed write leaves the earlier file as it was,
+// with its permissions, after it reached the disk; devices, FIFOs and
+// descriptors written into; folders and other kinds refused; links followed
+// only when their owner may be trusted.
 #include "run/output_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace l8 {
 namespace {
@@ -52,6 +63,334 @@ TEST(OutputFilesTest, ReplacesWholeOrNotAtAll) {
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   fs::remove_all(dir);
+}
+
+// The real system calls, with a log of those that write and a chosen call
+// that fails with EIO.
+class LoggingOutputSystem : public RealOutputSystem {
+ public:
+  std::vector<std::string> log;
+  std::string failing;  // the name of a call that fails
+
+  int Mkstemp(std::string* pattern) override {
+    return Logged("mkstemp", [&] { return RealOutputSystem::Mkstemp(pattern); });
+  }
+  ssize_t Write(int fd, const char* data, size_t size) override {
+    return Logged("write", [&] { return RealOutputSystem::Write(fd, data, size); });
+  }
+  int Fchown(int fd, uid_t owner, gid_t group) override {
+    return Logged("fchown", [&] { return RealOutputSystem::Fchown(fd, owner, group); });
+  }
+  int Fchmod(int fd, mode_t mode) override {
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode));
+    return Logged(std::string("fchmod ") + octal,
+                  [&] { return RealOutputSystem::Fchmod(fd, mode); });
+  }
+  int Fsync(int fd) override {
+    return Logged("fsync", [&] { return RealOutputSystem::Fsync(fd); });
+  }
+  int Close(int fd) override {
+    return Logged("close", [&] { return RealOutputSystem::Close(fd); });
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Logged("rename", [&] { return RealOutputSystem::Rename(from, to); });
+  }
+  int Unlink(const std::string& path) override {
+    return Logged("unlink", [&] { return RealOutputSystem::Unlink(path); });
+  }
+
+ private:
+  template <typename Call>
+  auto Logged(const std::string& name, Call call) -> decltype(call()) {
+    log.push_back(name);
+    if (name.rfind(failing, 0) == 0 && !failing.empty()) {
+      errno = EIO;
+      return -1;
+    }
+    return call();
+  }
+};
+
+class OutputTargetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/l8targets.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string At(const std::string& name) const { return (dir_ / name).string(); }
+  void Put(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  // The kind of file a path names, not following a link.
+  static std::string KindOf(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) return "none";
+    switch (info.st_mode & S_IFMT) {
+      case S_IFREG: return "file";
+      case S_IFDIR: return "folder";
+      case S_IFIFO: return "fifo";
+      case S_IFCHR: return "device";
+      case S_IFLNK: return "link";
+      default: return "other";
+    }
+  }
+  // The error line of a status; "" when it is ok.
+  static std::string LineOf(const Status& status) {
+    return status.ok() ? "" : status.lines().front();
+  }
+
+  fs::path dir_;
+};
+
+std::string Get(const std::string& path) { return Get(fs::path(path)); }
+
+TEST_F(OutputTargetsTest, DescriptorPathsAreKnownByName) {
+  const struct {
+    const char* path;
+    int fd;
+  } cases[] = {
+      {"-", 1},           {"/dev/stdout", 1},   {"/dev/stderr", 2}, {"/dev/stdin", 0},
+      {"/dev/fd/1", 1},   {"/dev/fd/17", 17},   {"/proc/self/fd/4", 4},
+      {"/dev/fd/", -1},   {"/dev/fd/x", -1},    {"/dev/fd/1/", -1}, {"/dev/fdx", -1},
+      {"dev/fd/1", -1},   {"--", -1},           {"out.json", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescriptorOfPath(c.path), c.fd) << c.path;
+}
+
+TEST_F(OutputTargetsTest, WhatThePathNamesDecidesHowItIsWritten) {
+  Put("old.json", "earlier\n");
+  Put("readonly.json", "kept\n");
+  ::chmod(At("readonly.json").c_str(), 0444);
+  fs::create_directory(dir_ / "adir");
+  ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
+  const int socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", At("socket").c_str());
+  ASSERT_EQ(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  using Kind = OutputTarget::Kind;
+  const struct {
+    std::string name;
+    Kind kind;
+    std::string error;  // the line after "cannot write PATH: ", or "" when written
+  } cases[] = {
+      {"new.json", Kind::kFile, ""},
+      {"old.json", Kind::kFile, ""},
+      {"fifo", Kind::kFifo, "it is a FIFO with no reader"},
+      {"adir", Kind::kFile, "it is a folder"},
+      {"adir/", Kind::kFile, "it is a folder"},
+      {"nodir/", Kind::kFile, "it ends in /, so it names a folder"},
+      {"socket", Kind::kFile, "it is a socket"},
+      {"readonly.json", Kind::kFile, "Permission denied"},
+      {"nodir/r.json", Kind::kFile, "No such file or directory"},
+      {"old.json/r.json", Kind::kFile, "Not a directory"},
+  };
+  RealOutputFiles outputs;
+  for (const auto& c : cases) {
+    const std::string path = At(c.name);
+    const std::string before = KindOf(path);
+    const std::string error = c.error.empty() ? "" : "l8static: cannot write " + path + ": " + c.error;
+    OutputTarget target;
+    const Status checked = outputs.Check(path, &target);
+    // Only the write finds that a FIFO has no reader.
+    EXPECT_EQ(LineOf(checked), c.kind == Kind::kFifo ? "" : error) << c.name;
+    if (checked.ok()) {
+      EXPECT_EQ(target.kind, c.kind) << c.name;
+    }
+    const Status written = outputs.Write(path, "new\n");
+    EXPECT_EQ(LineOf(written), error) << c.name;
+    if (!written.ok()) {
+      EXPECT_EQ(written.exit_status(), 2) << c.name;
+    }
+    // A refused path is left as it was; a written one is a regular file.
+    EXPECT_EQ(KindOf(path), written.ok() ? "file" : before) << c.name;
+  }
+  EXPECT_EQ(Get(At("old.json")), "new\n");
+  EXPECT_EQ(Get(At("readonly.json")), "kept\n");
+  ::close(socket_fd);
+}
+
+TEST_F(OutputTargetsTest, FifoWithAReaderIsWrittenInto) {
+  ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
+  const int reader = ::open(At("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  RealOutputFiles outputs;
+  ASSERT_EQ(LineOf(outputs.Write(At("fifo"), "through the fifo\n")), "");
+  char buf[64];
+  const ssize_t n = ::read(reader, buf, sizeof buf);
+  EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0), "through the fifo\n");
+  ::close(reader);
+  EXPECT_EQ(KindOf(At("fifo")), "fifo");
+}
+
+TEST_F(OutputTargetsTest, CharacterDeviceIsWrittenIntoNotReplaced) {
+  // Nodes of the null and the full device made here, never the real ones.
+  if (::mknod(At("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      ::mknod(At("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "device nodes cannot be made here (not the superuser)";
+  }
+  const int probe = ::open(At("null").c_str(), O_WRONLY);
+  if (probe < 0) GTEST_SKIP() << "devices cannot be opened on this file system";
+  ::close(probe);
+  RealOutputFiles outputs;
+  OutputTarget target;
+  ASSERT_TRUE(outputs.Check(At("null"), &target).ok());
+  EXPECT_EQ(target.kind, OutputTarget::Kind::kDevice);
+  EXPECT_EQ(LineOf(outputs.Write(At("null"), "gone\n")), "");
+  EXPECT_EQ(LineOf(outputs.Write(At("full"), "gone\n")),
+            "l8static: cannot write " + At("full") + ": No space left on device");
+  EXPECT_EQ(KindOf(At("null")), "device");
+  EXPECT_EQ(KindOf(At("full")), "device");
+  // A link to a device is followed to it.
+  fs::create_symlink(At("null"), dir_ / "to-null");
+  EXPECT_EQ(LineOf(outputs.Write(At("to-null"), "gone\n")), "");
+  EXPECT_EQ(KindOf(At("null")), "device");
+  EXPECT_EQ(KindOf(At("to-null")), "link");
+}
+
+TEST_F(OutputTargetsTest, DescriptorPathsAreWrittenLikeStandardOutput) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  RealOutputFiles outputs;
+  for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    const std::string path = prefix + std::to_string(fds[1]);
+    OutputTarget target;
+    ASSERT_TRUE(outputs.Check(path, &target).ok()) << path;
+    EXPECT_EQ(target.kind, OutputTarget::Kind::kDescriptor);
+    EXPECT_EQ(target.descriptor, fds[1]);
+    ASSERT_EQ(LineOf(outputs.Write(path, "piped\n")), "") << path;
+    char buf[16];
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0), "piped\n");
+  }
+  // A descriptor open for reading only, or not open at all, is refused.
+  const std::string reading = "/dev/fd/" + std::to_string(fds[0]);
+  EXPECT_EQ(LineOf(outputs.Write(reading, "x")),
+            "l8static: cannot write " + reading + ": Bad file descriptor");
+  ::close(fds[0]);
+  ::close(fds[1]);
+  EXPECT_EQ(LineOf(outputs.Write(reading, "x")),
+            "l8static: cannot write " + reading + ": Bad file descriptor");
+  // Standard output that the program was started without: every name of
+  // it fails with the one wording of a failed standard output.
+  outputs.TakeAsClosed(1);
+  for (const char* path : {"-", "/dev/stdout", "/dev/fd/1"}) {
+    EXPECT_EQ(LineOf(outputs.Write(path, "lost")),
+              "l8static: cannot write to standard output: Bad file descriptor")
+        << path;
+  }
+}
+
+TEST_F(OutputTargetsTest, LinksAreFollowedToWhatTheyName) {
+  Put("target.json", "earlier\n");
+  fs::create_directory(dir_ / "sub");
+  fs::create_directory(dir_ / "adir");
+  ASSERT_EQ(::mkfifo(At("fifo").c_str(), 0644), 0);
+  fs::create_symlink(At("target.json"), dir_ / "absolute");
+  fs::create_symlink("../target.json", dir_ / "sub" / "relative");
+  fs::create_symlink("relative", dir_ / "sub" / "chain");
+  fs::create_symlink("made.json", dir_ / "dangling");
+  fs::create_symlink("adir", dir_ / "to-folder");
+  fs::create_symlink("fifo", dir_ / "to-fifo");
+  fs::create_symlink("loop", dir_ / "loop");
+  const struct {
+    std::string link;
+    std::string written;  // the file that gets the contents, or "" when refused
+    std::string error;
+  } cases[] = {
+      {"absolute", "target.json", ""},
+      {"sub/relative", "target.json", ""},
+      {"sub/chain", "target.json", ""},
+      {"dangling", "made.json", ""},
+      {"to-folder", "", "it is a folder"},
+      {"to-fifo", "", "it is a FIFO with no reader"},
+      {"loop", "", "Too many levels of symbolic links"},
+  };
+  RealOutputFiles outputs;
+  for (const auto& c : cases) {
+    const std::string error =
+        c.error.empty() ? "" : "l8static: cannot write " + At(c.link) + ": " + c.error;
+    EXPECT_EQ(LineOf(outputs.Write(At(c.link), "via " + c.link + "\n")), error) << c.link;
+    EXPECT_EQ(KindOf(At(c.link)), "link") << c.link;
+    if (!c.written.empty()) {
+      EXPECT_EQ(Get(At(c.written)), "via " + c.link + "\n") << c.link;
+    }
+  }
+  EXPECT_EQ(KindOf(At("adir")), "folder");
+  EXPECT_EQ(KindOf(At("fifo")), "fifo");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "adir"), fs::directory_iterator()), 0);
+}
+
+TEST_F(OutputTargetsTest, LinkOfAnotherUserIsFollowedOnlyInTheirFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs the superuser";
+  constexpr uid_t kOther = 4321;
+  Put("mine.json", "kept\n");
+  fs::create_directory(dir_ / "theirs");
+  fs::create_symlink(At("mine.json"), dir_ / "link");
+  fs::create_symlink(At("mine.json"), dir_ / "theirs" / "link");
+  ASSERT_EQ(::lchown(At("link").c_str(), kOther, kOther), 0);
+  ASSERT_EQ(::lchown(At("theirs/link").c_str(), kOther, kOther), 0);
+  RealOutputFiles outputs;
+  OutputTarget target;
+  // In a folder of the running user, another user's link is not followed.
+  EXPECT_EQ(LineOf(outputs.Check(At("link"), &target)),
+            "l8static: cannot write " + At("link") + ": it is a symbolic link of another user");
+  EXPECT_EQ(outputs.Write(At("link"), "sent\n").exit_status(), 2);
+  EXPECT_EQ(Get(At("mine.json")), "kept\n");
+  EXPECT_EQ(KindOf(At("link")), "link");
+  // In that user's own folder it is.
+  ASSERT_EQ(::chown(At("theirs").c_str(), kOther, kOther), 0);
+  EXPECT_EQ(LineOf(outputs.Write(At("theirs/link"), "sent\n")), "");
+  EXPECT_EQ(Get(At("mine.json")), "sent\n");
+}
+
+TEST_F(OutputTargetsTest, ReplacedFileKeepsItsPermissionsAndReachesTheDiskFirst) {
+  Put("r.json", "earlier\n");
+  ::chmod(At("r.json").c_str(), 0640);
+  LoggingOutputSystem system;
+  RealOutputFiles outputs(&system);
+  ASSERT_EQ(LineOf(outputs.Write(At("r.json"), "new\n")), "");
+  EXPECT_EQ(system.log, (std::vector<std::string>{"mkstemp", "fchmod 0640", "write", "fsync",
+                                                  "close", "rename"}));
+  struct stat info;
+  ASSERT_EQ(::stat(At("r.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Get(At("r.json")), "new\n");
+  // A file that does not reach the disk is not renamed into place.
+  for (const char* failing : {"fsync", "write", "fchmod", "rename"}) {
+    system.failing = failing;
+    EXPECT_EQ(LineOf(outputs.Write(At("r.json"), "lost\n")),
+              "l8static: cannot write " + At("r.json") + ": Input/output error")
+        << failing;
+    EXPECT_EQ(Get(At("r.json")), "new\n") << failing;
+    EXPECT_EQ(system.log.back(), "unlink") << failing;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  // The superuser keeps another user's file theirs.
+  if (::geteuid() == 0) {
+    system.failing.clear();
+    ASSERT_EQ(::chown(At("r.json").c_str(), 4321, 4322), 0);
+    ASSERT_EQ(LineOf(outputs.Write(At("r.json"), "theirs\n")), "");
+    ASSERT_EQ(::stat(At("r.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+  }
+}
+
+TEST_F(OutputTargetsTest, LongestFileNameWorks) {
+  RealOutputFiles outputs;
+  for (std::size_t length : {std::size_t{248}, std::size_t{249}, std::size_t{255}}) {
+    const std::string path = At(std::string(length, 'n'));
+    ASSERT_EQ(LineOf(outputs.Write(path, "first\n")), "") << length;
+    ASSERT_EQ(LineOf(outputs.Write(path, "second\n")), "") << length;
+    EXPECT_EQ(Get(path), "second\n") << length;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
 }
 
 }  // namespace

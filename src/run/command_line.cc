@@ -13,6 +13,7 @@
 #include "base/input_items.h"
 #include "install_settings.h"
 #include "run/file_names.h"
+#include "run/output_target.h"
 
 namespace l8 {
 namespace {
@@ -257,7 +258,8 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments) {
   options.json_path = raw.json;
   options.html_path = raw.html;
   options.effects_svg_path = raw.svg;
-  options.quiet = raw.quiet || raw.json == "-";
+  // The JSON on standard output, by any of its names, is alone there.
+  options.quiet = raw.quiet || DescriptorOfPath(raw.json) == 1;
   if (raw.confidence_opt->count() > 0) {
     std::optional<double> c = Confidence(raw.confidence);
     if (!c) return ValueError("--confidence", raw.confidence, "the confidence lies strictly between 0 and 1");

@@ -15,6 +15,7 @@
 
 #include "run/clock.h"
 #include "run/command_line.h"
+#include "run/console_session.h"
 #include "run/output_files.h"
 #include "run/real_file_system.h"
 #include "run/run_sequence.h"
@@ -24,14 +25,18 @@ namespace {
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that the program was
 // started without, so that the first file the run opens cannot take the
-// place of standard output and receive the console transcript.
-void OpenMissingStandardDescriptors() {
+// place of standard output and receive the console transcript. Returns the
+// descriptors so opened.
+std::vector<int> OpenMissingStandardDescriptors() {
+  std::vector<int> missing;
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
       // open takes the lowest free descriptor, which is fd.
       if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) _exit(2);
+      missing.push_back(fd);
     }
   }
+  return missing;
 }
 
 // Writes the answer to the command line; a failed write of it (a full disk)
@@ -40,7 +45,7 @@ int Answer(const l8::CommandLineAnswer& answer) {
   std::fputs(answer.out.c_str(), stdout);
   std::fputs(answer.err.c_str(), stderr);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "l8static: cannot write to standard output: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "%s%s\n", l8::kOutputFailed, std::strerror(errno));
     return 2;
   }
   return answer.exit_status;
@@ -49,7 +54,7 @@ int Answer(const l8::CommandLineAnswer& answer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OpenMissingStandardDescriptors();
+  const std::vector<int> missing = OpenMissingStandardDescriptors();
   // A closed pipe shows as a failed write, which is reported, rather than
   // as a signal that ends the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -65,5 +70,8 @@ int main(int argc, char** argv) {
   l8::TerminalConsole console(/*show_output=*/!answer.options.quiet);
   l8::RealFileSystem files(answer.options.folder);
   l8::RealOutputFiles outputs;
+  // An output written to a descriptor the program was started without is
+  // lost: it fails rather than going to /dev/null unseen.
+  for (int fd : missing) outputs.TakeAsClosed(fd);
   return l8::RunProgram(console, files, *clock, answer.options, outputs);
 }

@@ -11,33 +11,61 @@
 #include <vector>
 
 #include "base/status.h"
+#include "run/output_system.h"
+#include "run/output_target.h"
 
 namespace l8 {
 
 class OutputFiles {
  public:
   virtual ~OutputFiles() = default;
-  // Writes `contents` as the whole file `path`, atomically: the contents go
-  // to a temporary file in the same folder, which is then renamed over
-  // `path`, so a reader sees the earlier file or the complete new one and a
-  // failure leaves the earlier file in place. "-" writes to standard output.
-  // Fails with one line naming the path and the reason.
+  // Whether `path` can be written, and how (see run/output_target.h),
+  // changing nothing, so that a run can refuse an output before it replaces
+  // its first report. Fails with the line Write would fail with.
+  virtual Status Check(const std::string& path, OutputTarget* target) = 0;
+  // Writes `contents` as the whole file `path`. A regular file (or no file)
+  // is replaced atomically: the contents go to a temporary file in the same
+  // folder, flushed to disk and renamed over the file, so a reader sees the
+  // earlier file or the complete new one and a failure leaves the earlier
+  // file in place; the new file keeps the permissions (and, where the
+  // program may, the owner) of the one it replaces. A device, a FIFO with a
+  // reader or a descriptor ("-" is standard output) is written into. Fails
+  // with one line naming the path and the reason.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
 };
 
-// The files of the folder the program was started in, and standard output.
+// The files of the folder the program was started in, and the program's
+// descriptors, through the system calls of `system`.
 class RealOutputFiles : public OutputFiles {
  public:
+  RealOutputFiles();
+  // *system must outlive this object.
+  explicit RealOutputFiles(OutputSystem* system) : system_(system) {}
+
+  // Takes descriptor `fd` as closed, as a standard descriptor that the
+  // program was started without (and that was then opened on /dev/null to
+  // keep its place) is: writing it fails.
+  void TakeAsClosed(int fd) { closed_.push_back(fd); }
+
+  Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+
+ private:
+  OutputSystem* system_;
+  std::vector<int> closed_;
 };
 
 // Files held in memory, with a log of the writes in order.
 class MemoryOutputFiles : public OutputFiles {
  public:
+  // A path is a new or a replaced file; Check fails only for a refused one.
+  Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
 
   // Makes every write of `path` fail.
   void FailWrite(const std::string& path) { failing_.push_back(path); }
+  // Makes Check and Write of `path` fail with `reason`.
+  void Refuse(const std::string& path, const std::string& reason) { refused_[path] = reason; }
   bool Exists(const std::string& path) const { return files_.count(path) != 0; }
   // The contents of a file; empty when it was not written.
   const std::string& Contents(const std::string& path) const;
@@ -47,6 +75,7 @@ class MemoryOutputFiles : public OutputFiles {
  private:
   std::map<std::string, std::string> files_;
   std::vector<std::string> failing_;
+  std::map<std::string, std::string> refused_;
   std::vector<std::string> writes_;
 };
 
