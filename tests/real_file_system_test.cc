@@ -1,11 +1,14 @@
 // The real file system: a report from an earlier run is replaced whole, a
-// report reached through a link is still written through the link, a file
-// without a write bit is never replaced, only regular files are read, and
-// every failure comes with the system's reason.
+// report with a second hard link is written in place but never through a
+// symbolic link, only a regular file passes the check before the reports, a
+// file without a write bit is never replaced, only regular files are read,
+// the lock of a run keeps a second one out, and every failure comes with the
+// system's reason.
 #include "run/real_file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,12 +65,15 @@ TEST_F(RealFileSystemTest, EarlierReportIsReplacedWhole) {
   EXPECT_FALSE(files.ReadFile(Path("NONE.OUT"), &contents));
 }
 
-TEST_F(RealFileSystemTest, LinkedReportIsWrittenThroughItsLink) {
+TEST_F(RealFileSystemTest, HardLinkedReportIsWrittenInPlaceSymbolicLinkNever) {
   Put(Path("TARGET"), "old old old");
   fs::create_symlink(Path("TARGET"), Path("SYM1.OUT"));
-  ASSERT_TRUE(Write(Path("SYM1.OUT"), "via symlink"));
+  RealFileSystem files;
+  std::string reason;
+  EXPECT_EQ(files.OpenForWrite(Path("SYM1.OUT"), &reason), nullptr);
+  EXPECT_EQ(reason, "Too many levels of symbolic links");
   EXPECT_TRUE(fs::is_symlink(Path("SYM1.OUT")));
-  EXPECT_EQ(Get(Path("TARGET")), "via symlink");
+  EXPECT_EQ(Get(Path("TARGET")), "old old old");
 
   Put(Path("HARD1.OUT"), "old old old");
   fs::create_hard_link(Path("HARD1.OUT"), Path("OTHER"));
@@ -100,6 +106,54 @@ TEST_F(RealFileSystemTest, FileWithoutAWriteBitIsNeverReplaced) {
   EXPECT_EQ(Get(Path("RO1.OUT")), "earlier");
   EXPECT_FALSE(files.CanWrite(dir_.string(), &reason));
   EXPECT_EQ(reason, "Is a directory");
+}
+
+TEST_F(RealFileSystemTest, ReportNameThatIsNoRegularFileFailsTheCheck) {
+  Put(Path("TARGET"), "the parameter file");
+  fs::create_symlink(Path("TARGET"), Path("SYM1.OUT"));
+  fs::create_symlink(Path("NONE"), Path("DANGLING1.OUT"));
+  fs::create_symlink(dir_, Path("FOLDER1.OUT"));
+  ASSERT_EQ(::mkfifo(Path("FIFO1.OUT").c_str(), 0644), 0);
+  const bool device = ::mknod(Path("NULL1.OUT").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"SYM1.OUT", "it is a symbolic link, not a regular file"},
+      {"DANGLING1.OUT", "it is a symbolic link, not a regular file"},
+      {"FOLDER1.OUT", "it is a symbolic link, not a regular file"},
+      {"FIFO1.OUT", "it is a FIFO, not a regular file"},
+      {"NULL1.OUT", "it is a device, not a regular file"},
+  };
+  RealFileSystem files(dir_.string());
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "NULL1.OUT" && !device) continue;  // mknod needs the superuser
+    std::string reason;
+    EXPECT_FALSE(files.CanWrite(c.name, &reason)) << c.name;
+    EXPECT_EQ(reason, c.reason) << c.name;
+  }
+  EXPECT_EQ(Get(Path("TARGET")), "the parameter file");
+}
+
+TEST_F(RealFileSystemTest, LockIsHeldUntilReleasedAndItsFileStays) {
+  RealFileSystem files(dir_.string());
+  std::unique_ptr<FileLock> first;
+  ASSERT_TRUE(files.TryLock(".X.lock", &first));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(fs::is_regular_file(Path(".X.lock")));
+  // A second open of the file is a second holder, as another run would be.
+  std::unique_ptr<FileLock> second;
+  EXPECT_FALSE(RealFileSystem(dir_.string()).TryLock(".X.lock", &second));
+  EXPECT_EQ(second, nullptr);
+  std::unique_ptr<FileLock> other;
+  EXPECT_TRUE(files.TryLock(".Y.lock", &other));
+  EXPECT_NE(other, nullptr) << "another base name has a lock of its own";
+  first.reset();
+  EXPECT_TRUE(fs::exists(Path(".X.lock"))) << "the lock file is never removed";
+  // A lock file without write permission (another user's) is locked too.
+  fs::permissions(Path(".X.lock"), fs::perms::owner_read | fs::perms::others_read);
+  EXPECT_TRUE(files.TryLock(".X.lock", &second));
+  EXPECT_NE(second, nullptr);
 }
 
 TEST_F(RealFileSystemTest, FailedWriteGivesTheSystemsReason) {

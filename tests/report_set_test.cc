@@ -1,6 +1,7 @@
-// The report set: the nine files and the picture are checked as a set
-// before any of them is replaced, and a file whose writing fails is named
-// with the reason.
+// The report set: one run at a time holds the lock of an experiment's
+// reports, the nine files and the picture are checked as a set before any
+// of them is replaced (an input under a report's name is refused), and a
+// file whose writing fails is named with the reason.
 #include "run/report_set.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,61 @@ TEST(ReportSetTest, FileThatCannotBeWrittenLeavesEveryFileAsItWas) {
     }
     EXPECT_FALSE(reports.IsOpen(1));
   }
+}
+
+TEST(ReportSetTest, ReportThatIsAnInputUnderAnotherNameIsRefused) {
+  const std::vector<NamedFile> inputs = {{"the parameter file", "X.PAR"},
+                                         {"the measurement file", "RUN.DAT"}};
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* line;
+  } cases[] = {
+      {"X1.OUT", "X.PAR",
+       "cannot create the report file X1.OUT: it is the parameter file X.PAR under another name"},
+      {"X7.OUT", "RUN.DAT",
+       "cannot create the report file X7.OUT: it is the measurement file RUN.DAT under another "
+       "name"},
+      {"XPLOT.SVG", "X.PAR",
+       "cannot create the picture file XPLOT.SVG: it is the parameter file X.PAR under another "
+       "name"},
+  };
+  for (const Case& c : cases) {
+    MemoryFileSystem files;
+    files.Add("X.PAR", "design");
+    files.Add("RUN.DAT", "readings");
+    files.Link(c.name, c.input);
+    ReportSet reports;
+    Status status = reports.Open(&files, "X", {"XPLOT.SVG"}, inputs);
+    EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line});
+    EXPECT_EQ(status.exit_status(), 2);
+    for (const std::string& open : files.opens()) {
+      EXPECT_EQ(open.rfind("check ", 0), 0u) << open << " with " << c.name;
+    }
+  }
+}
+
+TEST(ReportSetTest, OneSetAtATimeHoldsTheLockOfABaseName) {
+  EXPECT_EQ(ReportSet::LockFileName("SPLD7"), ".SPLD7.lock");
+  EXPECT_EQ(ReportSet::LockFileName("runs/SPLD7"), "runs/.SPLD7.lock");
+  MemoryFileSystem files;
+  {
+    ReportSet first;
+    ASSERT_TRUE(first.Lock(&files, "X").ok());
+    ReportSet second;
+    Status busy = second.Lock(&files, "X");
+    EXPECT_EQ(busy.lines(), std::vector<std::string>{
+                                "l8static: another run is writing the reports of X in this folder"});
+    EXPECT_EQ(busy.exit_status(), 2);
+    ReportSet other;
+    EXPECT_TRUE(other.Lock(&files, "Y").ok());
+  }
+  ReportSet later;
+  EXPECT_TRUE(later.Lock(&files, "X").ok()) << "the lock ends with its set";
+  EXPECT_EQ(files.locks(), (std::vector<std::string>{"lock .X.lock", "busy .X.lock",
+                                                     "lock .Y.lock", "lock .X.lock"}));
+  EXPECT_TRUE(files.Exists(".X.lock"));
+  EXPECT_TRUE(files.opens().empty()) << "a lock replaces no report";
 }
 
 TEST(ReportSetTest, FailedWriteIsNamedWithItsReason) {

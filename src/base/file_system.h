@@ -27,6 +27,12 @@ class WritableFile {
   virtual std::string error() const { return std::string(); }
 };
 
+// A lock on a file, held for as long as the object lives.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -52,6 +58,23 @@ class FileSystem {
   virtual bool CanWrite(const std::string& name, std::string* reason) {
     (void)name;
     (void)reason;
+    return true;
+  }
+  // A key that two names share when they name the same file: the same
+  // device and inode for an existing file (links followed), the same folder
+  // and last component for a missing one. An implementation that cannot
+  // tell files apart returns the name itself.
+  virtual std::string Identity(const std::string& name) { return name; }
+  // Takes an exclusive lock on the file `name` at once, without waiting,
+  // creating the file when it is missing (it is never removed, so that no
+  // run can unlink a file another holds). Returns false when another holder
+  // has the lock. Returns true with *lock empty when the lock file cannot be
+  // opened (a folder without write permission): the run then goes on
+  // unlocked, and the checks of its reports say what is wrong. An
+  // implementation without locks returns true with *lock empty.
+  virtual bool TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) {
+    (void)name;
+    lock->reset();
     return true;
   }
 };

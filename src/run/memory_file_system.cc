@@ -1,6 +1,8 @@
 // The in-memory file system.
 #include "run/memory_file_system.h"
 
+#include <utility>
+
 namespace l8 {
 namespace {
 
@@ -14,6 +16,18 @@ class MemoryFile : public WritableFile {
  private:
   std::string* target_;  // owned by the MemoryFileSystem, which outlives it
   bool fails_;
+};
+
+// A lock of the memory file system: released when it is destroyed.
+class MemoryLock : public FileLock {
+ public:
+  MemoryLock(std::set<std::string>* held, std::string name)
+      : held_(held), name_(std::move(name)) {}
+  ~MemoryLock() override { held_->erase(name_); }
+
+ private:
+  std::set<std::string>* held_;  // owned by the MemoryFileSystem, which outlives it
+  std::string name_;
 };
 
 bool Fail(std::string* reason, const char* text) {
@@ -50,6 +64,24 @@ std::unique_ptr<WritableFile> MemoryFileSystem::OpenForWrite(const std::string& 
   std::string& target = files_[name];
   target.clear();
   return std::make_unique<MemoryFile>(&target, failing_writes_.count(name) != 0);
+}
+
+std::string MemoryFileSystem::Identity(const std::string& name) {
+  auto it = links_.find(name);
+  return it == links_.end() ? name : it->second;
+}
+
+bool MemoryFileSystem::TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) {
+  lock->reset();
+  if (held_.count(name)) {
+    locks_.push_back("busy " + name);
+    return false;
+  }
+  locks_.push_back("lock " + name);
+  files_.emplace(name, std::string());
+  held_.insert(name);
+  *lock = std::make_unique<MemoryLock>(&held_, name);
+  return true;
 }
 
 const std::string& MemoryFileSystem::Contents(const std::string& name) const {

@@ -26,6 +26,11 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
                                              std::string* reason = nullptr) override;
   bool CanWrite(const std::string& name, std::string* reason) override;
+  // The name of the file `name` is another name of (see Link), else `name`.
+  std::string Identity(const std::string& name) override;
+  // Creates the lock file when missing; false while the test holds the lock
+  // (HoldLock) or an earlier lock on the name is still alive.
+  bool TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) override;
 
   void Add(const std::string& name, std::string contents) { files_[name] = std::move(contents); }
   bool Exists(const std::string& name) const { return files_.count(name) != 0; }
@@ -39,6 +44,16 @@ class MemoryFileSystem : public FileSystem {
   // its Close fails with "No space left on device".
   void FailWrites(const std::string& name) { failing_writes_.insert(name); }
 
+  // Makes `name` another name of the file `target` for the checks that
+  // compare files (a hard link); the two keep their contents apart.
+  void Link(const std::string& name, const std::string& target) { links_[name] = target; }
+  // Holds the lock on `name` as another run would, until ReleaseLock.
+  void HoldLock(const std::string& name) { held_.insert(name); }
+  void ReleaseLock(const std::string& name) { held_.erase(name); }
+
+  // Every lock asked for in order, as "lock NAME" (taken) or "busy NAME".
+  const std::vector<std::string>& locks() const { return locks_; }
+
   // Every open in order, as "read NAME", "write NAME" or, for a check
   // before opening, "check NAME".
   const std::vector<std::string>& opens() const { return opens_; }
@@ -49,6 +64,9 @@ class MemoryFileSystem : public FileSystem {
   std::set<std::string> read_only_;
   std::set<std::string> failing_writes_;
   std::vector<std::string> opens_;
+  std::map<std::string, std::string> links_;
+  std::set<std::string> held_;
+  std::vector<std::string> locks_;
 };
 
 }  // namespace l8

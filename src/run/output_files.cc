@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "run/path_identity.h"
+
 namespace l8 {
 namespace {
 
@@ -133,7 +135,17 @@ Status RealOutputFiles::Check(const std::string& path, OutputTarget* target) {
       std::find(closed_.begin(), closed_.end(), target->descriptor) != closed_.end()) {
     return OutputFailed(path, Reason(EBADF));
   }
+  // A file that is replaced also needs a folder the user may create files
+  // in, a read-only mount included (root passes every permission bit).
+  std::string reason;
+  if (target->kind == OutputTarget::Kind::kFile && !CheckOutputPath(path, &reason)) {
+    return OutputFailed(path, reason);
+  }
   return Status::Ok();
+}
+
+std::string RealOutputFiles::Identity(const std::string& path) {
+  return DescriptorOfPath(path) >= 0 ? "" : PathIdentity(path);
 }
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {

@@ -5,6 +5,7 @@
 // test keeps them in memory; the real and in-memory forms sit side by side.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class OutputFiles {
   // reader or a descriptor ("-" is standard output) is written into. Fails
   // with one line naming the path and the reason.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
+  // A key that two paths share when they name the same file, comparable
+  // with FileSystem::Identity; empty for "-" and for a file that is written
+  // into rather than replaced (a descriptor, a device, a FIFO). An
+  // implementation that cannot tell files apart returns the path itself.
+  virtual std::string Identity(const std::string& path) { return path == "-" ? "" : path; }
 };
 
 // The files of the folder the program was started in, and the program's
@@ -49,6 +55,9 @@ class RealOutputFiles : public OutputFiles {
 
   Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+  // The identity of run/path_identity.h for a file that is replaced; empty
+  // for what is written into.
+  std::string Identity(const std::string& path) override;
 
  private:
   OutputSystem* system_;
@@ -61,6 +70,9 @@ class MemoryOutputFiles : public OutputFiles {
   // A path is a new or a replaced file; Check fails only for a refused one.
   Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+
+  // Makes Check and Write of `path` fail with "Permission denied".
+  void MakeUnwritable(const std::string& path) { Refuse(path, "Permission denied"); }
 
   // Makes every write of `path` fail.
   void FailWrite(const std::string& path) { failing_.push_back(path); }

@@ -3,12 +3,15 @@
 #include "run/real_file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "run/path_identity.h"
 
 namespace l8 {
 namespace {
@@ -35,6 +38,18 @@ class StdioFile : public WritableFile {
  private:
   std::FILE* file_;
   int error_ = 0;  // the errno of the first failure
+};
+
+// The lock of TryLock: the lock ends when its descriptor is closed.
+class DescriptorLock : public FileLock {
+ public:
+  explicit DescriptorLock(int fd) : fd_(fd) {}
+  ~DescriptorLock() override { ::close(fd_); }
+  DescriptorLock(const DescriptorLock&) = delete;
+  DescriptorLock& operator=(const DescriptorLock&) = delete;
+
+ private:
+  int fd_;
 };
 
 bool Fail(std::string* reason, const std::string& text) {
@@ -114,12 +129,15 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
   // was cut to nothing and written again when it is closed, which made
   // replacing the nine reports cost more than the whole rest of a run. Only a
   // plain file with one name that the user may write is removed this way, so
-  // a linked report is still written through its link.
+  // a report with a second (hard) link is still written in place.
   if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
       ::access(name.c_str(), W_OK) == 0) {
     ::unlink(name.c_str());
   }
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A report is never written through a symbolic link: a link planted
+  // under a report's name would send the report into any file.
+  const int fd =
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     FailErrno(reason, errno);
     return nullptr;
@@ -136,8 +154,9 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
 bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason) {
   const std::string name = PathOf(file_name);
   struct stat info;
-  if (::stat(name.c_str(), &info) == 0) {
-    if (!CheckReplaceable(info, reason)) return false;
+  if (::lstat(name.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) return Fail(reason, "it is a symbolic link, not a regular file");
+    if (!CheckReplaceable(info, reason) || !CheckRegular(info, reason)) return false;
     return ::access(name.c_str(), W_OK) == 0 || FailErrno(reason, errno);
   }
   if (errno != ENOENT) return FailErrno(reason, errno);
@@ -146,6 +165,34 @@ bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason)
   const std::string folder =
       slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
   return ::access(folder.c_str(), W_OK | X_OK) == 0 || FailErrno(reason, errno);
+}
+
+std::string RealFileSystem::Identity(const std::string& name) {
+  return PathIdentity(PathOf(name));
+}
+
+bool RealFileSystem::TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) {
+  lock->reset();
+  // O_NONBLOCK: a FIFO planted under the name does not hold the run up.
+  const int fd = ::open(PathOf(name).c_str(),
+                        O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return true;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !busy;
+  }
+  *lock = std::make_unique<DescriptorLock>(fd);
+  return true;
 }
 
 }  // namespace l8

@@ -20,7 +20,15 @@ class RealFileSystem : public FileSystem {
                 std::string* reason = nullptr) override;
   std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
                                              std::string* reason = nullptr) override;
+  // Also refuses a name that is a symbolic link ("it is a symbolic link,
+  // not a regular file") or any other file that is not a regular one ("it
+  // is a FIFO, not a regular file"): a report is opened without following
+  // links and written only into a regular file.
   bool CanWrite(const std::string& name, std::string* reason) override;
+  std::string Identity(const std::string& name) override;
+  // An flock(2) lock on the file, opened for reading only (so that a lock
+  // file another user created can be locked too), without following a link.
+  bool TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) override;
 
  private:
   // The path of `name` in the folder.

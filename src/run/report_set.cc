@@ -45,14 +45,36 @@ Status CannotCreate(const std::string& name, const std::string& reason) {
 
 }  // namespace
 
+std::string ReportSet::LockFileName(const std::string& basename) {
+  // The dot goes before the last component, so that the lock file stands in
+  // the folder of the reports also when the base name has one.
+  const std::size_t slash = basename.rfind('/');
+  const std::size_t leaf = slash == std::string::npos ? 0 : slash + 1;
+  return basename.substr(0, leaf) + "." + basename.substr(leaf) + ".lock";
+}
+
+Status ReportSet::Lock(FileSystem* files, const std::string& basename) {
+  if (files->TryLock(LockFileName(basename), &lock_)) return Status::Ok();
+  return Status::Error("l8static: another run is writing the reports of " + basename +
+                       " in this folder");
+}
+
 Status ReportSet::Open(FileSystem* files, const std::string& basename,
-                       const std::vector<std::string>& also_written) {
+                       const std::vector<std::string>& also_written,
+                       const std::vector<NamedFile>& inputs) {
   std::vector<std::string> names;
   for (int n : kOpenOrder) names.push_back(FileName(basename, n));
   names.insert(names.end(), also_written.begin(), also_written.end());
   for (const std::string& name : names) {
     std::string reason;
     if (!files->CanWrite(name, &reason)) return CannotCreate(name, reason);
+    // Replacing the file would destroy an input the run has just read.
+    const std::string identity = files->Identity(name);
+    for (const NamedFile& input : inputs) {
+      if (identity.empty() || identity != files->Identity(input.name)) continue;
+      return CannotCreate(name, "it is " + input.what + " " + input.name +
+                                    (input.name == name ? "" : " under another name"));
+    }
   }
   for (int n : kOpenOrder) {
     std::string name = FileName(basename, n);

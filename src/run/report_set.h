@@ -14,6 +14,13 @@
 
 namespace l8 {
 
+// A file of the run with the words that name it in a message, such as
+// {"the parameter file", "SPLD7.PAR"}.
+struct NamedFile {
+  std::string what;  // "the parameter file", "the report file", ...
+  std::string name;  // its name in the run's FileSystem
+};
+
 class ReportSet {
  public:
   ReportSet() = default;
@@ -24,14 +31,29 @@ class ReportSet {
   // The file name of channel n: BASENAME + the digit n + ".OUT".
   static std::string FileName(const std::string& basename, int channel);
 
+  // The lock file of the reports of `basename`: "." + the base name +
+  // ".lock", in the reports' folder.
+  static std::string LockFileName(const std::string& basename);
+
+  // Takes the lock of the reports of `basename` at once, so that a second
+  // run on the same experiment in the same folder cannot mix its reports
+  // with this one's; the set holds it until it is destroyed. Fails, before
+  // anything is changed, with "l8static: another run is writing the reports
+  // of BASENAME in this folder" while another run holds it. *files must
+  // outlive the set.
+  Status Lock(FileSystem* files, const std::string& basename);
+
   // Opens the nine files for writing in the channel order 1 to 6, 8, 9, 7.
   // First every one of them, and each of `also_written` (files the run
   // writes later, such as the picture), is checked: when one cannot be
-  // written, nothing is opened and no earlier file is replaced. Fails with a
-  // line naming the first file that cannot be created and the reason.
-  // *files must outlive the set.
+  // written, nothing is opened and no earlier file is replaced. A name that
+  // is a symbolic link or not a regular file is refused, and so is one that
+  // is one of `inputs` under another name (a hard link to the parameter
+  // file). Fails with a line naming the first file that cannot be created
+  // and the reason. *files must outlive the set.
   Status Open(FileSystem* files, const std::string& basename,
-              const std::vector<std::string>& also_written = {});
+              const std::vector<std::string>& also_written = {},
+              const std::vector<NamedFile>& inputs = {});
 
   // The stream of channel n (1 to 9). REQUIRES: the channel is open.
   OutputStream& Channel(int n);
@@ -78,6 +100,7 @@ class ReportSet {
     std::string name;
   };
 
+  std::unique_ptr<FileLock> lock_;  // held from Lock to the end of the set
   std::array<Channel_, 10> channels_;
 };
 

@@ -18,6 +18,7 @@
 #include "run/batch_console.h"
 #include "run/console_session.h"
 #include "run/file_names.h"
+#include "run/output_preflight.h"
 #include "run/report_set.h"
 #include "run/run_phases.h"
 #include "run/run_state.h"
@@ -156,12 +157,17 @@ void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
 }
 
 Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                   ReportSet& reports) {
-  // The picture is written after the analysis: it is checked with the
-  // reports, so that a run that could not save it replaces nothing.
+                   ReportSet& reports, const RunOptions& options, OutputFiles& outputs) {
+  // One run at a time writes the files of an experiment; then the picture
+  // and the output paths, written after the analysis, are checked with the
+  // reports, so that a run that could not write them replaces nothing.
+  L8_RETURN_IF_ERROR(reports.Lock(&files, state.BASENAME));
+  L8_RETURN_IF_ERROR(CheckOutputPaths(options, outputs, files, GuardedFiles(state)));
   std::vector<std::string> also_written;
   if (!state.NOGRAPH) also_written.push_back(PictureFileName(state.BASENAME));
-  L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written));
+  L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written,
+                                  {{"the parameter file", state.PARNAME},
+                                   {"the measurement file", state.DATNAME}}));
   // The header carries the time the reports are opened, not the time the
   // run started: answering the questions may take minutes at a terminal.
   const ClockReading now = clock.Now();
@@ -212,7 +218,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   TraceMeasurementHeader(state, console);
 
   BuildCodedArray(state.design, &state.l8);
-  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports));
+  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, options, outputs));
   L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
 
   L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
