@@ -141,7 +141,8 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
     bool transcript = false;  // the run got as far as the dialogue
   } cases[] = {
       {"data/SPLD7.PAR --sn 9", "", 2,
-       "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal or mean\n"},
+       "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal, mean or "
+       "inverse-mean\n"},
       {"--bogus", "", 2,
        "l8static: The following argument was not expected: --bogus\n"
        "Run 'l8static --help' to see the command line.\n"},
@@ -156,7 +157,7 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
        "l8static: --nominal 1,1,1,1,1,1: the design has 5 control factors, so give 5 levels\n",
        true},
       {"data/NOPE.PAR --json r.json", "", 2,
-       "l8static: cannot open the file NOPE.PAR: No such file or directory\n", true},
+       "l8static: cannot open the file data/NOPE.PAR: No such file or directory\n", true},
       // A fatal stop: the data contradict larger-the-better.
       {"data/FILLWT.PAR -s 2 --json r.json", "", 1, "", true},
   };

@@ -148,4 +148,9 @@ bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason)
   return ::access(folder.c_str(), W_OK | X_OK) == 0 || FailErrno(reason, errno);
 }
 
+bool RealFileSystem::Exists(const std::string& file_name) const {
+  struct stat info;
+  return ::lstat(PathOf(file_name).c_str(), &info) == 0;
+}
+
 }  // namespace l8

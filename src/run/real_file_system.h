@@ -21,6 +21,7 @@ class RealFileSystem : public FileSystem {
   std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
                                              std::string* reason = nullptr) override;
   bool CanWrite(const std::string& name, std::string* reason) override;
+  bool Exists(const std::string& name) const override;
 
  private:
   // The path of `name` in the folder.
