@@ -24,7 +24,7 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
   EXPECT_EQ(ReadCommandLine({"-h"}).out, help.out);
   // --help says what every S/N type means, by each of its names.
   for (const char* name : {"smaller-the-better", "larger-the-better", "nominal-the-best",
-                           "4, mean:", "5, inverse-mean:", "adjustment"}) {
+                           "4, mean ", "5, inverse-mean ", "adjustment"}) {
     EXPECT_NE(help.out.find(name), std::string::npos) << name;
   }
   CommandLineAnswer version = ReadCommandLine({"--version"});
