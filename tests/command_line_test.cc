@@ -100,6 +100,13 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
     EXPECT_EQ(answer.options.folder, c.folder) << c.args.back();
     EXPECT_FALSE(answer.options.quiet);
   }
+  // A cluster of flags may end in g: -qg3 is -q -g3.
+  for (const char* cluster : {"-qg3", "-qg"}) {
+    CommandLineAnswer answer = ReadCommandLine({cluster, "X.PAR"});
+    ASSERT_TRUE(answer.run && answer.options.batch) << cluster << answer.err;
+    EXPECT_TRUE(answer.options.quiet);
+    EXPECT_EQ(answer.options.batch->graphics, cluster[3] ? "3" : "1");
+  }
 }
 
 TEST(CommandLineTest, AnyParameterFileNameIsTakenAsGiven) {

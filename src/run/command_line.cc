@@ -179,11 +179,18 @@ bool IsWholeNumber(const std::string& text) {
 // The arguments with every form of the graphics option made one:
 // "--graphics=N". A bare -g or --graphics takes the next argument as its
 // value only when that is a whole number (--graphics 1 SPLD7.PAR), else it
-// answers 1; -gN is N. Arguments after "--" are left alone.
+// answers 1; -gN is N; flags before it in one cluster stay (-qg is -q -g).
+// Arguments after "--" are left alone.
 std::vector<std::string> GraphicsAsOneForm(const std::vector<std::string>& arguments) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
+    std::string a = arguments[i];
+    const std::size_t flags_end = a.find_first_not_of("qh", 1);
+    if (a.size() > 2 && a[0] == '-' && flags_end > 1 && flags_end != std::string::npos &&
+        a[flags_end] == 'g') {
+      out.push_back(a.substr(0, flags_end));
+      a = "-" + a.substr(flags_end);
+    }
     if (a == "--") {
       out.insert(out.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
       break;
