@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/input_items.h"
+#include "run/terminal_text.h"
 
 namespace l8 {
 namespace {
@@ -27,10 +28,8 @@ std::function<std::string()> Fixed(std::string text) {
 // line carries through those rules, shows as "?". The run opens the file by
 // its name; this line is only what the transcript shows after "? ".
 std::string TypedFileAnswer(const std::string& name) {
-  std::string shown = name;
-  for (char& c : shown) {
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
+  std::string shown = TerminalSafe(name);
+  std::replace(shown.begin(), shown.end(), '"', '?');
   std::string item;
   if (SplitText(shown, &item) == AnswerCheck::kAccepted && item == shown) return shown;
   return "\"" + shown + "\"";
