@@ -1,8 +1,9 @@
 // The real program on the command line: PARFILE's folder is the working
-// folder while the output files are taken from the start folder; --quiet
-// and --json - keep the transcript off standard output; SOURCE_DATE_EPOCH
-// makes runs byte-identical; a batch run equals the piped interactive run;
-// refused options end with their one line on standard error.
+// folder while every path of an option is taken from the start folder;
+// PARFILE may have any name; --quiet and an output on - keep the transcript
+// off standard output; SOURCE_DATE_EPOCH makes runs byte-identical; a batch
+// run equals the piped interactive run; refused options end with their one
+// line on standard error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/pty_session.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -131,8 +133,80 @@ TEST_F(BatchBinaryTest, BatchRunEqualsThePipedInteractiveRun) {
   EXPECT_TRUE(typed.out == batch.out) << "the transcripts differ";
 }
 
+TEST_F(BatchBinaryTest, AnyParameterFileNameGivesItsBaseAndFolder) {
+  fs::create_directories(start_ / "m");
+  fs::create_directories(start_ / "lnk");
+  const std::string par = ExampleFile("SPLD7.PAR");
+  const std::string dat = ExampleFile("SPLD7.DAT");
+  Put(start_ / "data" / "surface_roughness.txt", par);
+  Put(start_ / "data" / "surface_roughness.dat", dat);  // the lower-case default alone
+  Put(start_ / "data" / "spld7.par", par);
+  Put(start_ / "data" / "spld7.DAT", dat);
+  Put(start_ / "data" / "run 1, final.par", par);
+  Put(start_ / "data" / "run 1, final.DAT", dat);
+  Put(start_ / "m" / "run2", dat);
+  fs::create_symlink("../data/SPLD7.PAR", start_ / "lnk" / "linked.par");
+  Put(start_ / "lnk" / "linked.DAT", dat);
+  struct Case {
+    std::string arguments;
+    std::string answers;  // answers the transcript shows
+    fs::path written;     // a file the run writes
+    const char* measurement_file;  // as the results document names it
+  } cases[] = {
+      {"data/surface_roughness.txt", "? surface_roughness.txt\n", "data/surface_roughness9.OUT",
+       "surface_roughness.dat"},
+      {"data/spld7.par", "? spld7.par\n", "data/spld79.OUT", "spld7.DAT"},
+      {"'data/run 1, final.par'", "? \"run 1, final.par\"\n", "data/run 1, final9.OUT",
+       "run 1, final.DAT"},
+      // --data is opened as given, from the start folder.
+      {"data/SPLD7.PAR --data m/run2", "? SPLD7.PAR\n", "data/SPLD79.OUT", "m/run2"},
+      // A link is taken as given: the reports stand beside it.
+      {"lnk/linked.par", "? linked.par\n", "lnk/linked9.OUT", "linked.DAT"},
+      // The graphics value as the next argument, or attached.
+      {"--graphics 1 data/SPLD7.PAR", "? 1\n", "data/SPLD7PLOT.SVG", "SPLD7.DAT"},
+      {"-g1 data/spld7.par", "? 1\n", "data/spld7PLOT.SVG", "spld7.DAT"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Run(c.arguments + " --json r.json", kEpoch);
+    ASSERT_EQ(run.status, 0) << c.arguments << run.err;
+    EXPECT_NE(run.out.find(c.answers), std::string::npos) << c.arguments;
+    EXPECT_TRUE(fs::exists(start_ / c.written)) << c.arguments;
+    const nlohmann::json doc = nlohmann::json::parse(Get(start_ / "r.json"));
+    EXPECT_EQ(doc["run"]["measurement_file"], c.measurement_file) << c.arguments;
+  }
+  EXPECT_NE(Get(start_ / "data" / "surface_roughness1.OUT").find("//surface_roughness//"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(start_ / "data" / "linked9.OUT"));
+}
+
+TEST_F(BatchBinaryTest, AnyOutputOnStandardOutputIsAloneThere) {
+  Outcome page = Run("data/SPLD7.PAR --html -", kEpoch);
+  ASSERT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(page.out.rfind("<!DOCTYPE html>", 0), 0u) << page.out.substr(0, 80);
+  Outcome plot = Run("data/SPLD7.PAR --effects-svg -", kEpoch);
+  ASSERT_EQ(plot.status, 0) << plot.err;
+  EXPECT_EQ(plot.out.find("STATIC PROBLEMS"), std::string::npos);
+  EXPECT_NE(plot.out.find("<svg"), std::string::npos);
+}
+
+TEST_F(BatchBinaryTest, QuietRunAtATerminalNeedsTheBatchForm) {
+  const fs::path script = start_ / "quiet.sh";
+  Put(script, std::string("#!/bin/sh\nexec '") + L8_BINARY + "' -q\n");
+  fs::permissions(script, fs::perms::owner_all);
+  PtySession pty(script.string(), start_.string());
+  EXPECT_TRUE(pty.WaitFor("l8static: --quiet: quiet runs need the batch form", 5))
+      << pty.screen();
+  EXPECT_EQ(pty.Finish(5), 2);
+  EXPECT_EQ(pty.screen().find("STATIC PROBLEMS"), std::string::npos);
+}
+
 TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
   Put(start_ / "r.json", "earlier\n");
+  std::string noisy = ExampleFile("SPLD7.PAR");
+  noisy.replace(noisy.rfind("\n0"), 2, "\nNOISY");
+  Put(start_ / "data" / "NOISY.PAR", noisy);
+  Put(start_ / "data" / "NOISY.DAT", ExampleFile("SPLD7.DAT"));
+  const std::string long_path = "data/" + std::string(4100, 'p');
   struct Case {
     std::string arguments;
     std::string environment;
@@ -141,7 +215,8 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
     bool transcript = false;  // the run got as far as the dialogue
   } cases[] = {
       {"data/SPLD7.PAR --sn 9", "", 2,
-       "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal or mean\n"},
+       "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal, mean or "
+       "inverse-mean\n"},
       {"--bogus", "", 2,
        "l8static: The following argument was not expected: --bogus\n"
        "Run 'l8static --help' to see the command line.\n"},
@@ -156,7 +231,30 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
        "l8static: --nominal 1,1,1,1,1,1: the design has 5 control factors, so give 5 levels\n",
        true},
       {"data/NOPE.PAR --json r.json", "", 2,
-       "l8static: cannot open the file NOPE.PAR: No such file or directory\n", true},
+       "l8static: cannot open the file data/NOPE.PAR: No such file or directory\n", true},
+      {"data/SPLD7.PAR --data m/none --json r.json", "", 2,
+       "l8static: cannot open the file m/none: No such file or directory\n", true},
+      // The dialogue would ask for another parameter file: its reason.
+      {"data/NOISY.PAR --json r.json", "", 2,
+       "l8static: PARFILE data/NOISY.PAR: PARAMETER FILE HAVING MORE DATA ??? (CHAR1$ =NOISY "
+       "PROCESS$ =)\n",
+       true},
+      {long_path, "", 2, "l8static: PARFILE: the path is longer than 4096 bytes\n"},
+      {"--data " + long_path + " data/SPLD7.PAR", "", 2,
+       "l8static: --data: the path is longer than 4096 bytes\n"},
+      {"-g1 --graphics 2 data/SPLD7.PAR", "", 2,
+       "l8static: --graphics: At Most 1 required but received 2\n"
+       "Run 'l8static --help' to see the command line.\n"},
+      {"data/SPLD7.PAR", "SOURCE_DATE_EPOCH=253402300800", 2,
+       "l8static: SOURCE_DATE_EPOCH 253402300800: beyond the last second the run date can show, "
+       "253402300799 (9999-12-31 23:59:59 UTC)\n"},
+      {"data/SPLD7.PAR --nominal 99999,1,1,1,1", "", 2,
+       "l8static: --nominal 99999,1,1,1,1: a level is 0, 1 or 2\n"},
+      {"--confirmation-runs 99999999999 data/SPLD7.PAR", "", 2,
+       "l8static: --confirmation-runs 99999999999: a whole number from 1 to 1000000\n"},
+      {"data/SPLD7.PAR --json - --html -", "", 2,
+       "l8static: --json and --html are both '-': only one output can go to standard output\n"
+       "Run 'l8static --help' to see the command line.\n"},
       // A fatal stop: the data contradict larger-the-better.
       {"data/FILLWT.PAR -s 2 --json r.json", "", 1, "", true},
   };

@@ -128,7 +128,8 @@ TEST(BatchConsoleTest, AnAnswerTheDialogueDoesNotTakeEndsTheRunWithOneLine) {
       {"trial count", PlatingParameterFile(), "1,1,1,1,1", {"2,2,2,2,2", "1,2,1,2,1,2,1"},
        "l8static: --try 1,2,1,2,1,2,1: the design has 5 control factors, so give 5 levels"},
       {"refused noise keyword", refused_noise, std::nullopt, {},
-       "l8static: PARFILE data/TEST.PAR: the dialogue did not take this answer and asks again"},
+       "l8static: PARFILE data/TEST.PAR: PARAMETER FILE HAVING MORE DATA ??? (CHAR1$ =NOISY "
+       "PROCESS$ =)"},
   };
   for (const Case& c : cases) {
     RunOptions options;

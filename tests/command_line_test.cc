@@ -21,6 +21,12 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_NE(help.out.find("l8static [OPTIONS] PARFILE"), std::string::npos);
   EXPECT_NE(help.out.find("SOURCE_DATE_EPOCH"), std::string::npos);
+  EXPECT_EQ(ReadCommandLine({"-h"}).out, help.out);
+  // --help says what every S/N type means, by each of its names.
+  for (const char* name : {"smaller-the-better", "larger-the-better", "nominal-the-best",
+                           "4, mean ", "5, inverse-mean ", "adjustment"}) {
+    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+  }
   CommandLineAnswer version = ReadCommandLine({"--version"});
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.out.rfind("l8static ", 0), 0u);
@@ -67,6 +73,24 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
       {{"--graphics", "X.PAR"}, "1", "1", ""},  // the value only with "="
       {{"-s", "5", "/X"}, "", "5", "/"},
       {{"-s", "mean", "X"}, "", "4", ""},
+      // The graphics value: attached, or the next argument when it is a
+      // whole number.
+      {{"--graphics", "1", "SPLD7.PAR"}, "1", "1", ""},
+      {{"--graphics", "9", "X"}, "9", "1", ""},
+      {{"-g1", "X.PAR"}, "1", "1", ""},
+      {{"-g9", "X.PAR"}, "9", "1", ""},
+      {{"-g", "X.PAR"}, "1", "1", ""},
+      {{"-g", "12", "X.PAR"}, "12", "1", ""},
+      // The S/N names in any case, short and long.
+      {{"-s", "SMALLER", "X"}, "", "1", ""},
+      {{"--sn", "Smaller-The-Better", "X"}, "", "1", ""},
+      {{"--sn", "larger-the-better", "X"}, "", "2", ""},
+      {{"--sn", "NOMINAL", "X"}, "", "3", ""},
+      {{"--sn", "nominal-the-best", "X"}, "", "3", ""},
+      {{"--sn", "Mean", "X"}, "", "4", ""},
+      {{"--sn", "inverse-mean", "X"}, "", "5", ""},
+      {{"--sn", "INVERSE-MEAN", "X"}, "", "5", ""},
+      {{"--sn", "3", "X"}, "", "3", ""},
   };
   for (const Case& c : cases) {
     CommandLineAnswer answer = ReadCommandLine(c.args);
@@ -75,6 +99,70 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
     EXPECT_EQ(answer.options.batch->sn_type, c.sn) << c.args.back();
     EXPECT_EQ(answer.options.folder, c.folder) << c.args.back();
     EXPECT_FALSE(answer.options.quiet);
+  }
+  // A cluster of flags may end in g: -qg3 is -q -g3.
+  for (const char* cluster : {"-qg3", "-qg"}) {
+    CommandLineAnswer answer = ReadCommandLine({cluster, "X.PAR"});
+    ASSERT_TRUE(answer.run && answer.options.batch) << cluster << answer.err;
+    EXPECT_TRUE(answer.options.quiet);
+    EXPECT_EQ(answer.options.batch->graphics, cluster[3] ? "3" : "1");
+  }
+}
+
+TEST(CommandLineTest, AnyParameterFileNameIsTakenAsGiven) {
+  struct Case {
+    Args args;
+    const char* folder;
+    const char* file;
+    const char* data;
+  } cases[] = {
+      {{"spld7.par"}, "", "spld7.par", ""},
+      {{"LONGNAME.PAR"}, "", "LONGNAME.PAR", ""},
+      {{"exp/surface_roughness.txt", "-d", "../m/run 2, final"}, "exp",
+       "surface_roughness.txt", "../m/run 2, final"},
+      {{"A,B.PAR", "--data", "RUN2"}, "", "A,B.PAR", "RUN2"},
+  };
+  for (const Case& c : cases) {
+    CommandLineAnswer answer = ReadCommandLine(c.args);
+    ASSERT_TRUE(answer.run && answer.options.batch) << c.args[0] << answer.err;
+    EXPECT_EQ(answer.options.folder, c.folder) << c.args[0];
+    EXPECT_EQ(answer.options.batch->parameter_file, c.file) << c.args[0];
+    EXPECT_EQ(answer.options.batch->parameter_path, c.args[0]);
+    EXPECT_EQ(answer.options.batch->measurement_file, c.data) << c.args[0];
+  }
+}
+
+TEST(CommandLineTest, AnOutputOnStandardOutputSilencesTheTranscript) {
+  for (const char* option : {"--json", "--html", "--effects-svg"}) {
+    CommandLineAnswer answer = ReadCommandLine({option, "-", "X.PAR"});
+    ASSERT_TRUE(answer.run) << option << answer.err;
+    EXPECT_TRUE(answer.options.quiet) << option;
+  }
+}
+
+TEST(CommandLineTest, QuietRunsAtATerminalNeedTheBatchForm) {
+  const std::string why =
+      ": quiet runs need the batch form (l8static [OPTIONS] PARFILE); at a terminal the "
+      "dialogue's questions would not be shown\nRun 'l8static --help' to see the command line.\n";
+  struct Case {
+    Args args;
+    bool terminal;
+    const char* refused;  // the option named, or nullptr when the run goes on
+  } cases[] = {
+      {{"-q"}, true, "--quiet"},
+      {{"--quiet", "--json", "r.json"}, true, "--quiet"},
+      {{"--json", "-"}, true, "--json -"},
+      {{"--effects-svg", "-"}, true, "--effects-svg -"},
+      {{"-q", "X.PAR"}, true, nullptr},
+      {{"-q"}, false, nullptr},
+      {{"--json", "r.json"}, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    CommandLineAnswer answer = ReadCommandLine(c.args, c.terminal);
+    EXPECT_EQ(answer.run, c.refused == nullptr) << c.args[0] << c.terminal;
+    if (c.refused == nullptr) continue;
+    EXPECT_EQ(answer.exit_status, 2);
+    EXPECT_EQ(answer.err, "l8static: " + std::string(c.refused) + why);
   }
 }
 
@@ -95,14 +183,50 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
       {{"-t", "1,1,1,1,1", "X.PAR"},
        "l8static: --try needs --nominal: a trial set is predicted against the nominal set", true},
       {{"--sn", "6", "X.PAR"},
-       "l8static: --sn 6: the S/N type is 1 to 5, smaller, larger, nominal or mean", false},
-      {{"--sn", "0", "X.PAR"},
-       "l8static: --sn 0: the S/N type is 1 to 5, smaller, larger, nominal or mean", false},
-      {{"--graphics=abc", "X.PAR"},
-       "l8static: --graphics=abc: the graphics answer is a whole number (1 for the plot)", false},
-      {{"--graphics=99999", "X.PAR"},
-       "l8static: --graphics=99999: the graphics answer is a whole number (1 for the plot)",
+       "l8static: --sn 6: the S/N type is 1 to 5, smaller, larger, nominal, mean or inverse-mean",
        false},
+      {{"--sn", "0", "X.PAR"},
+       "l8static: --sn 0: the S/N type is 1 to 5, smaller, larger, nominal, mean or inverse-mean",
+       false},
+      {{"--sn", "smaller-the-best", "X.PAR"},
+       "l8static: --sn smaller-the-best: the S/N type is 1 to 5, smaller, larger, nominal, mean "
+       "or inverse-mean",
+       false},
+      {{"--graphics=abc", "X.PAR"},
+       "l8static: --graphics=abc: the graphics answer is a whole number from -32768 to 32767 (1 "
+       "for the plot)",
+       false},
+      {{"--graphics", "99999", "X.PAR"},
+       "l8static: --graphics=99999: the graphics answer is a whole number from -32768 to 32767 "
+       "(1 for the plot)",
+       false},
+      // A repeated graphics option, in any of its forms.
+      {{"-g", "-g", "X.PAR"}, "l8static: --graphics: At Most 1 required but received 2", true},
+      {{"-g1", "--graphics=2", "X.PAR"}, "l8static: --graphics: At Most 1 required but received 2",
+       true},
+      {{"-n", "99999,1,1,1,1", "X.PAR"}, "l8static: --nominal 99999,1,1,1,1: a level is 0, 1 or 2",
+       false},
+      {{"--confirmation-runs", "99999999999"},
+       "l8static: --confirmation-runs 99999999999: a whole number from 1 to 1000000", false},
+      {{"--confirmation-runs", "1000001"},
+       "l8static: --confirmation-runs 1000001: a whole number from 1 to 1000000", false},
+      // Outputs: one at most on standard output, no empty path.
+      {{"--json", "-", "--effects-svg", "-", "X.PAR"},
+       "l8static: --json and --effects-svg are both '-': only one output can go to standard "
+       "output",
+       true},
+      {{"--html", "-", "--effects-svg", "-"},
+       "l8static: --html and --effects-svg are both '-': only one output can go to standard "
+       "output",
+       true},
+      {{"--json", ""}, "l8static: --json: the path is empty", true},
+      {{"--html", "", "X.PAR"}, "l8static: --html: the path is empty", true},
+      {{""}, "l8static: PARFILE: the path is empty", false},
+      {{"-d", "", "X.PAR"}, "l8static: --data: the path is empty", false},
+      // A path too long to be one is named by its option, not repeated.
+      {{std::string(4097, 'a')}, "l8static: PARFILE: the path is longer than 4096 bytes", false},
+      {{"-d", std::string(4097, 'a'), "X.PAR"},
+       "l8static: --data: the path is longer than 4096 bytes", false},
       {{"-n", "1,1,1,1", "X.PAR"},
        "l8static: --nominal 1,1,1,1: give 5 to 7 levels (one per control factor) separated by "
        "commas",
@@ -115,27 +239,15 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
       {{"-n", "1,1,1,1,1", "-t", "0,0,0,0,2", "X.PAR"},
        "l8static: --try 0,0,0,0,2: the first four levels are all 0, which would end the dialogue",
        false},
-      {{"LONGNAME.PAR"},
-       "l8static: PARFILE LONGNAME.PAR: a name ending in .PAR has at most 11 characters "
-       "(???????.PAR)",
-       false},
       {{"dir/"}, "l8static: PARFILE dir/: names a folder, not a parameter file", false},
-      {{"A,B.PAR"},
-       "l8static: PARFILE A,B.PAR: the dialogue cannot take this file name (blanks around it, "
-       "quotes or commas)",
-       false},
-      {{"-d", "A B,C", "X.PAR"},
-       "l8static: --data A B,C: the dialogue cannot take this file name (blanks around it, "
-       "quotes or commas)",
-       false},
       {{"--confidence", "1"}, "l8static: --confidence 1: the confidence lies strictly between 0 and 1",
        false},
       {{"--confidence", "0.9x"},
        "l8static: --confidence 0.9x: the confidence lies strictly between 0 and 1", false},
-      {{"--confirmation-runs", "0"}, "l8static: --confirmation-runs 0: a whole number from 1 up",
-       false},
+      {{"--confirmation-runs", "0"},
+       "l8static: --confirmation-runs 0: a whole number from 1 to 1000000", false},
       {{"--confirmation-runs", "2.5"},
-       "l8static: --confirmation-runs 2.5: a whole number from 1 up", false},
+       "l8static: --confirmation-runs 2.5: a whole number from 1 to 1000000", false},
   };
   for (const Case& c : cases) {
     CommandLineAnswer answer = ReadCommandLine(c.args);

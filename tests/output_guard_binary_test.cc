@@ -114,6 +114,8 @@ TEST_F(OutputGuardBinaryTest, OutputThatNamesARunsFileIsRefusedBeforeAnythingIsR
        "--html data/../data/SPLD71.OUT would replace the report file SPLD71.OUT"},
       {"-g --effects-svg ./data/SPLD7PLOT.SVG",
        "--effects-svg ./data/SPLD7PLOT.SVG would replace the picture file SPLD7PLOT.SVG"},
+      {"--data data/SPLD7.DAT --json data/SPLD7.DAT",
+       "--json data/SPLD7.DAT would replace the measurement file data/SPLD7.DAT"},
       {"--json same --html same", "--html same would replace the output of --json"},
       {"--json same --effects-svg ./same", "--effects-svg ./same would replace the output of --json"},
   };

@@ -43,6 +43,7 @@ TEST(OutputPreflightTest, OutputMayNotNameAnInputAReportThePictureOrAnotherOutpu
   state.BASENAME = "X";
   state.PARNAME = "X.PAR";
   state.DATNAME = "RUN.DAT";
+  state.measurement_open_name = "RUN.DAT";
   struct Case {
     Paths paths;
     bool graphics;

@@ -77,6 +77,13 @@ class FileSystem {
     lock->reset();
     return true;
   }
+  // Whether a file of any kind (a dangling link too) has this name, without
+  // opening it; lets a run choose between two default names. An
+  // implementation that cannot tell returns false.
+  virtual bool Exists(const std::string& name) const {
+    (void)name;
+    return false;
+  }
 };
 
 }  // namespace l8

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "base/input_items.h"
+#include "run/terminal_text.h"
+
 namespace l8 {
 namespace {
 
@@ -19,6 +22,19 @@ std::function<std::string()> Fixed(std::string text) {
   return [text] { return text; };
 }
 
+// The line a user would type at a file question for `name`: the name as it
+// is when the dialogue's item rules take it back unchanged, else quoted (a
+// comma, blanks around it). A quote or a control character, which no typed
+// line carries through those rules, shows as "?". The run opens the file by
+// its name; this line is only what the transcript shows after "? ".
+std::string TypedFileAnswer(const std::string& name) {
+  std::string shown = TerminalSafe(name);
+  std::replace(shown.begin(), shown.end(), '"', '?');
+  std::string item;
+  if (SplitText(shown, &item) == AnswerCheck::kAccepted && item == shown) return shown;
+  return "\"" + shown + "\"";
+}
+
 }  // namespace
 
 BatchConsole::BatchConsole(Console* device, const BatchAnswers& a, const RunState* state)
@@ -26,10 +42,11 @@ BatchConsole::BatchConsole(Console* device, const BatchAnswers& a, const RunStat
   const std::string graphics =
       a.graphics.empty() ? "" : a.graphics == "1" ? "--graphics" : "--graphics=" + a.graphics;
   answers_.push_back({kGraphicsQuestion, graphics, Fixed(a.graphics)});
-  answers_.push_back({kParameterQuestion, "PARFILE " + a.parameter_path, Fixed(a.parameter_file)});
+  answers_.push_back({kParameterQuestion, "PARFILE " + a.parameter_path,
+                      Fixed(TypedFileAnswer(a.parameter_file))});
   answers_.push_back({kMeasurementQuestion,
                       a.measurement_file.empty() ? "" : "--data " + a.measurement_file,
-                      Fixed(a.measurement_file)});
+                      Fixed(a.measurement_file.empty() ? "" : TypedFileAnswer(a.measurement_file))});
   answers_.push_back({kSnQuestion, a.sn_option.empty() ? "" : "--sn " + a.sn_option,
                       Fixed(a.sn_type)});
   if (!a.nominal) {

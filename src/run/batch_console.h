@@ -2,7 +2,9 @@
 // dialogue from the batch answers, shows each answer after the "? " as a
 // piped run shows a typed one, and skips the pauses and screen clears, so a
 // batch run takes exactly the path of an interactive run answered the same
-// way. What the run writes goes on to the device the console is built over
+// way. A file name is shown as it would be typed (quoted when the dialogue's
+// item rules need it); the run itself takes the names from the batch
+// answers, not from the shown line. What the run writes goes on to the device the console is built over
 // (the terminal, or a test's scripted console).
 //
 // A batch run never loops: before each answer the console checks that the

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <string>
 
 namespace l8 {
 namespace {
@@ -50,8 +51,13 @@ std::unique_ptr<Clock> RunClock(const char* source_date_epoch, std::string* erro
   }
   std::optional<int64_t> seconds = ParseSourceDateEpoch(source_date_epoch);
   if (!seconds) {
+    const std::string_view text(source_date_epoch);
+    // Digits alone are a number of seconds, only too large for a date.
+    const bool digits = text.find_first_not_of("0123456789") == std::string_view::npos;
     *error = std::string("l8static: SOURCE_DATE_EPOCH ") + source_date_epoch +
-             ": not a number of seconds since 1970-01-01 00:00 UTC";
+             (digits ? ": beyond the last second the run date can show, " +
+                           std::to_string(kLastEpochSecond) + " (9999-12-31 23:59:59 UTC)"
+                     : std::string(": not a number of seconds since 1970-01-01 00:00 UTC"));
     return nullptr;
   }
   return std::make_unique<FixedClock>(UtcReading(*seconds));

@@ -20,11 +20,15 @@ struct CommandLineAnswer {
 };
 
 // Reads the arguments (without the program name). A usage error (unknown
-// option, missing value, a batch option without PARFILE, --try without
-// --nominal) gives exit status 2 and two lines on `err`: the message and a
-// usage hint. A value the dialogue could not take, or a statistics option
-// out of range, gives exit status 2 and one line naming the option and the
-// value. Never touches a file.
-CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments);
+// or repeated option, missing value, a batch option without PARFILE, --try
+// without --nominal, an empty output path, more than one output on "-", a
+// quiet run without PARFILE when `input_is_terminal`) gives exit status 2
+// and two lines on `err`: the message and a usage hint. A value the dialogue
+// could not take, or a number out of its range, gives exit status 2 and one
+// line naming the option, the value and what it may be; a PARFILE or --data
+// path that is empty or longer than 4096 bytes is named by its option alone.
+// Never touches a file.
+CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
+                                  bool input_is_terminal = false);
 
 }  // namespace l8

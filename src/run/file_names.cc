@@ -23,4 +23,17 @@ std::string MeasurementFileName(std::string_view answer, const std::string& base
   return name;
 }
 
+std::string BatchBaseName(std::string_view file_name) {
+  const std::size_t dot = file_name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return std::string(file_name);
+  return std::string(file_name.substr(0, dot));
+}
+
+std::string PathFromStartFolder(const std::string& path, const std::string& run_folder,
+                                const std::string& start_folder) {
+  if (run_folder.empty() || path.empty() || path[0] == '/') return path;
+  if (start_folder.empty() || start_folder.back() == '/') return start_folder + path;
+  return start_folder + "/" + path;
+}
+
 }  // namespace l8

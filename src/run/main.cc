@@ -16,6 +16,7 @@
 #include "run/clock.h"
 #include "run/command_line.h"
 #include "run/console_session.h"
+#include "run/file_names.h"
 #include "run/output_files.h"
 #include "run/real_file_system.h"
 #include "run/run_sequence.h"
@@ -51,6 +52,28 @@ int Answer(const l8::CommandLineAnswer& answer) {
   return answer.exit_status;
 }
 
+// Makes --data of a batch run that works in PARFILE's folder reach the file
+// the user named, relative to the folder the program was started in.
+// Returns false, with the error line written, when that folder is unknown.
+bool PlaceDataPath(l8::RunOptions* options) {
+  if (!options->batch || options->folder.empty()) return true;
+  l8::BatchAnswers& batch = *options->batch;
+  if (batch.measurement_file.empty() || batch.measurement_file[0] == '/') return true;
+  std::vector<char> folder(4096 + 1);
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) {
+      std::fprintf(stderr, "l8static: cannot tell the folder the program was started in, where "
+                           "--data %s is taken from: %s\n",
+                   batch.measurement_file.c_str(), std::strerror(errno));
+      return false;
+    }
+    folder.resize(folder.size() * 2);
+  }
+  batch.measurement_path =
+      l8::PathFromStartFolder(batch.measurement_file, options->folder, folder.data());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +82,9 @@ int main(int argc, char** argv) {
   // as a signal that ends the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments);
+  l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments, ::isatty(STDIN_FILENO) == 1);
   if (!answer.run) return Answer(answer);
+  if (!PlaceDataPath(&answer.options)) return 2;
   std::string clock_error;
   std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);
   if (!clock) {

@@ -33,7 +33,7 @@ class MemoryFileSystem : public FileSystem {
   bool TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) override;
 
   void Add(const std::string& name, std::string contents) { files_[name] = std::move(contents); }
-  bool Exists(const std::string& name) const { return files_.count(name) != 0; }
+  bool Exists(const std::string& name) const override { return files_.count(name) != 0; }
   // The contents of a file; empty when it does not exist.
   const std::string& Contents(const std::string& name) const;
   // Makes every later open of `name` (reading or writing) fail.

@@ -8,7 +8,7 @@ namespace l8 {
 
 std::vector<NamedFile> GuardedFiles(const RunState& state) {
   std::vector<NamedFile> guarded = {{"the parameter file", state.PARNAME},
-                                    {"the measurement file", state.DATNAME}};
+                                    {"the measurement file", state.measurement_open_name, state.DATNAME}};
   for (int n = 1; n <= 9; ++n) {
     guarded.push_back({"the report file", ReportSet::FileName(state.BASENAME, n)});
   }
@@ -37,7 +37,7 @@ Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSys
                                 " would replace ";
     for (std::size_t i = 0; i < guarded.size() && !identity.empty(); ++i) {
       if (identity != guarded_identities[i]) continue;
-      return Status::Error(refusal + guarded[i].what + " " + guarded[i].name);
+      return Status::Error(refusal + guarded[i].what + " " + guarded[i].ShownName());
     }
     for (const auto& [option, other] : earlier) {
       if (!identity.empty() && identity == other) {

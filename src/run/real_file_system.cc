@@ -195,4 +195,9 @@ bool RealFileSystem::TryLock(const std::string& name, std::unique_ptr<FileLock>*
   return true;
 }
 
+bool RealFileSystem::Exists(const std::string& file_name) const {
+  struct stat info;
+  return ::lstat(PathOf(file_name).c_str(), &info) == 0;
+}
+
 }  // namespace l8

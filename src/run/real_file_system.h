@@ -29,6 +29,7 @@ class RealFileSystem : public FileSystem {
   // An flock(2) lock on the file, opened for reading only (so that a lock
   // file another user created can be locked too), without following a link.
   bool TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) override;
+  bool Exists(const std::string& name) const override;
 
  private:
   // The path of `name` in the folder.

@@ -72,7 +72,7 @@ Status ReportSet::Open(FileSystem* files, const std::string& basename,
     const std::string identity = files->Identity(name);
     for (const NamedFile& input : inputs) {
       if (identity.empty() || identity != files->Identity(input.name)) continue;
-      return CannotCreate(name, "it is " + input.what + " " + input.name +
+      return CannotCreate(name, "it is " + input.what + " " + input.ShownName() +
                                     (input.name == name ? "" : " under another name"));
     }
   }

@@ -19,6 +19,8 @@ namespace l8 {
 struct NamedFile {
   std::string what;  // "the parameter file", "the report file", ...
   std::string name;  // its name in the run's FileSystem
+  std::string shown = {};  // its name in messages, when not `name` (a path as given)
+  const std::string& ShownName() const { return shown.empty() ? name : shown; }
 };
 
 class ReportSet {

@@ -35,14 +35,23 @@ std::string TwoDigits(int value) {
   return buf;
 }
 
-Status OpenInput(FileSystem& files, const std::string& name, ItemCursor* cursor) {
+// Opens the input file `name` of the run's folder; the cursor and an error
+// name it as `shown`, the path the user knows it by.
+Status OpenInput(FileSystem& files, const std::string& name, const std::string& shown,
+                 ItemCursor* cursor) {
   std::string contents;
   std::string reason;
   if (!files.ReadFile(name, &contents, &reason)) {
-    return Status::Error("l8static: cannot open the file " + name + ": " + reason);
+    return Status::Error("l8static: cannot open the file " + shown + ": " + reason);
   }
-  *cursor = ItemCursor(std::move(contents), name);
+  *cursor = ItemCursor(std::move(contents), shown);
   return Status::Ok();
+}
+
+// `name` in the folder of a batch run, as a path from the start folder.
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 void ShowBanner(const RunState& state, OutputStream& out) {
@@ -77,24 +86,62 @@ void ShowDesignReading(const DesignReading& reading, bool trace, ConsoleSession&
   for (const ShownLine& line : reading.refusal) line.WriteTo(console.out());
 }
 
-// The parameter-file dialogue and the reading of the design, repeated while
-// the reader refuses the noise keyword.
-Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files) {
+// The parameter-file question. The dialogue takes BASENAME from the typed
+// name by its rules and asks again for a name too long; a batch run answers
+// with PARFILE's name, taken as it is: BASENAME is that name without its
+// last extension.
+Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAnswers* batch) {
+  std::optional<std::string> base;
   for (;;) {
-    std::optional<std::string> base;
-    for (;;) {
-      console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
-      console.out().Line("  <CR> TO READ FROM THE DEFAULT FILE 'SPLD7.PAR' ");
-      std::string answer;
-      L8_RETURN_IF_ERROR(console.AskText(&answer));
-      base = ParameterBaseName(answer);
-      if (base) break;
-      console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
+    console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
+    console.out().Line("  <CR> TO READ FROM THE DEFAULT FILE 'SPLD7.PAR' ");
+    std::string answer;
+    L8_RETURN_IF_ERROR(console.AskText(&answer));
+    if (batch) {
+      state.BASENAME = BatchBaseName(batch->parameter_file);
+      state.PARNAME = batch->parameter_file;
+      return Status::Ok();
     }
-    state.BASENAME = *base;
-    state.PARNAME = state.BASENAME + ".PAR";
+    base = ParameterBaseName(answer);
+    if (base) break;
+    console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
+  }
+  state.BASENAME = *base;
+  state.PARNAME = state.BASENAME + ".PAR";
+  return Status::Ok();
+}
+
+// The refusal lines of a reading as one line of words, blanks run
+// together: the last line, the reason, first; the lines before it, which
+// show what was read, in parentheses.
+std::string RefusalText(const DesignReading& reading) {
+  std::vector<std::string> lines;
+  for (const ShownLine& line : reading.refusal) {
+    std::string words;
+    for (char c : line.Plain()) {
+      const bool blank = c == ' ' || c == '\n';
+      if (!blank) words += c;
+      else if (!words.empty() && words.back() != ' ') words += ' ';
+    }
+    while (!words.empty() && words.back() == ' ') words.pop_back();
+    if (!words.empty()) lines.push_back(words);
+  }
+  if (lines.empty()) return "the dialogue refused this parameter file";
+  std::string shown;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) shown += (k ? "; " : "") + lines[k];
+  return lines.back() + (shown.empty() ? "" : " (" + shown + ")");
+}
+
+// The parameter-file dialogue and the reading of the design, repeated while
+// the reader refuses the noise keyword. A batch run cannot answer again: the
+// refusal ends it with the reason the dialogue showed.
+Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files,
+                         const BatchAnswers* batch) {
+  for (;;) {
+    L8_RETURN_IF_ERROR(AskParameterFile(state, console, batch));
     ItemCursor parameter_file{std::string()};  // channel 22
-    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, &parameter_file));
+    const std::string shown = batch ? batch->parameter_path : state.PARNAME;
+    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, shown, &parameter_file));
     // Each pass reads into a fresh design: nothing of a refused file stays.
     DesignReading reading;
     const Status read = ReadDesign(parameter_file, &reading);
@@ -104,20 +151,49 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
       state.design = std::move(reading.design);
       return Status::Ok();
     }
+    if (batch) {
+      return Status::Error("l8static: PARFILE " + batch->parameter_path + ": " +
+                           RefusalText(reading));
+    }
   }
 }
 
-Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console,
-                                 FileSystem& files) {
+// The default measurement file: BASENAME.DAT; a batch run takes
+// BASENAME.dat when only that exists.
+std::string DefaultMeasurementFile(const RunState& state, FileSystem& files, bool batch) {
+  const std::string upper = state.BASENAME + ".DAT";
+  const std::string lower = state.BASENAME + ".dat";
+  if (batch && !files.Exists(upper) && files.Exists(lower)) return lower;
+  return upper;
+}
+
+Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileSystem& files,
+                                 const RunOptions& options) {
+  const BatchAnswers* batch = options.batch ? &*options.batch : nullptr;
+  const std::string default_name = DefaultMeasurementFile(state, files, batch != nullptr);
   // The name of the quality characteristic is not known yet, so the two
   // texts around it stand side by side.
   console.out().Text("  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED ").Text(" DATA").EndLine();
-  console.out().Text("  <CR> TO READ FROM THE DEFAULT FILE '").Text(state.BASENAME + ".DAT")
+  console.out().Text("  <CR> TO READ FROM THE DEFAULT FILE '").Text(default_name)
       .Text("'").EndLine();
   std::string answer;
   L8_RETURN_IF_ERROR(console.AskText(&answer));
-  state.DATNAME = MeasurementFileName(answer, state.BASENAME);
-  L8_RETURN_IF_ERROR(OpenInput(files, state.DATNAME, &state.measurement_file));
+  std::string open_name;
+  std::string shown;
+  if (!batch) {
+    state.DATNAME = MeasurementFileName(answer, state.BASENAME);
+    open_name = shown = state.DATNAME;
+  } else if (batch->measurement_file.empty()) {
+    state.DATNAME = open_name = default_name;
+    shown = InFolder(options.folder, default_name);
+  } else {
+    // --data is opened as given, relative to the start folder.
+    state.DATNAME = shown = batch->measurement_file;
+    open_name = batch->measurement_path.empty() ? batch->measurement_file
+                                                : batch->measurement_path;
+  }
+  state.measurement_open_name = open_name;
+  L8_RETURN_IF_ERROR(OpenInput(files, open_name, shown, &state.measurement_file));
   return ReadMeasurementHeader(state.measurement_file, &state.observations);
 }
 
@@ -167,7 +243,7 @@ Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, 
   if (!state.NOGRAPH) also_written.push_back(PictureFileName(state.BASENAME));
   L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written,
                                   {{"the parameter file", state.PARNAME},
-                                   {"the measurement file", state.DATNAME}}));
+                                   {"the measurement file", state.measurement_open_name, state.DATNAME}}));
   // The header carries the time the reports are opened, not the time the
   // run started: answering the questions may take minutes at a terminal.
   const ClockReading now = clock.Now();
@@ -209,8 +285,9 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   ShowBanner(state, console.out());
 
   L8_RETURN_IF_ERROR(AskGraphics(state, console));
-  L8_RETURN_IF_ERROR(ReadParameterFile(state, console, files));
-  L8_RETURN_IF_ERROR(ReadMeasurementFileHeader(state, console, files));
+  L8_RETURN_IF_ERROR(
+      ReadParameterFile(state, console, files, options.batch ? &*options.batch : nullptr));
+  L8_RETURN_IF_ERROR(ReadMeasurementFileHeader(state, console, files, options));
   console.out().Line(state.design.TITLE);
   console.out().Line("");
   L8_RETURN_IF_ERROR(AskSnCharacteristic(state, console));

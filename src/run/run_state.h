@@ -27,6 +27,9 @@ struct RunState {
   std::string BASENAME;        // base of every file name of the run
   std::string PARNAME;         // parameter file name opened
   std::string DATNAME;         // measurement file name opened
+  // The measurement file as opened in the run's working folder (an
+  // absolute path for --data, which is taken from the start folder).
+  std::string measurement_open_name;
   std::string RUNHEADER;       // header line of every report file
 
   ExperimentDesign design;
