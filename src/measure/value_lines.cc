@@ -18,14 +18,20 @@ std::string DescribeOddLine(const OddLine& odd) {
 }
 
 void ValueLines::Add(std::size_t line) {
+  if (beyond_eight_) return;
   if (lines_.empty() || lines_.back().line != line) {
+    // A ninth line rules out one run a line: nothing more is kept.
+    if (lines_.size() == kRunLines) {
+      beyond_eight_ = true;
+      return;
+    }
     lines_.push_back({line, 0});
   }
   ++lines_.back().values;
 }
 
 std::optional<OddLine> ValueLines::FindOddLine(long long takes) const {
-  if (lines_.size() != kRunLines) return std::nullopt;
+  if (beyond_eight_ || lines_.size() != kRunLines) return std::nullopt;
   std::optional<OddLine> odd;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (lines_[i].values == takes) continue;

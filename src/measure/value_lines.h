@@ -37,7 +37,8 @@ class ValueLines {
     std::size_t line;
     long long values;
   };
-  std::vector<Line> lines_;  // the lines that hold values, in file order
+  std::vector<Line> lines_;    // the first eight lines that hold values
+  bool beyond_eight_ = false;  // a ninth line held a value
 };
 
 }  // namespace l8
