@@ -1,6 +1,7 @@
 // Fuzz target: the measurement-file reader on any bytes (header phase,
 // counts with their console lines, the eight runs with their run-log
-// lines, the consistency check), then the S/N pass and Tables 4.4 and 4.5
+// lines and the lines of their values, the values left after them, the
+// consistency check), then the S/N pass and Tables 4.4 and 4.5
 // over what was read. The first byte picks the S/N characteristic.
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!l8::ReadMeasurementCounts(file, sn_kind, &table, &lines).ok()) return 0;
   lines.summary.WriteTo(console);
   lines.echo.WriteTo(console);
+  l8::ValueLines value_lines;
   for (int run = 1; run <= 8; ++run) {
-    const l8::Status read = l8::ReadMeasurementRun(file, run, &table);
+    const l8::Status read = l8::ReadMeasurementRun(file, run, &table, &value_lines);
     l8::WriteObservationLines(table, run, log);
     if (!read.ok()) return 0;
     l8::WriteTable44Row(table, run, log);
   }
+  if (!l8::CheckNoValuesLeft(file, table, &value_lines).ok()) return 0;
   if (l8::DataInconsistent(table, sn_kind)) return 0;
   l8::WriteExtremesLine(table, log);
   l8::L8Array array;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -255,8 +256,11 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
       {"data/SPLD7.PAR --json - --html -", "", 2,
        "l8static: --json and --html are both '-': only one output can go to standard output\n"
        "Run 'l8static --help' to see the command line.\n"},
-      // A fatal stop: the data contradict larger-the-better.
-      {"data/FILLWT.PAR -s 2 --json r.json", "", 1, "", true},
+      // A fatal stop: with larger-the-better the error is too high.
+      {"data/FILLWT.PAR -s 2 --json r.json", "", 1,
+       "l8static: the error of the analysis of variance is 48%, too high to go on: additivity "
+       "fails\n",
+       true},
   };
   for (const Case& c : cases) {
     Outcome run = Run(c.arguments, c.environment);
@@ -290,6 +294,67 @@ TEST_F(BatchBinaryTest, OutputThatCannotBeWrittenEndsWithStatusTwo) {
     EXPECT_EQ(run.err, c.err) << c.arguments;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(start_ / "adir"), fs::directory_iterator()), 0);
+}
+
+// A text with `from` replaced by `to` (which must be there).
+std::string With(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(BatchBinaryTest, FatalStopsSayWhyOnStandardErrorWhenTheTranscriptIsOff) {
+  const std::string par = ExampleFile("SPLD7.PAR");
+  const std::string dat = ExampleFile("SPLD7.DAT");
+  const std::string last = "FLOOD\r\n0\r\n";
+  struct Case {
+    const char* base;
+    std::string par;
+    std::string dat;
+    std::string options;
+    std::string reason;  // the end of the one line on standard error
+  } cases[] = {
+      {"FEW", With(par, "\r\n5\r\n", "\r\n4\r\n"), "", "",
+       "FEW.PAR: the number of control factors is 4, but 5 to 7 are allowed"},
+      {"NOISY", With(par, last, "FLOOD\r\nNOISE\r\n4\r\n"), "", "",
+       "NOISY.PAR: 4 noise factors are too many for 5 control factors"},
+      {"COLUMN", With(par, last, "FLOOD\r\nNOISE\r\n1\r\nN\r\n-2\r\n2\r\nA\r\nB\r\n"), "",
+       "", "COLUMN.PAR: the column of noise factor 1 is -2, not a column of the array"},
+      {"COUNT", par, With(dat, "3, 0", "2.5, 0"), "",
+       "COUNT.DAT: the number of observations per experiment is 2.5, not a whole number from 1 "
+       "up"},
+      {"TEXT", par, With(dat, "1.53", "1.5x"), "",
+       "TEXT.DAT: observation 2 of experiment 1 is not a number: \"1.5x\""},
+      {"MIX", par, With(dat, "1.53", "-1.53"), "",
+       "MIX.DAT: the data are inconsistent with the S/N characteristic smaller-the-better: the "
+       "measured values, from -1.53 to 2.78, lie on both sides of the ideal value 0"},
+      {"EXTRA", par, With(dat, "1.63", "1.63, 1.60"), "",
+       "EXTRA.DAT line 4 holds 4 values, but experiment 1 takes 3 (1 value is left after the "
+       "data)"},
+      {"FILLWT", "", "", "-s 2",
+       "the error of the analysis of variance is 48%, too high to go on: additivity fails"},
+  };
+  for (const Case& c : cases) {
+    const std::string base = c.base;
+    if (!c.par.empty()) Put(start_ / "data" / (base + ".PAR"), c.par);
+    if (!c.dat.empty()) Put(start_ / "data" / (base + ".DAT"), c.dat);
+    for (const char* silent : {"-q", "--json -"}) {
+      const std::string what = base + " " + silent;
+      Outcome run = Run(std::string(silent) + " data/" + base + ".PAR " + c.options);
+      EXPECT_EQ(run.status, 1) << what;
+      // The console lines of the stop are off with the transcript.
+      if (std::string(silent) == "-q") {
+        EXPECT_EQ(run.out, "") << what;
+      }
+      EXPECT_EQ(run.err.rfind("l8static: ", 0), 0u) << what << ": " << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << what << ": " << run.err;
+      const std::string tail = c.reason + "\n";
+      EXPECT_TRUE(run.err.size() >= tail.size() &&
+                  run.err.compare(run.err.size() - tail.size(), tail.size(), tail) == 0)
+          << what << ": " << run.err;
+    }
+  }
 }
 
 }  // namespace

@@ -200,6 +200,28 @@ TEST(DataPhaseRunTest, RefusedCountStopsTheRun) {
   EXPECT_TRUE(Body(run, 7).empty());
 }
 
+TEST(DataPhaseRunTest, ValueLeftAfterTheDataStopsTheRunBeforeTheConsistencyCheck) {
+  std::string dat = Roughness("3, 0");
+  dat.replace(dat.find("1.2, 1.4, 1.3"), 13, "1.2, 1.4, 1.3, 1.35");
+  ScriptedRun run = RunScripted({{"FIN.PAR", kFinishPar}, {"FIN.DAT", dat}}, Answers("1"));
+  EXPECT_EQ(run.exit_status, 1);
+  const std::vector<std::string> console = run.console->Lines();
+  const int summary = Find(console, kSummary);
+  ASSERT_GT(summary, 0);
+  EXPECT_EQ(std::vector<std::string>(console.begin() + summary + 1, console.end()),
+            (std::vector<std::string>{"  1 VALUE IS LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8",
+                                      "  LINE 4 HOLDS 4 VALUES, BUT EXPERIMENT 1 TAKES 3",
+                                      "  PLEASE CORRECT IT IN THE .DAT INPUT FILE",
+                                      " RUN STOPPED: PLEASE CORRECT THE INPUT AND START AGAIN"}));
+  EXPECT_EQ(run.console->errors(),
+            std::vector<std::string>{"l8static: FIN.DAT line 4 holds 4 values, but experiment 1 "
+                                     "takes 3 (1 value is left after the data)"});
+  // The run log holds the eight runs as read, and no extremes line.
+  const std::vector<std::string> file7 = Body(run, 7);
+  ASSERT_EQ(file7.size(), 8u * 4u);
+  EXPECT_EQ(file7[4], "   ROUGHNESS ( 2 , 1 )= 1.35 ");
+}
+
 TEST(DataPhaseRunTest, ArithmeticErrorEndsTheRunWithStatusTwo) {
   // Nominal-the-best with one observation per run has no variance.
   ScriptedRun run = RunScripted(

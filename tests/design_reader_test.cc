@@ -162,16 +162,26 @@ TEST(DesignReaderTest, FatalStops) {
     const char* what;
     std::vector<std::string> items;
     std::vector<std::string> lines;  // empty: a stop of our own wording
+    const char* reason;              // in words, for standard error
   } cases[] = {
-      {"4 factors", with_count("4"), kFactorCount},
-      {"8 factors", with_count("8"), kFactorCount},
-      {"5.5 factors", with_count("5.5"), kFactorCount},
-      {"text for the count", with_count("FIVE"), kFactorCount},
-      {"4 noise factors", noise({"4"}), kNoiseCount},
-      {"column 0", noise({"1", "N", "0", "2", "A", "B"}), kColumn},
-      {"4 noise levels", noise({"1", "N", "6", "4", "A", "B", "C", "D"}), kLevels},
-      {"negative noise count", noise({"-1"}), {}},
-      {"0 noise levels", noise({"1", "N", "6", "0"}), {}},
+      {"4 factors", with_count("4"), kFactorCount,
+       "T.PAR: the number of control factors is 4, but 5 to 7 are allowed"},
+      {"8 factors", with_count("8"), kFactorCount,
+       "T.PAR: the number of control factors is 8, but 5 to 7 are allowed"},
+      {"5.5 factors", with_count("5.5"), kFactorCount,
+       "T.PAR: the number of control factors is 5.5, but 5 to 7 are allowed"},
+      {"text for the count", with_count("FIVE"), kFactorCount,
+       "T.PAR: the number of control factors is 0, but 5 to 7 are allowed"},
+      {"4 noise factors", noise({"4"}), kNoiseCount,
+       "T.PAR: 4 noise factors are too many for 5 control factors"},
+      {"column 0", noise({"1", "N", "0", "2", "A", "B"}), kColumn,
+       "T.PAR: the column of noise factor 1 is 0, not a column of the array"},
+      {"4 noise levels", noise({"1", "N", "6", "4", "A", "B", "C", "D"}), kLevels,
+       "T.PAR: noise factor 1 has 4 levels, but at most 3 are allowed"},
+      {"negative noise count", noise({"-1"}), {},
+       "T.PAR: the number of noise factors is -1, below 0"},
+      {"0 noise levels", noise({"1", "N", "6", "0"}), {},
+       "T.PAR: noise factor 1 has 0 levels, but it needs at least 1"},
   };
   for (const Case& c : cases) {
     Read r = ReadFile(File(c.items));
@@ -180,6 +190,7 @@ TEST(DesignReaderTest, FatalStops) {
       EXPECT_EQ(r.status.lines(), c.lines) << c.what;
     }
     EXPECT_FALSE(r.status.lines().empty()) << c.what;
+    EXPECT_EQ(r.status.reason(), c.reason) << c.what;
   }
   // Seven control factors pass with three noise factors, whatever the message says.
   std::vector<std::string> seven = {"SEVEN", "7"};
@@ -191,6 +202,7 @@ TEST(DesignReaderTest, FatalStops) {
   three[4] = "3";
   Read r = ReadFile(File(three));
   EXPECT_EQ(r.status.exit_status(), 1);
+  EXPECT_EQ(r.status.reason(), "T.PAR: control factor 1 has 3 levels, but only 2 are allowed");
 }
 
 TEST(DesignReaderTest, RefusedKeywordAsksAgain) {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/run_sequence.h"
@@ -24,13 +25,14 @@ ScriptedRun RunWith(const std::string& par, const std::string& dat) {
   return RunScripted({{"H.PAR", par}, {"H.DAT", dat}}, kAnswers);
 }
 
-// A run that does not end normally ends with one clear line: a fatal stop
-// with the stop notice on the console, an error with one error line.
+// A run that does not end normally ends with one clear error line (a fatal
+// stop also with the stop notice on the console).
 void ExpectCleanEnd(const ScriptedRun& run, const std::string& what) {
   EXPECT_TRUE(run.exit_status >= 0 && run.exit_status <= 2) << what;
-  if (run.exit_status == 2) {
+  if (run.exit_status != 0) {
     ASSERT_EQ(run.console->errors().size(), 1u) << what;
-    EXPECT_FALSE(run.console->errors()[0].empty()) << what;
+    EXPECT_EQ(run.console->errors()[0].rfind("l8static: ", 0), 0u) << what;
+    EXPECT_GT(run.console->errors()[0].size(), 10u) << what;
   } else {
     EXPECT_TRUE(run.console->errors().empty()) << what;
   }
@@ -231,12 +233,18 @@ TEST(HostileInputTest, ConsoleThatCannotBeWrittenEndsTheRunWithTheReportsKept) {
 }
 
 TEST(HostileInputTest, StopSignalAtAPauseKeepsWhatWasWritten) {
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  const std::pair<int, const char*> cases[] = {
+      {SIGINT, "l8static: stopped by SIGINT (Ctrl-C)"},
+      {SIGTERM, "l8static: stopped by SIGTERM"},
+      {SIGHUP, "l8static: stopped by SIGHUP (the terminal hung up)"},
+  };
+  for (const auto& [signal_number, error] : cases) {
     auto console = std::make_unique<ScriptedConsole>(kAnswers);
     console->InterruptAtWait(1, signal_number);
     ScriptedRun run = RunOver(std::move(console));
     EXPECT_EQ(run.exit_status, 128 + signal_number);
-    EXPECT_TRUE(run.console->errors().empty());
+    // The status alone would leave a script to decode it.
+    EXPECT_EQ(run.console->errors(), std::vector<std::string>{error});
     const std::vector<std::string> report1 = ReportLines(*run.files, "H1.OUT");
     EXPECT_NE(std::find(report1.begin(), report1.end(),
                         "         TABLE 4.1 CONTROL FACTORS AND THEIR LEVELS       "),

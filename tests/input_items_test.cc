@@ -121,6 +121,29 @@ TEST(ItemCursorTest, StrictNumbersKeepTheItemAsWritten) {
   }
 }
 
+TEST(ItemCursorTest, LineOfEachItemCountsEveryKindOfLineEnd) {
+  ItemCursor file("a\r\nb\nc\rd, e\r\n\r\n  \"x\ny\" z\n\n\r\n1E99");
+  std::vector<std::size_t> lines;
+  std::vector<std::string> items;
+  EXPECT_EQ(file.LineOfLastItem(), 1u);
+  while (!file.AtEnd()) {
+    std::string item;
+    bool is_number = true;
+    ASSERT_TRUE(file.NextNumberText(&item, &is_number).ok());
+    items.push_back(item);
+    lines.push_back(file.LineOfLastItem());
+    EXPECT_EQ(is_number, item == "1E99") << item;  // no number range for the text
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"a", "b", "c", "d", "e", "", "x\ny", "z", "", "",
+                                             "1E99"}));
+  EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10}));
+  // Asked again, the line stays that of the last item.
+  EXPECT_EQ(file.LineOfLastItem(), 10u);
+  std::string more;
+  bool is_number = false;
+  EXPECT_EQ(file.NextNumberText(&more, &is_number).exit_status(), 2);
+}
+
 TEST(KeyboardAnswerTest, WholeNumbers) {
   struct Case {
     const char* line;

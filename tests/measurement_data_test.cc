@@ -22,16 +22,18 @@ class DataPhaseTest : public ::testing::Test {
     table_.QCUNITS = " MICRON     ";
   }
 
-  // Reads counts and all eight runs of `data`; returns the first failure.
+  // Reads counts and all eight runs of `data`, and what follows them, as
+  // the run does; returns the first failure.
   Status ReadAll(const std::string& data, int sn_kind) {
     ItemCursor file(data, "R.DAT");
+    ValueLines lines;
     L8_RETURN_IF_ERROR(ReadMeasurementCounts(file, sn_kind, &table_, &lines_));
     for (int r = 1; r <= 8; ++r) {
-      const Status read = ReadMeasurementRun(file, r, &table_);
+      const Status read = ReadMeasurementRun(file, r, &table_, &lines);
       WriteObservationLines(table_, r, log_);
       L8_RETURN_IF_ERROR(read);
     }
-    return Status::Ok();
+    return CheckNoValuesLeft(file, table_, &lines);
   }
 
   LinesSink log_sink_;
@@ -198,6 +200,16 @@ TEST_F(DataPhaseTest, FileEndingEarlyNamesWhatWasBeingRead) {
       {"3, 0\r\n1, 2, 3\r\n4, 5\r\n", "R.DAT ended before observation 3 of experiment 2"},
       {"2, 0\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n2\r\n",
        "R.DAT ended before observation 2 of experiment 6"},
+      // One run a line but for one short line: that line is to blame.
+      {"2, 0\r\n1, 2\r\n1, 2\r\n1\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n",
+       "R.DAT line 4 holds 1 value, but experiment 3 takes 2 (the file ended before "
+       "observation 2 of experiment 8)"},
+      {"2, 0\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1\r\n",
+       "R.DAT line 9 holds 1 value, but experiment 8 takes 2 (the file ended before "
+       "observation 2 of experiment 8)"},
+      // Two short lines: no one line to blame.
+      {"2, 0\r\n1\r\n1\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n",
+       "R.DAT ended before observation 1 of experiment 8"},
   };
   for (const Case& c : cases) {
     const Status status = ReadAll(c.data, 1);
@@ -207,6 +219,55 @@ TEST_F(DataPhaseTest, FileEndingEarlyNamesWhatWasBeingRead) {
   // The run log keeps the values read before the end.
   ASSERT_FALSE(ReadAll("3, 0\r\n1, 2, 3\r\n4, 5\r\n", 1).ok());
   EXPECT_EQ(log_sink_.Lines().back(), "   ROUGHNESS ( 2 , 2 )= 5 ");
+}
+
+TEST_F(DataPhaseTest, ValuesLeftAfterTheLastRunAreAFatalStop) {
+  const std::string kCorrect = "  PLEASE CORRECT IT IN THE .DAT INPUT FILE";
+  std::string one_line = "3, 0";
+  std::string one_a_line = "3, 0\n";
+  for (int v = 1; v <= 24; ++v) {
+    one_line += ", " + std::to_string(v);
+    one_a_line += std::to_string(v) + "\n";
+  }
+  std::string extra_on_run_1 = kRoughness;
+  extra_on_run_1.replace(extra_on_run_1.find("1.3\r\n"), 3, "1.3, 1.35");
+  struct Case {
+    const char* what;
+    std::string data;
+    std::vector<std::string> lines;  // empty: read as before, no stop
+    std::string reason;
+  } cases[] = {
+      {"one run a line", kRoughness, {}, ""},
+      {"all on one line", one_line, {}, ""},
+      {"one value a line", one_a_line, {}, ""},
+      {"empty items and texts after the data",
+       std::string(kRoughness) + "\r\n,,\r\nEND OF DATA\r\n\"total 24\"\r\n", {}, ""},
+      {"a value too many on the line of run 1", extra_on_run_1,
+       {"  1 VALUE IS LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8",
+        "  LINE 2 HOLDS 4 VALUES, BUT EXPERIMENT 1 TAKES 3", kCorrect},
+       "R.DAT line 2 holds 4 values, but experiment 1 takes 3 (1 value is left after the data)"},
+      {"values among texts after the data, any size, quoted or not",
+       std::string(kRoughness) + "TOTAL, \"24\", 1E99 \r\n",
+       {"  2 VALUES ARE LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8", kCorrect},
+       "R.DAT: 2 values are left after observation 3 of experiment 8"},
+      {"a value too many on one line of all", one_line + ", 25",
+       {"  1 VALUE IS LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8", kCorrect},
+       "R.DAT: 1 value is left after observation 3 of experiment 8"},
+  };
+  for (const Case& c : cases) {
+    const Status status = ReadAll(c.data, 1);
+    EXPECT_EQ(status.exit_status(), c.lines.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(status.lines(), c.lines) << c.what;
+    EXPECT_EQ(status.reason(), c.reason) << c.what;
+  }
+  // An observation that is no number still stops at its own place; the
+  // refused count too; each with its reason.
+  const Status text = ReadAll(EightRuns("3, 0", "1, 2, x"), 1);
+  EXPECT_EQ(text.lines().front(), "  OBSERVATION 3 OF EXPERIMENT 1 IS NOT A NUMBER: \"x\"");
+  EXPECT_EQ(text.reason(), "R.DAT: observation 3 of experiment 1 is not a number: \"x\"");
+  EXPECT_EQ(ReadAll(EightRuns("2.5, 0", "1"), 1).reason(),
+            "R.DAT: the number of observations per experiment is 2.5, not a whole number from "
+            "1 up");
 }
 
 TEST_F(DataPhaseTest, ValuesBeyondSinglePrecisionAreErrors) {

@@ -139,6 +139,7 @@ TEST_F(TerminalTest, CtrlCDuringAKeyWaitRestoresTheTerminal) {
   EXPECT_FALSE(pty.OutputWithin(0.3));
   EXPECT_FALSE(Cooked(pty.Mode()));
   pty.Type("\x03");
+  EXPECT_TRUE(pty.WaitFor("l8static: stopped by SIGINT (Ctrl-C)\r\n", 5)) << pty.screen();
   EXPECT_EQ(pty.Finish(5), 128 + SIGINT);
   EXPECT_TRUE(Cooked(pty.Mode()));
   // The reports keep what was written before the stop.

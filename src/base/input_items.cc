@@ -19,6 +19,15 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+// True when an item as written is one number and nothing else. Blanks after
+// the number may stand inside quotes; blanks before it make the number rule
+// read 0, so they make the item no number.
+bool ReadsAsOneNumber(std::string_view written) {
+  while (!written.empty() && IsBlank(written.back())) written.remove_suffix(1);
+  double unused;
+  return !written.empty() && ScanNumber(written, &unused) == written.size();
+}
+
 }  // namespace
 
 std::size_t ScanNumber(std::string_view text, double* value) {
@@ -97,6 +106,7 @@ Status ItemCursor::OutOfRange(std::string_view what, std::string_view written) c
 Status ItemCursor::NextText(std::string* out, std::string_view what) {
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
+  item_start_ = pos_;
   out->clear();
   if (AtEnd()) return Status::Ok();
   if (text_[pos_] == '"') {
@@ -124,6 +134,7 @@ Status ItemCursor::NextText(std::string* out, std::string_view what) {
 Status ItemCursor::NextNumberItem(double* value, std::string* written, std::string_view what) {
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
+  item_start_ = pos_;
   *value = 0;
   written->clear();
   if (AtEnd()) return Status::Ok();
@@ -156,14 +167,28 @@ Status ItemCursor::NextStrictSingle(float* out, std::string* written, bool* is_n
   if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
     return OutOfRange(what, *written);
   }
-  // Blanks after the number may stand inside quotes; blanks before it make
-  // the number rule read 0, so they make the item no number.
-  std::string_view number = *written;
-  while (!number.empty() && IsBlank(number.back())) number.remove_suffix(1);
-  double unused;
-  *is_number = !number.empty() && ScanNumber(number, &unused) == number.size();
+  *is_number = ReadsAsOneNumber(*written);
   *out = static_cast<float>(value);
   return Status::Ok();
+}
+
+Status ItemCursor::NextNumberText(std::string* written, bool* is_number,
+                                  std::string_view what) {
+  double unused;
+  L8_RETURN_IF_ERROR(NextNumberItem(&unused, written, what));
+  *is_number = ReadsAsOneNumber(*written);
+  return Status::Ok();
+}
+
+std::size_t ItemCursor::LineOfLastItem() {
+  for (; counted_to_ < item_start_; ++counted_to_) {
+    const char c = text_[counted_to_];
+    // The LF of a CR LF ends no second line.
+    if (c == '\r' || (c == '\n' && (counted_to_ == 0 || text_[counted_to_ - 1] != '\r'))) {
+      ++line_;
+    }
+  }
+  return line_;
 }
 
 Status ItemCursor::NextInteger(int16_t* out, std::string_view what) {

@@ -63,6 +63,16 @@ class ItemCursor {
   // a value beyond the single range fails as with NextSingle.
   Status NextStrictSingle(float* out, std::string* written, bool* is_number,
                           std::string_view what = {});
+  // A number item as written, with `*is_number` as NextStrictSingle tells
+  // it; a number of any size is one (nothing is converted, nothing fails
+  // but the end of the file).
+  Status NextNumberText(std::string* written, bool* is_number, std::string_view what = {});
+
+  // The line (counting from 1; CR LF, LF alone and CR alone end a line) on
+  // which the last item read began, after the blanks before it; 1 before
+  // any read. Counting goes on from the last answer, so asking after each
+  // item costs the characters read since.
+  std::size_t LineOfLastItem();
 
  private:
   Status NextNumberItem(double* value, std::string* written, std::string_view what);
@@ -78,6 +88,9 @@ class ItemCursor {
   std::string text_;
   std::string name_;
   std::size_t pos_ = 0;
+  std::size_t item_start_ = 0;  // where the last item read began
+  std::size_t counted_to_ = 0;  // line ends before this position are counted
+  std::size_t line_ = 1;        // the line at counted_to_
 };
 
 // Outcome of checking one keyboard answer.

@@ -140,6 +140,12 @@ std::string SingleText(float value) {
 
 std::string NumberItemText(float value) { return SingleText(value) + " "; }
 
+std::string BareNumberText(float value) {
+  std::string text = SingleText(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
 std::string DoubleText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   Decimal d;

@@ -29,6 +29,10 @@ std::string SingleText(float value);
 // line composed as one text.
 std::string NumberItemText(float value);
 
+// The number text of a single-precision value without the blank of its sign
+// position ("12.5", ".9", "-3"), for a number inside a sentence.
+std::string BareNumberText(float value);
+
 // Number text of a double-precision value: starts from the shortest decimal
 // that reads back as the same double, rounded to 16 significant digits when
 // it has 17, then the plain or exponent rule with 16 digits and "D".

@@ -17,9 +17,13 @@ class [[nodiscard]] Status {
   Status() = default;
   static Status Ok() { return Status(); }
   // A refused input: `lines` are the console lines of the stop, printed by
-  // the driver (a step that prints its own lines and waits passes none).
-  static Status FatalStop(std::vector<std::string> lines = {}) {
-    return Status(Code::kFatalStop, std::move(lines));
+  // the driver (a step that prints its own lines and waits passes none);
+  // `reason` says in words why the run stopped, for the error line the
+  // driver adds on standard error (empty: a general one).
+  static Status FatalStop(std::vector<std::string> lines = {}, std::string reason = {}) {
+    Status stop(Code::kFatalStop, std::move(lines));
+    stop.reason_ = std::move(reason);
+    return stop;
   }
   // Any other failure: one clear console line.
   static Status Error(std::string line) {
@@ -29,6 +33,8 @@ class [[nodiscard]] Status {
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // The reason of a fatal stop in words (empty for other kinds).
+  const std::string& reason() const { return reason_; }
   // 0 for ok, 1 for a fatal stop, 2 for an error.
   int exit_status() const {
     return code_ == Code::kOk ? 0 : code_ == Code::kFatalStop ? 1 : 2;
@@ -40,6 +46,7 @@ class [[nodiscard]] Status {
 
   Code code_ = Code::kOk;
   std::vector<std::string> lines_;
+  std::string reason_;
 };
 
 // Returns from the calling function when `expr` is not ok.

@@ -21,6 +21,11 @@ std::string LevelOf(int k, const std::string& factor) {
   return "the name of level " + std::to_string(k) + " of " + factor;
 }
 
+// The reason of a stop in words, naming the file: "SPLD7.PAR: " + `what`.
+std::string InFile(const ItemCursor& file, const std::string& what) {
+  return (file.name().empty() ? std::string("the input file") : file.name()) + ": " + what;
+}
+
 // A new echo line: the value, then the label at column 20.
 ShownLine& Echo(DesignReading* reading) { return reading->echo.emplace_back(); }
 
@@ -61,7 +66,9 @@ Status ReadControlFactor(ItemCursor& file, int i, DesignReading* reading) {
     return Status::FatalStop({"  CONTROL FACTOR " + std::to_string(i) +
                                   " HAS " + std::to_string(levels) +
                                   " LEVELS: ONLY 2 LEVELS ARE ALLOWED WITH THIS PROGRAM",
-                              "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
+                              "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"},
+                             InFile(file, factor + " has " + std::to_string(levels) +
+                                              " levels, but only 2 are allowed"));
   }
   d->NLEVELS[i] = levels;
   Echo(reading).Integer(levels).Tab(20).Text("! NUMBER OF LEVELS OF CONTROL FACTOR ").Number(i);
@@ -76,10 +83,17 @@ Status ReadControlFactor(ItemCursor& file, int i, DesignReading* reading) {
 }
 
 // Places noise factor j in column `column` as read (a column beyond the
-// control factors takes the next free one).
-Status PlaceNoiseFactor(int j, int16_t column, int* placed, ExperimentDesign* d) {
+// control factors takes the next free one); `file` names a refusal.
+Status PlaceNoiseFactor(const ItemCursor& file, int j, int16_t column, int* placed,
+                        ExperimentDesign* d) {
+  const int16_t asked = column;
   if (column > d->NFACT) column = static_cast<int16_t>(d->NFACT + 1);
-  if (column > 8 || column <= 0) return Status::FatalStop(kNoiseColumnStop);
+  if (column > 8 || column <= 0) {
+    return Status::FatalStop(kNoiseColumnStop,
+                             InFile(file, "the column of noise factor " + std::to_string(j) +
+                                              " is " + std::to_string(asked) +
+                                              ", not a column of the array"));
+  }
   d->LOGCOLS = static_cast<int16_t>(d->NFACT);
   if (column > d->NFACT) {
     ++*placed;
@@ -105,16 +119,22 @@ Status ReadNoiseFactor(ItemCursor& file, int j, int* placed, DesignReading* read
   Echo(reading).Integer(column).Tab(20).Text("! COLUMN NUMBER ASSIGNED TO NOISE FACTOR ")
       .Number(j);
   d->NOISENAME[j] = Padded(LeftText(name, 12), 12);
-  L8_RETURN_IF_ERROR(PlaceNoiseFactor(j, column, placed, d));
+  L8_RETURN_IF_ERROR(PlaceNoiseFactor(file, j, column, placed, d));
 
   int16_t levels = 0;
   L8_RETURN_IF_ERROR(file.NextInteger(&levels, "the number of levels of " + factor));
-  if (levels > 3) return Status::FatalStop(kNoiseLevelStop);
+  if (levels > 3) {
+    return Status::FatalStop(kNoiseLevelStop,
+                             InFile(file, factor + " has " + std::to_string(levels) +
+                                              " levels, but at most 3 are allowed"));
+  }
   // A noise factor needs at least one level: a count below 1 would leave
   // its rows of the experimenter's log undefined.
   if (levels < 1) {
     return Status::FatalStop({" NUMBER OF NOISE LEVELS MUST BE AT LEAST 1",
-                              " PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
+                              " PLEASE CORRECT IT IN THE .PAR INPUT FILE"},
+                             InFile(file, factor + " has " + std::to_string(levels) +
+                                              " levels, but it needs at least 1"));
   }
   d->NOISELEVELS[j] = levels;
   Echo(reading).Integer(levels).Tab(20).Text("! NUMBER OF LEVELS OF NOISE FACTOR ").Number(j);
@@ -134,10 +154,17 @@ Status ReadNoiseFactors(ItemCursor& file, DesignReading* reading) {
   ExperimentDesign* d = &reading->design;
   int16_t count = 0;
   L8_RETURN_IF_ERROR(file.NextInteger(&count, "the number of noise factors"));
-  if (count + d->NFACT > 10 || count > 3) return Status::FatalStop(kNoiseCountStop);
+  if (count + d->NFACT > 10 || count > 3) {
+    return Status::FatalStop(kNoiseCountStop,
+                             InFile(file, std::to_string(count) +
+                                              " noise factors are too many for " +
+                                              std::to_string(d->NFACT) + " control factors"));
+  }
   if (count < 0) {
     return Status::FatalStop({"  NUMBER OF NOISE FACTORS MAY NOT BE NEGATIVE",
-                              "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"});
+                              "  PLEASE CORRECT IT IN THE .PAR INPUT FILE"},
+                             InFile(file, "the number of noise factors is " +
+                                              std::to_string(count) + ", below 0"));
   }
   d->NNOISE = count;
   Echo(reading).Integer(count).Tab(20).Text("! NUMBER OF NOISE FACTORS ");
@@ -165,7 +192,10 @@ Status ReadDesign(ItemCursor& file, DesignReading* reading) {
   // A count with a fraction is refused like one out of range: the factor
   // loops and the noise placement are defined for whole counts only.
   if (count < 5 || count > 7 || count != std::floor(count)) {
-    return Status::FatalStop(kFactorCountStop);
+    return Status::FatalStop(kFactorCountStop,
+                             InFile(file, "the number of control factors is " +
+                                              BareNumberText(count) +
+                                              ", but 5 to 7 are allowed"));
   }
   d->NFACT = static_cast<int>(count);
   Echo(reading).Number(count).Tab(20).Text("!NUMBER OF CONTROL FACTORS");

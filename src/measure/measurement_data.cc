@@ -3,7 +3,9 @@
 #include "measure/measurement_data.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/number_cells.h"
 #include "base/number_text.h"
@@ -19,14 +21,49 @@ bool WholeCountFromOne(float nobs) {
   return std::isfinite(nobs) && nobs >= 1.0f && std::floor(nobs) == nobs;
 }
 
+// NOBS as a whole count; a count beyond what a file could hold is cut to
+// the largest one (no line holds that many values).
+long long CountOf(float nobs) {
+  constexpr float kLargest = 9.0e18f;
+  return nobs >= kLargest ? static_cast<long long>(kLargest) : static_cast<long long>(nobs);
+}
+
+// The run whose last observation ends the data.
+constexpr int kLastRun = 8;
+
+constexpr const char* kCorrectIt = "  PLEASE CORRECT IT IN THE .DAT INPUT FILE";
+
+std::string FileName(const ItemCursor& file) {
+  return file.name().empty() ? "the input file" : file.name();
+}
+
 std::string ObservationOf(long long k, int run) {
   return "observation " + std::to_string(k) + " of experiment " + std::to_string(run);
 }
 
-Status NotANumber(long long k, int run, const std::string& written) {
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+Status NotANumber(const ItemCursor& file, long long k, int run, const std::string& written) {
   return Status::FatalStop({"  OBSERVATION " + std::to_string(k) + " OF EXPERIMENT " +
                                 std::to_string(run) + " IS NOT A NUMBER: \"" + written + "\"",
-                            "  PLEASE CORRECT IT IN THE .DAT INPUT FILE"});
+                            kCorrectIt},
+                           FileName(file) + ": " + ObservationOf(k, run) + " is not a number: \"" +
+                               written + "\"");
+}
+
+// The file ended before observation k of run r: with the one odd line of a
+// layout of one run a line, that line is named, as it is what to correct.
+Status EndedEarly(const ItemCursor& file, long long k, int run, const ValueLines* lines,
+                  long long nobs, Status ended) {
+  const std::optional<OddLine> odd = lines ? lines->FindOddLine(nobs) : std::nullopt;
+  if (!odd) return ended;
+  return Status::Error(FileName(file) + " " + DescribeOddLine(*odd) + " (the file ended before " +
+                       ObservationOf(k, run) + ")");
 }
 
 }  // namespace
@@ -40,7 +77,9 @@ Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, ObservationTable* ta
   table->NOBS = nobs;
   if (!WholeCountFromOne(nobs)) {
     return Status::FatalStop({"  INVALID NUMBER OF OBSERVATIONS PER EXPT =" + SingleText(nobs) + " ",
-                              "  IT MUST BE A WHOLE NUMBER FROM 1 UP"});
+                              "  IT MUST BE A WHOLE NUMBER FROM 1 UP"},
+                             FileName(file) + ": the number of observations per experiment is " +
+                                 BareNumberText(nobs) + ", not a whole number from 1 up");
   }
 
   L8_RETURN_IF_ERROR(file.NextSingle(&table->YIDEALIN, "the ideal value"));
@@ -57,7 +96,8 @@ Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, ObservationTable* ta
   return Status::Ok();
 }
 
-Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table) {
+Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table,
+                          ValueLines* lines) {
   std::vector<float>& row = table->YOBS.at(run);
   std::vector<float>& measured = table->YMEASURED.at(run);
   row.assign(1, 0.0f);  // entry 0 unused
@@ -69,9 +109,14 @@ Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table) {
     float y = 0;
     std::string written;
     bool is_number = false;
-    L8_RETURN_IF_ERROR(
-        file.NextStrictSingle(&y, &written, &is_number, ObservationOf(number, run)));
-    if (!is_number) return NotANumber(number, run, written);
+    const bool at_end = file.AtEnd();
+    const Status read = file.NextStrictSingle(&y, &written, &is_number, ObservationOf(number, run));
+    if (!read.ok() && at_end) {
+      return EndedEarly(file, number, run, lines, CountOf(table->NOBS), read);
+    }
+    L8_RETURN_IF_ERROR(read);
+    if (!is_number) return NotANumber(file, number, run, written);
+    if (lines) lines->Add(file.LineOfLastItem());
     if (y >= table->YMAX) table->YMAX = y;
     if (y < table->YMIN) table->YMIN = y;
     measured.push_back(y);
@@ -81,13 +126,37 @@ Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table) {
     // neither may leave the single-precision range.
     const float rebuilt = std::fabs(table->YIDEAL) + deviation;
     if (!std::isfinite(deviation) || !std::isfinite(rebuilt)) {
-      const std::string name = file.name().empty() ? "the input file" : file.name();
-      return Status::Error(name + ": " + ObservationOf(number, run) +
+      return Status::Error(FileName(file) + ": " + ObservationOf(number, run) +
                            " is too far from the ideal value");
     }
     row.push_back(deviation);
   }
   return Status::Ok();
+}
+
+Status CheckNoValuesLeft(ItemCursor& file, const ObservationTable& table, ValueLines* lines) {
+  long long left = 0;
+  while (!file.AtEnd()) {
+    std::string written;
+    bool is_number = false;
+    L8_RETURN_IF_ERROR(file.NextNumberText(&written, &is_number));
+    if (!is_number) continue;
+    ++left;
+    if (lines) lines->Add(file.LineOfLastItem());
+  }
+  if (left == 0) return Status::Ok();
+
+  const long long nobs = CountOf(table.NOBS);
+  const std::string after = "after " + ObservationOf(nobs, kLastRun);
+  const std::string values = std::to_string(left) + (left == 1 ? " value is" : " values are");
+  std::vector<std::string> stop = {"  " + UpperCase(values + " left " + after)};
+  std::string reason = FileName(file) + ": " + values + " left " + after;
+  if (const std::optional<OddLine> odd = lines ? lines->FindOddLine(nobs) : std::nullopt) {
+    stop.push_back("  " + UpperCase(DescribeOddLine(*odd)));
+    reason = FileName(file) + " " + DescribeOddLine(*odd) + " (" + values + " left after the data)";
+  }
+  stop.push_back(kCorrectIt);
+  return Status::FatalStop(std::move(stop), std::move(reason));
 }
 
 }  // namespace l8

@@ -9,6 +9,7 @@
 #include "base/shown_line.h"
 #include "base/status.h"
 #include "measure/observation_table.h"
+#include "measure/value_lines.h"
 
 namespace l8 {
 
@@ -43,6 +44,27 @@ Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, ObservationTable* ta
 // ends early, a value is beyond the single range, or its deviation (or the
 // measured value the tables rebuild from it) is beyond the single range
 // ("... is too far from the ideal value").
-Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table);
+//
+// With `lines` (the same record for all eight runs, then for
+// CheckNoValuesLeft), the line of each value is noted; when the file ends
+// early and the values lie one run a line but for one line, the error names
+// that line instead:
+//   "R.DAT line 4 holds 2 values, but experiment 1 takes 3 (the file ended
+//   before observation 3 of experiment 8)"
+Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table,
+                          ValueLines* lines = nullptr);
+
+// After observation NOBS of run 8: reads the rest of the file. Empty items
+// and texts are passed over; each further item that reads wholly as a
+// number is a value left over, and any such value is a fatal stop:
+//   "  2 VALUES ARE LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8"
+//   "  LINE 4 HOLDS 4 VALUES, BUT EXPERIMENT 1 TAKES 3"  (when `lines`, as
+//                    filled by the eight runs, finds the one odd line)
+//   "  PLEASE CORRECT IT IN THE .DAT INPUT FILE"
+// with the reason "R.DAT line 4 holds 4 values, but experiment 1 takes 3
+// (1 value is left after the data)", or without an odd line "R.DAT: 2 values
+// are left after observation 3 of experiment 8".
+Status CheckNoValuesLeft(ItemCursor& file, const ObservationTable& table,
+                         ValueLines* lines = nullptr);
 
 }  // namespace l8

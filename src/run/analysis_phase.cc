@@ -5,6 +5,7 @@
 #include "analysis/anova.h"
 #include "analysis/optimum.h"
 #include "analysis/pooling.h"
+#include "base/number_text.h"
 #include "report/analysis_log.h"
 #include "report/anova_tables.h"
 #include "run/run_phases.h"
@@ -37,7 +38,9 @@ Status AnalyseVariance(RunState& state, ConsoleSession& console, OutputStream& l
     out.Line(" program is going to be aborted as error is TOO HIGH");
     out.Line(" TYPE <CR> OR <ENTER> ");
     console.Pause(0);
-    return Status::FatalStop();
+    return Status::FatalStop({}, "the error of the analysis of variance is " +
+                                     BareNumberText(ErrorPercent(anova.ERRRATIO)) +
+                                     "%, too high to go on: additivity fails");
   }
   out.Line(" TYPE <SPACEBAR> TO PROCEED");
   console.Pause(0);

@@ -1,8 +1,10 @@
 // The data phase of the run: the measurement file read run by run with the
-// rows of Tables 4.2, 4.3 and 4.4, the run log and the trace echo, the
-// consistency check and the closing lines of those tables; then the S/N
-// pass with the run log lines and the rows of Table 4.5.
+// rows of Tables 4.2, 4.3 and 4.4, the run log and the trace echo, the stop
+// for values left after the last run, the consistency check and the closing
+// lines of those tables; then the S/N pass with the run log lines and the
+// rows of Table 4.5.
 #include "analysis/sn_ratios.h"
+#include "base/number_text.h"
 #include "measure/measurement_data.h"
 #include "report/data_tables.h"
 #include "report/experimenter_log.h"
@@ -46,9 +48,10 @@ Status ReadCounts(RunState& state, ConsoleSession& console) {
 
 // Reads run r; its values go to the run log (and with the trace on to the
 // console, all runs on one console line) also when reading stops early.
-Status ReadRun(RunState& state, int run, ConsoleSession& console, OutputStream& log) {
+Status ReadRun(RunState& state, int run, ConsoleSession& console, OutputStream& log,
+               ValueLines* lines) {
   ObservationTable& table = state.observations;
-  const Status read = ReadMeasurementRun(state.measurement_file, run, &table);
+  const Status read = ReadMeasurementRun(state.measurement_file, run, &table, lines);
   WriteObservationLines(table, run, log);
   if (state.TRACE) {
     const std::vector<float>& measured = table.YMEASURED.at(run);
@@ -62,6 +65,25 @@ Status ReadRun(RunState& state, int run, ConsoleSession& console, OutputStream& 
   return Status::Ok();
 }
 
+// The S/N characteristic in words, for an error line.
+const char* CharacteristicWords(int sn_kind) {
+  switch (sn_kind) {
+    case 1: return "smaller-the-better";
+    case 2: return "larger-the-better";
+    case 3: return "nominal-the-best";
+    case 4: return "mean";
+    default: return "case 5";
+  }
+}
+
+std::string InconsistentReason(const RunState& state) {
+  const ObservationTable& table = state.observations;
+  return state.DATNAME + ": the data are inconsistent with the S/N characteristic " +
+         CharacteristicWords(state.SN_KIND) + ": the measured values, from " +
+         BareNumberText(table.YMIN) + " to " + BareNumberText(table.YMAX) +
+         ", lie on both sides of the ideal value " + BareNumberText(table.YIDEAL);
+}
+
 // Data inconsistent with the chosen characteristic: the warning lines and
 // the extremes line, a wait for a key, then a fatal stop with no lines of
 // its own (nothing goes to the run log). Consistent: the extremes line on
@@ -73,7 +95,7 @@ Status CheckConsistency(const RunState& state, ConsoleSession& console, OutputSt
     out.Line("  PROBABLY YOU HAVE GIVEN THE WRONG CHOICE OF S/N");
     WriteExtremesLine(state.observations, out);
     console.Pause(0);
-    return Status::FatalStop();
+    return Status::FatalStop({}, InconsistentReason(state));
   }
   WriteExtremesLine(state.observations, out);
   WriteExtremesLine(state.observations, log);
@@ -88,12 +110,14 @@ Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports
 
   console.Clear();
   L8_RETURN_IF_ERROR(ReadCounts(state, console));
+  ValueLines lines;  // where the values stand, to name a line with too many or few
   for (int r = 1; r <= kRuns; ++r) {
     WriteTable42Row(state.l8, r, reports.Channel(2));
     WriteLogRows(state.design, state.l8, r, reports.Channel(3));
-    L8_RETURN_IF_ERROR(ReadRun(state, r, console, log));
+    L8_RETURN_IF_ERROR(ReadRun(state, r, console, log, &lines));
     WriteTable44Row(table, r, reports.Channel(4));
   }
+  L8_RETURN_IF_ERROR(CheckNoValuesLeft(state.measurement_file, table, &lines));
   if (state.TRACE) TraceDataFileOver(console);
   L8_RETURN_IF_ERROR(CheckConsistency(state, console, log));
 

@@ -19,8 +19,9 @@ namespace l8 {
 Status WriteTableHeaders(RunState& state, ReportSet& reports);
 
 // Data phase of the measurement file, run by run with the rows of Tables
-// 4.2, 4.3 and 4.4, the consistency check and the closing lines; then the
-// S/N pass with the Table 4.5 rows and its closing.
+// 4.2, 4.3 and 4.4, the stop for values left after the last run, the
+// consistency check and the closing lines; then the S/N pass with the
+// Table 4.5 rows and its closing.
 Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports);
 
 // Level averages, analysis of variance and the additivity verdict, pooling,

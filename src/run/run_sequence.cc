@@ -4,6 +4,7 @@
 // into the end of the program.
 #include "run/run_sequence.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ namespace {
 
 // The notice that follows the lines of a fatal stop.
 constexpr const char* kStopNotice = " RUN STOPPED: PLEASE CORRECT THE INPUT AND START AGAIN";
+// The reason on standard error of a fatal stop that gives none of its own.
+constexpr const char* kGeneralStopReason = "the run stopped at a refused input";
 
 std::string TwoDigits(int value) {
   char buf[8];
@@ -317,7 +320,8 @@ std::string ErrorText(const std::string& line) {
 }
 
 // Shows how the run ended: a fatal stop with its lines and the stop notice
-// on the console, an error as its line among the error lines.
+// on the console and its reason among the error lines (so that a quiet run
+// says why it stopped), an error as its line among the error lines.
 void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
   if (status.ok()) return;
   OutputStream& out = console.out();
@@ -325,10 +329,23 @@ void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
   if (status.code() == Status::Code::kFatalStop) {
     for (const std::string& line : status.lines()) out.Line(line);
     out.Line(kStopNotice);
+    std::string ignored;
+    (void)device.Flush(&ignored);
+    device.ErrorLine(ErrorText(status.reason().empty() ? kGeneralStopReason : status.reason()));
   } else {
     std::string ignored;
     (void)device.Flush(&ignored);
     for (const std::string& line : status.lines()) device.ErrorLine(ErrorText(line));
+  }
+}
+
+// The error line of a run ended by a stop signal.
+std::string StoppedBySignal(int signal_number) {
+  switch (signal_number) {
+    case SIGINT: return "l8static: stopped by SIGINT (Ctrl-C)";
+    case SIGTERM: return "l8static: stopped by SIGTERM";
+    case SIGHUP: return "l8static: stopped by SIGHUP (the terminal hung up)";
+    default: return "l8static: stopped by signal " + std::to_string(signal_number);
   }
 }
 
@@ -382,6 +399,7 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOption
     }
   } catch (const ConsoleInterrupted& stop) {
     // The reports were closed with what was written as the run unwound.
+    device.ErrorLine(StoppedBySignal(stop.signal_number));
     return 128 + stop.signal_number;
   }
   return status.exit_status();

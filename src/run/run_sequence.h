@@ -18,9 +18,12 @@ namespace l8 {
 // any other error (a file that cannot be opened, an input file that ends
 // early, an arithmetic failure, the end of the keyboard input, a console
 // that cannot be written to), 128 + the signal number after a stop signal.
-// A fatal stop shows its lines and the stop notice on the console; an error
-// shows its one line through Console::ErrorLine. Every report is closed with
-// what was written before the function returns.
+// A fatal stop shows its lines and the stop notice on the console and its
+// reason in words ("l8static: " and the reason) through Console::ErrorLine;
+// an error shows its one line there, and a stop signal a line naming it, so
+// that every run ending with a status other than 0 says why on standard
+// error. Every report is closed with what was written before the function
+// returns.
 // The diagnostic trace switch is the build's setting (L8_TRACE).
 int RunProgram(Console& console, FileSystem& files, Clock& clock);
 // The same with the trace switch given: on, the items of the input files are
