@@ -37,6 +37,8 @@ th .condition { font-weight: normal; font-size: 0.85em; white-space: nowrap; }
 .levels { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; white-space: nowrap; }
 .note, .rule { color: #333333; }
 figure { margin: 0.5rem 0; }
+/* The plot scales with the column, on a phone too, so that it and its title
+   fit the width of the screen. */
 figure svg { display: block; width: 100%; height: auto; max-width: 760px; }
 figcaption { font-size: 0.85rem; color: #4a4a4a; margin-top: 0.3rem; }
 footer { max-width: 62rem; margin: 0 auto; padding: 0 1.25rem 2rem; font-size: 0.8rem; color: #666666; }
@@ -61,8 +63,8 @@ footer { max-width: 62rem; margin: 0 auto; padding: 0 1.25rem 2rem; font-size: 0
   th, td { padding: 0.12rem 0.35rem; }
   thead th { background: #f0f0f0; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   h2 { margin-top: 1.4rem; }
-  /* A plot a little narrower than the page leaves room for a section
-     beside it on the same page. */
+  /* A plot a little narrower than the page leaves room for the section
+     before or after it on the same page. */
   figure svg { max-width: 150mm; }
 }
 )css";
