@@ -223,8 +223,10 @@ std::string PhoneFrame(const std::string& page) {
          "    return ' ' + Math.round(r.left) + ' ' + Math.round(r.right); };\n"
          "  const pre = document.createElement('pre');\n"
          "  pre.id = 'measured';\n"
-         "  pre.textContent = d.documentElement.clientWidth + ' ' + d.documentElement.scrollWidth +\n"
-         "    edges(d.getElementById('effects-plot')) + edges(d.querySelector('#effects-plot .title'));\n"
+         "  const root = d.documentElement;\n"
+         "  pre.textContent = root.clientWidth + ' ' + root.scrollWidth +\n"
+         "    edges(d.getElementById('effects-plot')) +\n"
+         "    edges(d.querySelector('#effects-plot .title'));\n"
          "  document.body.appendChild(pre);\n"
          "});\n</script></body></html>\n";
 }

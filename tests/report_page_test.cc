@@ -152,7 +152,11 @@ TEST(ReportPageTest, ObservationColumnsCarryTheirNoiseConditions) {
     std::size_t nobs;
     std::vector<std::string> present, absent;
   } cases[] = {
-      {"none", nlohmann::json::array(), 3, {"<th scope=\"col\">3</th>"}, {"class=\"condition\"", "noise condition"}},
+      {"none",
+       nlohmann::json::array(),
+       3,
+       {"<th scope=\"col\">3</th>"},
+       {"class=\"condition\"", "noise condition"}},
       {"one factor",
        {lot},
        3,
@@ -178,7 +182,7 @@ TEST(ReportPageTest, ObservationColumnsCarryTheirNoiseConditions) {
       {"counts that differ",
        {shift},
        3,
-       {"The runs have 3 observations each and the noise factors 2 conditions, so the "
+       {"The runs have 3 observations each, but the noise factors make 2 conditions, so the "
         "observations are not matched to noise conditions."},
        {"class=\"condition\""}},
   };
@@ -189,8 +193,12 @@ TEST(ReportPageTest, ObservationColumnsCarryTheirNoiseConditions) {
       run["observations"] = std::vector<double>(c.nobs, 1.5);
     }
     const std::string page = RenderReportPage(doc, "<svg></svg>");
-    for (const std::string& part : c.present) EXPECT_NE(page.find(part), std::string::npos) << c.what << ": " << part;
-    for (const std::string& part : c.absent) EXPECT_EQ(page.find(part), std::string::npos) << c.what << ": " << part;
+    for (const std::string& part : c.present) {
+      EXPECT_NE(page.find(part), std::string::npos) << c.what << ": " << part;
+    }
+    for (const std::string& part : c.absent) {
+      EXPECT_EQ(page.find(part), std::string::npos) << c.what << ": " << part;
+    }
   }
 }
 

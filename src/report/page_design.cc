@@ -143,12 +143,14 @@ std::string NoiseNote(const Json& results, std::size_t nobs) {
   const std::size_t count = NoiseConditions(noise).size();
   if (count == 0) return "";
   if (count != nobs) {
-    return "<p class=\"note\">The runs have " + std::to_string(nobs) + " observations each and " +
-           "the noise factors " + std::to_string(count) + " conditions, so the observations " +
-           "are not matched to noise conditions.</p>\n";
+    return "<p class=\"note\">The runs have " + std::to_string(nobs) + " observations each, " +
+           "but the noise factors make " + std::to_string(count) + " conditions, so the " +
+           "observations are not matched to noise conditions.</p>\n";
   }
   std::vector<std::string> names;
-  for (std::size_t n = 0; n < Count(noise); ++n) names.push_back(TextOf(Field(Element(noise, n), "name")));
+  for (std::size_t n = 0; n < Count(noise); ++n) {
+    names.push_back(TextOf(Field(Element(noise, n), "name")));
+  }
   const std::string multiplier = count > 9 ? "100" : "10";
   return "<p class=\"note\">Each observation column is headed by its noise condition: the " +
          std::string(names.size() > 1 ? "levels of " : "level of ") + XmlEscape(NameList(names)) +
