@@ -2,8 +2,8 @@
 // and the results of every bundled example in a batch run; headless
 // Chromium parses the page into the DOM we meant (sections, the runs table
 // with the S/N values of the results, one factor group per control factor),
-// draws it (the screenshot shows the plot's lines), and shows a hostile
-// title as the text it is.
+// draws it (the screenshot shows the plot's lines), shows a hostile title as
+// the text it is, prints on few A4 pages and fits the plot on a phone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -188,6 +188,72 @@ TEST_F(BrowserTest, AHostileTitleShowsAsItsText) {
   ASSERT_TRUE(DumpDom(PageUrl(), &dom, &error)) << error;
   EXPECT_NE(dom.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; TITLE</h1>"), std::string::npos);
   EXPECT_EQ(dom.find("<script"), std::string::npos);
+}
+
+// Printed on A4, the sections follow one another instead of each starting
+// a page: the bundled example takes 4 pages here (7 when every section began
+// a page of its own).
+TEST_F(BrowserTest, PrintsOnFewA4Pages) {
+  CopyExample("SPLD7");
+  Run("SPLD7", "-s 1 -n 1,1,1,1,1 -t 1,2,1,2,1");
+  const fs::path pdf = dir_ / "page.pdf";
+  std::string error;
+  ASSERT_TRUE(PrintToPdf(PageUrl(), pdf.string(), &error)) << error;
+  const int pages = PdfPageCount(Get(pdf));
+  EXPECT_GE(pages, 2);
+  EXPECT_LE(pages, 5) << "A4 pages";
+}
+
+// The page in a frame as wide as a phone (390 pixels), with a script of the
+// test's own that writes the sizes it reads into a <pre id="measured">:
+// the frame's width, the page's scroll width, and the left and right edges
+// of the plot and of its title.
+std::string PhoneFrame(const std::string& page) {
+  std::string source;
+  for (char c : page) {
+    if (c == '&') source += "&amp;";
+    else if (c == '"') source += "&quot;";
+    else source += c;
+  }
+  return "<!DOCTYPE html><html><body style=\"margin:0\"><iframe id=\"phone\" width=\"390\" "
+         "height=\"844\" style=\"border:0\" srcdoc=\"" + source + "\"></iframe><script>\n"
+         "window.addEventListener('load', () => {\n"
+         "  const d = document.getElementById('phone').contentDocument;\n"
+         "  const edges = e => { const r = e.getBoundingClientRect();\n"
+         "    return ' ' + Math.round(r.left) + ' ' + Math.round(r.right); };\n"
+         "  const pre = document.createElement('pre');\n"
+         "  pre.id = 'measured';\n"
+         "  const root = d.documentElement;\n"
+         "  pre.textContent = root.clientWidth + ' ' + root.scrollWidth +\n"
+         "    edges(d.getElementById('effects-plot')) +\n"
+         "    edges(d.querySelector('#effects-plot .title'));\n"
+         "  document.body.appendChild(pre);\n"
+         "});\n</script></body></html>\n";
+}
+
+TEST_F(BrowserTest, PlotAndItsTitleFitAPhone) {
+  CopyExample("SPLD7");
+  Run("SPLD7", "");
+  std::ofstream(dir_ / "phone.html", std::ios::binary) << PhoneFrame(Get(dir_ / "page.html"));
+  std::string dom, error;
+  ASSERT_TRUE(DumpDom("file://" + (dir_ / "phone.html").string(), &dom, &error)) << error;
+  const std::vector<std::string> measured = ElementTexts(dom, "<pre id=\"measured\">");
+  ASSERT_EQ(measured.size(), 1u) << "the frame's script wrote nothing";
+  std::istringstream in(measured[0]);
+  int width = 0, scroll = 0, plot_left = 0, plot_right = 0, title_left = 0, title_right = 0;
+  ASSERT_TRUE(in >> width >> scroll >> plot_left >> plot_right >> title_left >> title_right)
+      << measured[0];
+  EXPECT_EQ(width, 390);
+  EXPECT_LE(scroll, width) << "the page scrolls sideways";
+  EXPECT_GE(plot_left, 0);
+  EXPECT_LE(plot_right, width) << "the plot is wider than the screen";
+  EXPECT_GE(title_left, plot_left);
+  EXPECT_LE(title_right, plot_right) << "the plot's title is cut";
+  // A screenshot at that width stays in the build folder for a person.
+  const fs::path kept = fs::path(L8_BUILD_DIR) / "screenshots";
+  fs::create_directories(kept);
+  EXPECT_TRUE(Screenshot(PageUrl(), (kept / "SPLD7-phone.png").string(), 390, 5600, &error))
+      << error;
 }
 
 }  // namespace

@@ -98,5 +98,109 @@ TEST(ReportPageTest, AThinDocumentStillGivesEverySection) {
   }
 }
 
+
+// What a reader who never saw the dialogue needs from the settings: the gain
+// in dB of every pass, what pass 1 tried, and what a level of 0 means.
+TEST(ReportPageTest, SettingsPassesSayWhatTheyTriedAndTheirGainInDb) {
+  nlohmann::json doc = ResultsFixture("spld7");
+  std::string page = RenderReportPage(doc, "<svg></svg>");
+  // predicted_db - nominal_db: 0.10007596 + 4.265774 and -5.0908737 + 4.265774.
+  for (const char* part :
+       {"<th scope=\"row\">Improvement over the nominal</th><td class=\"num\">4.366</td>",
+        "<th scope=\"row\">Improvement over the nominal</th><td class=\"num\">-0.825</td>",
+        "Pass 1: A2 B1 C0 D2 E0 (the optimum levels)</caption>",
+        "pass 1 the set given as the optimum, every later pass a further set to try",
+        "A level of 0, as in C0, leaves that factor out of the prediction"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  for (const char* gone : {"optimum prompt", "Level 0 leaves"}) {
+    EXPECT_EQ(page.find(gone), std::string::npos) << gone;
+  }
+  // A first pass other than the optimum levels (as typed in the dialogue).
+  doc["settings"]["passes"][0]["levels"] = {2, 1, 1, 2, 1};
+  page = RenderReportPage(doc, "<svg></svg>");
+  EXPECT_NE(page.find("Pass 1: A2 B1 C1 D2 E1 (the set given as the optimum)</caption>"),
+            std::string::npos);
+}
+
+TEST(ReportPageTest, ThePredictionIntervalCountsItsConfirmationRuns) {
+  const struct {
+    int runs;
+    const char* words;
+  } cases[] = {{1, "95 % prediction interval for 1 confirmation run</th>"},
+               {2, "95 % prediction interval for the mean of 2 confirmation runs</th>"},
+               {4, "95 % prediction interval for the mean of 4 confirmation runs</th>"}};
+  for (const auto& c : cases) {
+    nlohmann::json doc = ResultsFixture("spld7");
+    doc["statistics"]["confirmation_runs"] = c.runs;
+    const std::string page = RenderReportPage(doc, "<svg></svg>");
+    EXPECT_NE(page.find(c.words), std::string::npos) << c.runs;
+  }
+}
+
+// The observation columns carry their noise conditions in the order of the
+// experimenter's log (the first noise factor's level changing slowest) when
+// there is one condition per observation; otherwise a note says they are not
+// matched.
+TEST(ReportPageTest, ObservationColumnsCarryTheirNoiseConditions) {
+  const nlohmann::json lot = {{"name", "LOT"}, {"column", 7}, {"levels", {"L-A", "L-B", "L-C"}}};
+  const nlohmann::json shift = {{"name", "SHIFT"}, {"column", 8}, {"levels", {"DAY", "NIGHT"}}};
+  const nlohmann::json dry = {{"name", "AIR"}, {"column", 9}, {"levels", {"DRY", "HUMID"}}};
+  const struct {
+    const char* what;
+    nlohmann::json noise;
+    std::size_t nobs;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {"none",
+       nlohmann::json::array(),
+       3,
+       {"<th scope=\"col\">3</th>"},
+       {"class=\"condition\"", "noise condition"}},
+      {"one factor",
+       {lot},
+       3,
+       {"<th scope=\"col\">1<span class=\"condition\"><br>L-A</span></th>",
+        "<th scope=\"col\">3<span class=\"condition\"><br>L-C</span></th>",
+        "headed by its noise condition: the level of LOT. Observation k of run r is row 10r + k "
+        "of the experimenter's log."},
+       {}},
+      {"two factors",
+       {shift, dry},
+       4,
+       {"<th scope=\"col\">2<span class=\"condition\"><br>DAY<br>HUMID</span></th>",
+        "<th scope=\"col\">3<span class=\"condition\"><br>NIGHT<br>DRY</span></th>",
+        "the levels of SHIFT and AIR, top to bottom"},
+       {}},
+      {"twelve conditions in their own table",
+       {lot, shift, dry},
+       12,
+       {"<th scope=\"col\">1<span class=\"condition\"><br>L-A<br>DAY<br>DRY</span></th>",
+        "<th scope=\"col\">12<span class=\"condition\"><br>L-C<br>NIGHT<br>HUMID</span></th>",
+        "the levels of LOT, SHIFT and AIR, top to bottom. Observation k of run r is row 100r + k"},
+       {}},
+      {"counts that differ",
+       {shift},
+       3,
+       {"The runs have 3 observations each, but the noise factors make 2 conditions, so the "
+        "observations are not matched to noise conditions."},
+       {"class=\"condition\""}},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json doc = ResultsFixture("spld7");
+    doc["experiment"]["noise_factors"] = c.noise;
+    for (nlohmann::json& run : doc["runs"]) {
+      run["observations"] = std::vector<double>(c.nobs, 1.5);
+    }
+    const std::string page = RenderReportPage(doc, "<svg></svg>");
+    for (const std::string& part : c.present) {
+      EXPECT_NE(page.find(part), std::string::npos) << c.what << ": " << part;
+    }
+    for (const std::string& part : c.absent) {
+      EXPECT_EQ(page.find(part), std::string::npos) << c.what << ": " << part;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace l8

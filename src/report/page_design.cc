@@ -2,6 +2,7 @@
 // level names and columns, and the eight runs with their levels, the
 // observations and the S/N ratio.
 #include <algorithm>
+#include <utility>
 
 #include "base/fixed_decimals.h"
 #include "base/json_fields.h"
@@ -82,6 +83,81 @@ std::size_t ObservationCount(const Json& runs) {
   return nobs;
 }
 
+// The noise conditions in the order of the experimenter's log, the first
+// noise factor's level changing slowest and the last one's fastest: each the
+// level names of one condition, one per noise factor. Empty without noise
+// factors.
+std::vector<std::vector<std::string>> NoiseConditions(const Json& noise) {
+  std::vector<std::vector<std::string>> conditions;
+  if (Count(noise) == 0) return conditions;
+  conditions.push_back({});
+  for (std::size_t n = 0; n < Count(noise); ++n) {
+    const Json& levels = Field(Element(noise, n), "levels");
+    std::vector<std::vector<std::string>> longer;
+    for (const std::vector<std::string>& condition : conditions) {
+      for (std::size_t l = 0; l < Count(levels); ++l) {
+        longer.push_back(condition);
+        longer.back().push_back(TextOf(Element(levels, l)));
+      }
+    }
+    conditions = std::move(longer);
+  }
+  return conditions;
+}
+
+// The noise conditions that head the observation columns: those of the
+// experiment when there is one per observation, else none (the count of
+// observations is not tied to the count of conditions).
+std::vector<std::vector<std::string>> ColumnConditions(const Json& results, std::size_t nobs) {
+  auto conditions = NoiseConditions(Field(Field(results, "experiment"), "noise_factors"));
+  if (conditions.size() != nobs) conditions.clear();
+  return conditions;
+}
+
+// The header of observation column k (1 up): its number, and under it the
+// level names of its noise condition when the columns have conditions.
+HtmlCell ObservationHead(std::size_t k, const std::vector<std::vector<std::string>>& conditions) {
+  HtmlCell cell = HeaderCell(std::to_string(k));
+  if (k > conditions.size()) return cell;
+  cell.html = true;
+  cell.text += "<span class=\"condition\">";
+  for (const std::string& level : conditions[k - 1]) cell.text += "<br>" + XmlEscape(level);
+  cell.text += "</span>";
+  return cell;
+}
+
+// "A", "A and B", "A, B and C".
+std::string NameList(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// The note under the observations that says how they meet the noise
+// conditions; empty without noise factors.
+std::string NoiseNote(const Json& results, std::size_t nobs) {
+  const Json& noise = Field(Field(results, "experiment"), "noise_factors");
+  const std::size_t count = NoiseConditions(noise).size();
+  if (count == 0) return "";
+  if (count != nobs) {
+    return "<p class=\"note\">The runs have " + std::to_string(nobs) + " observations each, " +
+           "but the noise factors make " + std::to_string(count) + " conditions, so the " +
+           "observations are not matched to noise conditions.</p>\n";
+  }
+  std::vector<std::string> names;
+  for (std::size_t n = 0; n < Count(noise); ++n) {
+    names.push_back(TextOf(Field(Element(noise, n), "name")));
+  }
+  const std::string multiplier = count > 9 ? "100" : "10";
+  return "<p class=\"note\">Each observation column is headed by its noise condition: the " +
+         std::string(names.size() > 1 ? "levels of " : "level of ") + XmlEscape(NameList(names)) +
+         (names.size() > 1 ? ", top to bottom" : "") + ". Observation k of run r is row " +
+         multiplier + "r + k of the experimenter's log.</p>\n";
+}
+
 HtmlCell RunCell(const Json& run, std::size_t r) {
   return HeaderCell(std::to_string(WholeOf(Field(run, "run")).value_or(static_cast<int>(r) + 1)));
 }
@@ -117,7 +193,8 @@ std::string RunsTable(const Json& results, std::size_t nobs) {
     const std::string head = ColumnHead(results, c, factors);
     second.push_back(HeaderCell(std::to_string(c) + (head.empty() ? "" : " " + head)));
   }
-  for (std::size_t k = 1; k <= nobs; ++k) second.push_back(HeaderCell(std::to_string(k)));
+  const auto conditions = ColumnConditions(results, nobs);
+  for (std::size_t k = 1; k <= nobs; ++k) second.push_back(ObservationHead(k, conditions));
   std::vector<HtmlRow> body;
   for (std::size_t r = 0; r < Count(runs); ++r) {
     const Json& run = Element(runs, r);
@@ -140,7 +217,8 @@ std::string ObservationsTable(const Json& results, std::size_t nobs) {
   const std::vector<int> decimals = ObservationDecimals(runs, nobs);
   HtmlRow top = {HeaderCell("Run", 1, 2), HeaderCell(ObservationsHead(results), static_cast<int>(nobs))};
   HtmlRow second;
-  for (std::size_t k = 1; k <= nobs; ++k) second.push_back(HeaderCell(std::to_string(k)));
+  const auto conditions = ColumnConditions(results, nobs);
+  for (std::size_t k = 1; k <= nobs; ++k) second.push_back(ObservationHead(k, conditions));
   std::vector<HtmlRow> body;
   for (std::size_t r = 0; r < Count(runs); ++r) {
     HtmlRow row = {RunCell(Element(runs, r), r)};
@@ -165,7 +243,7 @@ std::string RunsSection(const Json& results) {
   std::string out = "<section id=\"runs\">\n<h2>Runs</h2>\n" +
                     RunsTable(results, inline_observations ? nobs : 0);
   if (!inline_observations) out += ObservationsTable(results, nobs);
-  return out + "</section>\n";
+  return out + NoiseNote(results, nobs) + "</section>\n";
 }
 
 }  // namespace l8

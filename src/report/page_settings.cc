@@ -42,7 +42,29 @@ std::string NominalLine(const Json& results, const std::vector<PageFactor>& fact
       text += ", " + XmlEscape(TranslatedLabel(results)) + " " + FixedDecimals(*v, decimals);
     }
   }
-  return text + ". Level 0 leaves a factor out of a prediction.</p>\n";
+  if (Count(Field(settings, "passes")) > 0) {
+    text += ". Each pass predicts one set of levels against these: pass 1 the set given as the "
+            "optimum, every later pass a further set to try";
+  }
+  return text + ". A level of 0, as in C0, leaves that factor out of the prediction: its effect "
+                "counts as nothing, as for a pooled factor.</p>\n";
+}
+
+// What pass `i` tried, for its caption: pass 1 is the set given as the
+// optimum, which is the optimum levels unless the run changed them.
+std::string PassRole(const Json& results, std::size_t i, const Json& levels) {
+  if (i != 0) return "";
+  if (levels == Field(Field(results, "optimum"), "levels")) return " (the optimum levels)";
+  return " (the set given as the optimum)";
+}
+
+// The gain in S/N of a pass over the nominal levels: a larger S/N is better
+// for every S/N type, so a positive difference is an improvement.
+std::optional<double> ImprovementDb(const Json& pass) {
+  const std::optional<double> predicted = NumberOf(Field(pass, "predicted_db"));
+  const std::optional<double> nominal = NumberOf(Field(pass, "nominal_db"));
+  if (!predicted || !nominal) return std::nullopt;
+  return *predicted - *nominal;
 }
 
 // One pass: its levels in the caption, the predictions and intervals in dB
@@ -70,11 +92,13 @@ std::string PassTable(const Json& results, std::size_t i, const std::vector<Page
        NumberText(IntervalText(Field(stats, "prediction_interval_db"), 3)),
        NumberText(IntervalText(Field(stats, "prediction_interval"), decimals))},
       {HeaderCell("Classic range (\xC2\xB1" "band)"), NumberText(""), NumberText(range)},
-      {HeaderCell(ratio ? "Improvement ratio, nominal / new" : "Improvement over the nominal"),
-       NumberText(""), NumberText(number(NumberOf(Field(c, "improvement")), ratio ? 3 : decimals))}};
+      {HeaderCell(ratio ? "Improvement over the nominal (ratio nominal / new)"
+                        : "Improvement over the nominal"),
+       NumberText(number(ImprovementDb(pass), 3)),
+       NumberText(number(NumberOf(Field(c, "improvement")), ratio ? 3 : decimals))}};
   const std::string caption = "Pass " + std::to_string(i + 1) + ": " +
                               LevelsText(Field(pass, "levels"), factors) +
-                              (i == 0 ? " (optimum prompt)" : "");
+                              PassRole(results, i, Field(pass, "levels"));
   return HtmlTable("settings-pass-" + std::to_string(i + 1), "pass", caption,
                    {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
                    body);

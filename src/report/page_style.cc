@@ -33,9 +33,12 @@ td { text-align: left; }
 td.pooled { color: #6b6b6b; font-style: italic; }
 td.optimum { font-weight: bold; }
 .passes { display: flex; flex-wrap: wrap; gap: 0 1.5rem; }
+th .condition { font-weight: normal; font-size: 0.85em; white-space: nowrap; }
 .levels { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; white-space: nowrap; }
 .note, .rule { color: #333333; }
 figure { margin: 0.5rem 0; }
+/* The plot scales with the column, on a phone too, so that it and its title
+   fit the width of the screen. */
 figure svg { display: block; width: 100%; height: auto; max-width: 760px; }
 figcaption { font-size: 0.85rem; color: #4a4a4a; margin-top: 0.3rem; }
 footer { max-width: 62rem; margin: 0 auto; padding: 0 1.25rem 2rem; font-size: 0.8rem; color: #666666; }
@@ -45,23 +48,24 @@ footer { max-width: 62rem; margin: 0 auto; padding: 0 1.25rem 2rem; font-size: 0
   dl.facts { grid-template-columns: 1fr; }
   dl.facts dd { margin-bottom: 0.3rem; }
   th, td { padding: 0.2rem 0.4rem; }
-  /* The plot keeps a legible size and scrolls sideways like a wide table. */
-  figure { overflow-x: auto; }
-  figure svg { width: 600px; max-width: none; }
 }
 @page { size: A4; margin: 15mm 12mm; }
 @media print {
   body { font-size: 9.5pt; }
   main { max-width: none; padding: 0; }
-  section { break-before: page; }
-  section:first-child { break-before: auto; }
-  h2 { break-after: avoid; }
+  /* Sections follow one another without a forced break; a heading stays
+     with what follows it, and no table, plot or paragraph is cut. */
+  h2, caption, h2 + p { break-after: avoid; }
+  p, dl { break-inside: avoid; }
   .table-wrap { overflow: visible; }
   table, figure, .verdict { break-inside: avoid; }
   table { font-size: 8.5pt; }
   th, td { padding: 0.12rem 0.35rem; }
   thead th { background: #f0f0f0; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-  figure svg { max-width: 100%; }
+  h2 { margin-top: 1.4rem; }
+  /* A plot a little narrower than the page leaves room for the section
+     before or after it on the same page. */
+  figure svg { max-width: 150mm; }
 }
 )css";
 }

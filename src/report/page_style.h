@@ -1,6 +1,7 @@
 // The style sheet of the report page, inline in its <style> element: a
 // readable column on screens of any width (tables scroll sideways on a
-// phone), and A4 print with page breaks between sections and no table cut.
+// phone, the plot shrinks to the width), and A4 print where sections follow
+// one another and no table, plot or paragraph is cut.
 #pragma once
 
 namespace l8 {

@@ -89,6 +89,14 @@ HtmlRow PredictionRow(const std::string& what, const std::string& db, const std:
   return {HeaderCell(what), db_cell, units_cell};
 }
 
+// What the prediction interval covers: one confirmation run, or the mean
+// of several.
+std::string ConfirmationRuns(const Json& results) {
+  const int runs = WholeOf(Field(Field(results, "statistics"), "confirmation_runs")).value_or(4);
+  if (runs == 1) return "1 confirmation run";
+  return "the mean of " + std::to_string(runs) + " confirmation runs";
+}
+
 std::string PredictionTable(const Json& results) {
   const Json& stats = Field(Field(results, "statistics"), "optimum");
   const Json& pass_values = Field(OptimumPass(results), "characteristic");
@@ -102,10 +110,7 @@ std::string PredictionTable(const Json& results) {
   }
   const int decimals = ColumnDecimals(in_units, 5);
   const std::string level = ConfidenceText(results);
-  std::string runs = "4";
-  if (const auto r = WholeOf(Field(Field(results, "statistics"), "confirmation_runs"))) {
-    runs = std::to_string(*r);
-  }
+  const std::string runs = ConfirmationRuns(results);
   std::string classic_db, classic_units;
   if (band) classic_db = "\xC2\xB1" + FixedDecimals(*band, 3);
   if (in_units[1] && in_units[2]) {
@@ -118,7 +123,7 @@ std::string PredictionTable(const Json& results) {
       PredictionRow(level + " confidence interval of the mean response",
                     IntervalText(Field(stats, "confidence_interval_db"), 3),
                     IntervalText(Field(stats, "confidence_interval"), decimals)),
-      PredictionRow(level + " prediction interval for the mean of " + runs + " confirmation runs",
+      PredictionRow(level + " prediction interval for " + runs,
                     IntervalText(Field(stats, "prediction_interval_db"), 3),
                     IntervalText(Field(stats, "prediction_interval"), decimals)),
       PredictionRow("Classic band of the reports*", classic_db, classic_units)};

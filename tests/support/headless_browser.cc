@@ -74,4 +74,26 @@ bool Screenshot(const std::string& url, const std::string& png_path, int width, 
   return std::filesystem::exists(png_path);
 }
 
+bool PrintToPdf(const std::string& url, const std::string& pdf_path, std::string* error) {
+  std::string ignored;
+  std::filesystem::remove(pdf_path);
+  const std::string arguments =
+      " --no-pdf-header-footer --print-to-pdf='" + pdf_path + "' '" + url + "'";
+  if (!RunBrowser(arguments, &ignored, error)) return false;
+  if (!std::filesystem::exists(pdf_path)) *error = "the browser wrote no PDF";
+  return std::filesystem::exists(pdf_path);
+}
+
+int PdfPageCount(const std::string& pdf) {
+  // Every page is an object of type /Page; the page tree's objects are of
+  // type /Pages and do not count.
+  int pages = 0;
+  const std::string type = "/Type /Page";
+  for (std::size_t at = pdf.find(type); at != std::string::npos; at = pdf.find(type, at + 1)) {
+    const std::size_t next = at + type.size();
+    if (next >= pdf.size() || pdf[next] != 's') ++pages;
+  }
+  return pages;
+}
+
 }  // namespace l8

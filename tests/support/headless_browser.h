@@ -20,4 +20,13 @@ bool DumpDom(const std::string& url, std::string* dom, std::string* error);
 bool Screenshot(const std::string& url, const std::string& png_path, int width, int height,
                 std::string* error);
 
+// Prints `url` to a PDF file at `pdf_path` with the page's own print style
+// (no header or footer lines added by the browser). False (with *error) when
+// no file is written.
+bool PrintToPdf(const std::string& url, const std::string& pdf_path, std::string* error);
+
+// The number of pages of a PDF file's bytes as the browser writes them (its
+// page objects), 0 when there are none.
+int PdfPageCount(const std::string& pdf);
+
 }  // namespace l8
