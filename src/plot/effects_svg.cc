@@ -112,6 +112,25 @@ std::string Text(double x, double y, const std::string& attributes, const std::s
   return out + "x=\"" + N(x) + "\" y=\"" + N(y) + "\">" + XmlEscape(text) + "</text>\n";
 }
 
+// The characters of a UTF-8 text (its bytes that do not continue one).
+double CharacterCount(const std::string& text) {
+  double n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// A text that would be wider than `room` at `size` (judged at 0.6 of the
+// size per character) is pressed into that width, so that a long name as
+// read stays whole without running into the next panel.
+std::string FittedText(double x, double y, const std::string& size, double room,
+                       const std::string& text) {
+  std::string attributes = "text-anchor=\"middle\" font-size=\"" + size + "\"";
+  if (CharacterCount(text) * 0.6 * std::stod(size) > room) {
+    attributes += " textLength=\"" + N(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  }
+  return Text(x, y, attributes, text);
+}
+
 class Drawing {
  public:
   explicit Drawing(const PlotValues& v) : v_(v), ticks_(Scale(v)) {}
@@ -228,7 +247,7 @@ std::string Drawing::Factor(const Panel& p, double left, double width) const {
   std::string out = "<g class=\"factor " + std::string(p.pooled ? "pooled" : "active") +
                     "\" data-letter=\"" + XmlEscape(p.letter) + "\">\n";
   out += Text(centre, 114, "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", p.letter);
-  out += Text(centre, 131, "text-anchor=\"middle\" font-size=\"11.5\"", p.name);
+  out += FittedText(centre, 131, "11.5", width - 16, p.name);
   const std::string bar = "stroke=\"" + colour + "\" stroke-width=\"1.3\"";
   for (int l = 0; l < 2; ++l) {
     if (!p.means[l] || p.sd <= 0) continue;
@@ -246,8 +265,7 @@ std::string Drawing::Factor(const Panel& p, double left, double width) const {
              "\" r=\"4.5\" fill=\"" + (p.pooled ? std::string("#ffffff") : colour) +
              "\" stroke=\"" + colour + "\" stroke-width=\"1.8\"/>\n";
     }
-    out += Text(xs[l], kPlotBottom + 18, "text-anchor=\"middle\" font-size=\"" + level_size + "\"",
-                p.level_names[l]);
+    out += FittedText(xs[l], kPlotBottom + 18, level_size, width / 2 - 6, p.level_names[l]);
   }
   if (p.pooled) {
     out += Text(centre, kPlotBottom + 36,
