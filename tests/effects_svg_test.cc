@@ -79,5 +79,29 @@ TEST(EffectsSvgTest, TextsAreEscapedAndAThinDocumentStillDraws) {
   }
 }
 
+// A name as read may be far longer than its panel: it stays whole and is
+// pressed into the panel's width instead of running into the next one.
+TEST(EffectsSvgTest, LongNamesStayWholeWithinTheirPanel) {
+  nlohmann::json doc = ResultsFixture("spld7");
+  doc["experiment"]["factors"][0]["name"] = "CUTTING SPEED OF THE LATHE SPINDLE";
+  doc["experiment"]["factors"][0]["levels"][0] = "120 METRES PER MINUTE";
+  const std::string svg = RenderEffectsSvg(doc);
+  EXPECT_EQ(XmlProblem(svg), "");
+  const auto tag_of = [&](const std::string& text) {
+    const std::size_t end = svg.find(">" + text + "</text>");
+    if (end == std::string::npos) return std::string();
+    return svg.substr(svg.rfind("<text", end), end - svg.rfind("<text", end));
+  };
+  // Five panels of 134.8 units: the name gets 118.8, a level name 61.4.
+  EXPECT_NE(tag_of("CUTTING SPEED OF THE LATHE SPINDLE")
+                .find("textLength=\"118.8\" lengthAdjust=\"spacingAndGlyphs\""),
+            std::string::npos);
+  EXPECT_NE(tag_of("120 METRES PER MINUTE").find("textLength=\"61.4\""), std::string::npos);
+  for (const char* fits : {"FEED RATE", "180M"}) {
+    ASSERT_FALSE(tag_of(fits).empty()) << fits;
+    EXPECT_EQ(tag_of(fits).find("textLength"), std::string::npos) << fits;
+  }
+}
+
 }  // namespace
 }  // namespace l8
