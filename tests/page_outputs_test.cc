@@ -104,6 +104,9 @@ TEST(PageOutputsTest, WholeRunsGiveAVerdictOnlyWhereOneWasReached) {
     const std::string& svg = run.outputs->Contents("e.svg");
     EXPECT_EQ(XmlProblem(svg), "") << c.base;
     EXPECT_NE(svg.find("data-letter=\"F\""), std::string::npos) << c.base;
+    // Without pooling there are no error bars, and the legend shows none.
+    EXPECT_EQ(svg.find("standard deviation of a level average") == std::string::npos,
+              c.status == 1) << c.base;
   }
 }
 

@@ -185,13 +185,18 @@ std::string Drawing::Legend() const {
     out += Marker(x, rows[r], colour, pooled) + Marker(x + 26, rows[r], colour, pooled);
     out += Text(x + 38, rows[r] + 4, "", pooled ? "pooled factor" : "level averages");
   }
+  // A run aborted before pooling has no error bars to explain.
+  const bool bars = std::any_of(v_.panels.begin(), v_.panels.end(),
+                                [](const Panel& p) { return p.sd > 0; });
   const std::string bar = std::string("stroke=\"") + kEffect + "\" stroke-width=\"1.3\"";
   const double y = rows[0], bx = x2 + 13;
-  out += Line(bx, y - 7, bx, y + 7, bar) + Line(bx - 5, y - 7, bx + 5, y - 7, bar) +
-         Line(bx - 5, y + 7, bx + 5, y + 7, bar);
-  std::string sd_words = "\xC2\xB1" "1 standard deviation of a level average";
-  if (v_.sd) sd_words += " (" + FixedDecimals(*v_.sd, 3) + " dB)";
-  out += Text(x2 + 38, y + 4, "", sd_words);
+  if (bars) {
+    out += Line(bx, y - 7, bx, y + 7, bar) + Line(bx - 5, y - 7, bx + 5, y - 7, bar) +
+           Line(bx - 5, y + 7, bx + 5, y + 7, bar);
+    std::string sd_words = "\xC2\xB1" "1 standard deviation of a level average";
+    if (v_.sd) sd_words += " (" + FixedDecimals(*v_.sd, 3) + " dB)";
+    out += Text(x2 + 38, y + 4, "", sd_words);
+  }
   out += Line(x2, rows[1], x2 + 26, rows[1],
               std::string("stroke=\"") + kMeanLine + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
   std::string mean_words = "overall mean";
