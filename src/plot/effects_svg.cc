@@ -119,16 +119,45 @@ double CharacterCount(const std::string& text) {
   return n;
 }
 
-// A text that would be wider than `room` at `size` (judged at 0.6 of the
-// size per character) is pressed into that width, so that a long name as
-// read stays whole without running into the next panel.
+// The width of `text` at font size `size`, judged at 0.6 of the size per
+// character.
+double TextWidth(const std::string& text, double size) {
+  return CharacterCount(text) * 0.6 * size;
+}
+
+// The attributes that press a text wider than `room` into that width, so
+// that a long name as read stays whole without running into the next panel.
+std::string Pressed(const std::string& text, double size, double room) {
+  if (TextWidth(text, size) <= room) return "";
+  return " textLength=\"" + N(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+}
+
 std::string FittedText(double x, double y, const std::string& size, double room,
                        const std::string& text) {
-  std::string attributes = "text-anchor=\"middle\" font-size=\"" + size + "\"";
-  if (CharacterCount(text) * 0.6 * std::stod(size) > room) {
-    attributes += " textLength=\"" + N(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  return Text(x, y, "text-anchor=\"middle\" font-size=\"" + size + "\"" +
+                        Pressed(text, std::stod(size), room), text);
+}
+
+// A factor's name under its letter: one line when it fits its panel, else
+// two smaller lines split at the blank nearest the middle, each pressed into
+// the panel's width should it still be too wide.
+std::string NameText(double centre, double room, const std::string& name) {
+  const std::size_t middle = name.size() / 2;
+  const std::size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
+  std::size_t split = before;
+  const bool after_is_nearer =
+      after != std::string::npos && (before == std::string::npos || after - middle < middle - before);
+  if (after_is_nearer) split = after;
+  if (TextWidth(name, 11.5) <= room || split == std::string::npos) {
+    return FittedText(centre, 131, "11.5", room, name);
   }
-  return Text(x, y, attributes, text);
+  std::string out = "<text text-anchor=\"middle\" font-size=\"10.5\">";
+  const std::string lines[2] = {name.substr(0, split), name.substr(split + 1)};
+  for (int k = 0; k < 2; ++k) {
+    out += "<tspan x=\"" + N(centre) + "\" y=\"" + N(k == 0 ? 125 : 137.5) + "\"" +
+           Pressed(lines[k], 10.5, room) + ">" + XmlEscape(lines[k]) + "</tspan>";
+  }
+  return out + "</text>\n";
 }
 
 class Drawing {
@@ -252,7 +281,7 @@ std::string Drawing::Factor(const Panel& p, double left, double width) const {
   std::string out = "<g class=\"factor " + std::string(p.pooled ? "pooled" : "active") +
                     "\" data-letter=\"" + XmlEscape(p.letter) + "\">\n";
   out += Text(centre, 114, "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", p.letter);
-  out += FittedText(centre, 131, "11.5", width - 16, p.name);
+  out += NameText(centre, width - 16, p.name);
   const std::string bar = "stroke=\"" + colour + "\" stroke-width=\"1.3\"";
   for (int l = 0; l < 2; ++l) {
     if (!p.means[l] || p.sd <= 0) continue;
