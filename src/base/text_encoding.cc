@@ -1,4 +1,5 @@
-// Latin-1 to UTF-8, the UTF-8 check of input texts, clean UTF-8 for markup, and XML escaping.
+// Latin-1 to UTF-8, the UTF-8 check of input texts, clean UTF-8 for markup,
+// and XML escaping.
 #include "base/text_encoding.h"
 
 #include <cstdint>
