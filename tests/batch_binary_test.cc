@@ -191,7 +191,9 @@ TEST_F(BatchBinaryTest, AbortedAndOverflowingRunsStillWriteTheirOutputs) {
     for (const char* file : {"r.json", "r.html", "r.svg"}) fs::remove(start_ / file);
     Outcome run = Run(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
-    if (c.status == 0) EXPECT_EQ(run.err, "") << c.arguments;
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "") << c.arguments;
+    }
     const nlohmann::json doc = nlohmann::json::parse(Get(start_ / "r.json"));
     EXPECT_EQ(doc["aborted"], c.status == 1) << c.arguments;
     EXPECT_NE(Get(start_ / "r.html").find("</html>"), std::string::npos) << c.arguments;
