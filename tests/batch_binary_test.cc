@@ -256,8 +256,9 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
       {"data/SPLD7.PAR --json - --html -", "", 2,
        "l8static: --json and --html are both '-': only one output can go to standard output\n"
        "Run 'l8static --help' to see the command line.\n"},
-      // A fatal stop: with larger-the-better the error is too high.
-      {"data/FILLWT.PAR -s 2 --json r.json", "", 1,
+      // A fatal stop: too high an error aborts the run (its own outputs are
+      // checked below).
+      {"data/FILLWT.PAR -s 2 --json aborted.json", "", 1,
        "l8static: the error of the analysis of variance is 48%, too high to go on: additivity "
        "fails\n",
        true},
@@ -353,6 +354,46 @@ TEST_F(BatchBinaryTest, FatalStopsSayWhyOnStandardErrorWhenTheTranscriptIsOff) {
       EXPECT_TRUE(run.err.size() >= tail.size() &&
                   run.err.compare(run.err.size() - tail.size(), tail.size(), tail) == 0)
           << what << ": " << run.err;
+    }
+  }
+}
+
+// A run that too high an error aborts (status 1), and one whose interval
+// in the characteristic's units overflows a double (status 0), both write
+// their document, page and plot; the first says what it did not compute,
+// the second which interval is null and why.
+TEST_F(BatchBinaryTest, AbortedAndOverflowingRunsStillWriteTheirOutputs) {
+  for (const char* name : {"RESIST.PAR", "RESIST.DAT"}) {
+    Put(start_ / "data" / name, ExampleFile(name));
+  }
+  const std::string outputs = " --json r.json --html r.html --effects-svg r.svg -q";
+  struct Case {
+    std::string arguments;
+    int status;
+  } cases[] = {
+      {"data/FILLWT.PAR -s 2" + outputs, 1},
+      {"data/RESIST.PAR -s 3 --confidence 0.9999" + outputs, 0},
+  };
+  for (const Case& c : cases) {
+    for (const char* file : {"r.json", "r.html", "r.svg"}) fs::remove(start_ / file);
+    Outcome run = Run(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    if (c.status == 0) {
+      EXPECT_EQ(run.err, "") << c.arguments;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(Get(start_ / "r.json"));
+    EXPECT_EQ(doc["aborted"], c.status == 1) << c.arguments;
+    EXPECT_NE(Get(start_ / "r.html").find("</html>"), std::string::npos) << c.arguments;
+    EXPECT_NE(Get(start_ / "r.svg").find("</svg>"), std::string::npos) << c.arguments;
+    if (c.status == 1) {
+      EXPECT_TRUE(doc["optimum"].is_null());
+      EXPECT_NE(Get(start_ / "r.html").find("The run was aborted"), std::string::npos);
+    } else {
+      const nlohmann::json& optimum = doc["statistics"]["optimum"];
+      EXPECT_TRUE(optimum["prediction_interval"].is_null());
+      EXPECT_TRUE(optimum["prediction_interval_db"].is_array());
+      EXPECT_NE(optimum["note"].get<std::string>().find("beyond the range of a double"),
+                std::string::npos);
     }
   }
 }

@@ -187,16 +187,44 @@ TEST(CompanionStatisticsTest, RefusesOptionsOutOfRange) {
   }
 }
 
-TEST(CompanionStatisticsTest, FailsWhenATranslatedEndOverflows) {
-  // Mean type near 3100 dB: 10^(P/10) is beyond the double range.
+TEST(CompanionStatisticsTest, ATranslatedEndBeyondTheDoubleRangeIsNullWithANote) {
+  // Mean type near 3100 dB: 10^(P/10) is beyond the double range, so both
+  // intervals in the characteristic's units are left out; the dB ones stay.
   Inputs i = SevenFactorInputs(SnFromEffects(3100, {0, 1, 1, 1, 1, 1, 1, 1}));
   i.sn_kind = kMean;
   i.pooling.POOLFLAG[7] = true;
+  i.passes = {LevelSet{0, 1, 1, 1, 1, 1, 1, 1}};
   CompanionStatistics stats;
-  const Status status = Compute(i, &stats);
-  EXPECT_EQ(status.lines(), std::vector<std::string>{
-                                "l8static: a value of the companion statistics is beyond "
-                                "the range of numbers"});
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  for (const PredictionStatistics& p : {stats.optimum, stats.passes[0]}) {
+    EXPECT_TRUE(p.confidence_interval_db && p.prediction_interval_db);
+    EXPECT_FALSE(p.confidence_interval || p.prediction_interval);
+    ASSERT_TRUE(p.note);
+    EXPECT_EQ(p.note->rfind("the confidence interval in the characteristic's units and the "
+                            "prediction interval in the characteristic's units reach beyond "
+                            "the range of a double", 0), 0u) << *p.note;
+  }
+  // Far below the range the intervals are finite again: no note.
+  i = SevenFactorInputs(SnFromEffects(30, {0, 1, 1, 1, 1, 1, 1, 1}));
+  i.sn_kind = kMean;
+  i.pooling.POOLFLAG[7] = true;
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  EXPECT_TRUE(stats.optimum.confidence_interval && !stats.optimum.note);
+}
+
+TEST(CompanionStatisticsTest, AnAbortedRunKeepsTheAnalysisBeforePoolingOnly) {
+  Inputs i = InputsFromReference(ReferenceCases()[0]["inputs"]);
+  CompanionStatistics full, aborted;
+  ASSERT_TRUE(Compute(i, &full).ok());
+  ASSERT_TRUE(ComputeAbortedRunStatistics(i.design, i.observations, i.anova, i.options,
+                                          &aborted).ok());
+  EXPECT_TRUE(aborted.aborted);
+  EXPECT_EQ(StatisticsJson(aborted)["before_pooling"], StatisticsJson(full)["before_pooling"]);
+  EXPECT_EQ(StatisticsJson(aborted)["response"], StatisticsJson(full)["response"]);
+  EXPECT_TRUE(aborted.passes.empty());
+  i.options.confidence = 1;
+  EXPECT_FALSE(ComputeAbortedRunStatistics(i.design, i.observations, i.anova, i.options,
+                                           &aborted).ok());
 }
 
 TEST(CharacteristicFromSnTest, EachTypeTranslatesBack) {

@@ -97,6 +97,27 @@ TEST(DesignReaderTest, TextFieldRules) {
   EXPECT_EQ(r.design.NNOISE, 0);
 }
 
+// Beside the cells of the reports the reader keeps every name whole, for
+// the results document.
+TEST(DesignReaderTest, NamesAreAlsoKeptWhole) {
+  std::vector<std::string> items = FiveFactors();
+  items[3] = "TEMPERATURE OF BATH";
+  items[5] = "MEDIUM-LOW";
+  items[8] = "";
+  Read r = ReadFile(File(With(items, {"NOISE", "1", "OPERATOR ON THE SHIFT", "9", "2",
+                                      "DAYTIME", "NIGHT"})));
+  ASSERT_TRUE(r.status.ok());
+  const ExperimentDesign& d = r.design;
+  EXPECT_EQ(d.FACTNAME_WHOLE[1], "TEMPERATURE OF BATH");
+  EXPECT_EQ(d.LEVNAME_WHOLE[1][1], "MEDIUM-LOW");
+  EXPECT_EQ(d.LEVNAME_WHOLE[1][2], "HIGH");
+  EXPECT_EQ(d.FACTNAME_WHOLE[2], "empty");
+  EXPECT_EQ(d.NOISENAME_WHOLE[1], "OPERATOR ON THE SHIFT");
+  EXPECT_EQ(d.NOISENAME[1], "OPERATOR ON ");
+  EXPECT_EQ(d.NOISELEVNAME_WHOLE[6][1], "DAYTIME");
+  EXPECT_EQ(d.NOISELEVNAME[6][1], "DAYTIM");
+}
+
 TEST(DesignReaderTest, NoisePlacement) {
   {  // columns 9 and 6 asked for with five factors: placed in 6 and 7
     Read r = ReadFile(File(With(FiveFactors(), {"NOISE", "2", "SHIFT", "9", "2", "DAY", "NIGHT",

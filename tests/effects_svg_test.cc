@@ -79,5 +79,36 @@ TEST(EffectsSvgTest, TextsAreEscapedAndAThinDocumentStillDraws) {
   }
 }
 
+// A name as read may be far longer than its panel: it stays whole, on two
+// lines and pressed into the panel's width where needed, instead of running
+// into the next panel.
+TEST(EffectsSvgTest, LongNamesStayWholeWithinTheirPanel) {
+  nlohmann::json doc = ResultsFixture("spld7");
+  doc["experiment"]["factors"][0]["name"] = "CUTTING SPEED OF THE LATHE SPINDLE";
+  doc["experiment"]["factors"][1]["name"] = "FEEDRATE-OF-THE-CROSS-SLIDE";
+  doc["experiment"]["factors"][0]["levels"][0] = "120 METRES PER MINUTE";
+  const std::string svg = RenderEffectsSvg(doc);
+  EXPECT_EQ(XmlProblem(svg), "");
+  const auto tag_of = [&](const std::string& text) {
+    const std::size_t end = svg.find(">" + text + "</text>");
+    if (end == std::string::npos) return std::string();
+    return svg.substr(svg.rfind("<text", end), end - svg.rfind("<text", end));
+  };
+  // Five panels of 134.8 units: a name gets 118.8, a level name 61.4. A
+  // name with blanks takes two lines; one without is pressed.
+  EXPECT_NE(svg.find("<text text-anchor=\"middle\" font-size=\"10.5\">"
+                     "<tspan x=\"137.4\" y=\"125.0\">CUTTING SPEED OF</tspan>"
+                     "<tspan x=\"137.4\" y=\"137.5\">THE LATHE SPINDLE</tspan></text>"),
+            std::string::npos);
+  EXPECT_NE(tag_of("FEEDRATE-OF-THE-CROSS-SLIDE")
+                .find("textLength=\"118.8\" lengthAdjust=\"spacingAndGlyphs\""),
+            std::string::npos);
+  EXPECT_NE(tag_of("120 METRES PER MINUTE").find("textLength=\"61.4\""), std::string::npos);
+  for (const char* fits : {"DEPTH OF C", "180M"}) {
+    ASSERT_FALSE(tag_of(fits).empty()) << fits;
+    EXPECT_EQ(tag_of(fits).find("textLength"), std::string::npos) << fits;
+  }
+}
+
 }  // namespace
 }  // namespace l8

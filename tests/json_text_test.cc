@@ -62,16 +62,21 @@ TEST(JsonTextTest, WholeDocumentLayout) {
 
 TEST(JsonTextTest, DocumentTextsAreTrimmedUtf8) {
   struct Case {
-    const char* latin1;
+    const char* read;
     const char* utf8;
   } cases[] = {
       {"  RA ROUGHNESS  ", "RA ROUGHNESS"},
       {"   ", ""},
       {" 120M  ", "120M"},
-      {"\xC4" "TZEN", "\xC3\x84TZEN"},  // Ä
+      {"\xC4" "TZEN", "\xC3\x84TZEN"},  // Ä in Latin-1
       {"\xFF", "\xC3\xBF"},
+      // Valid UTF-8 stays as it is: µm, é.PAR.
+      {" \xC2\xB5m ", "\xC2\xB5m"},
+      {"\xC3\xA9.PAR", "\xC3\xA9.PAR"},
+      // One byte that is not UTF-8 makes the whole text Latin-1.
+      {"\xC3\xA9 \xB5m", "\xC3\x83\xC2\xA9 \xC2\xB5m"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DocumentText(c.latin1), c.utf8) << c.latin1;
+  for (const Case& c : cases) EXPECT_EQ(DocumentText(c.read), c.utf8) << c.read;
 }
 
 }  // namespace

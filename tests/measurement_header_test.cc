@@ -32,6 +32,15 @@ TEST(MeasurementHeaderTest, NameIsCentredAndUnitsPadded) {
   }
 }
 
+TEST(MeasurementHeaderTest, NameAndUnitsAreAlsoKeptWhole) {
+  ItemCursor file("\r\n  SURFACE ROUGHNESS RA\r\nMICROMETRES PER HOUR\r\n");
+  ObservationTable table;
+  ASSERT_TRUE(ReadMeasurementHeader(file, &table).ok());
+  EXPECT_EQ(table.QCNAME, "SURFACE ROUG");
+  EXPECT_EQ(table.QCNAME_WHOLE, "SURFACE ROUGHNESS RA");
+  EXPECT_EQ(table.QCUNITS_WHOLE, "MICROMETRES PER HOUR");
+}
+
 TEST(MeasurementHeaderTest, FileEndingEarlyNamesWhatWasBeingRead) {
   struct Case {
     const char* file;

@@ -140,6 +140,32 @@ void ExpectSettingsOfTheRunLog(const json& doc, const MemoryFileSystem& files,
   }
 }
 
+// A document of a run the verdict aborted: what was computed up to the
+// analysis of variance, null for everything after it.
+void ExpectAbortedDocument(const json& doc, const json& schema) {
+  EXPECT_EQ(SchemaViolations(doc, schema), std::vector<std::string>());
+  EXPECT_EQ(doc["aborted"], true);
+  EXPECT_EQ(doc["anova"]["additivity"], "failure");
+  EXPECT_EQ(doc["anova"]["error_percent"], 48);
+  EXPECT_EQ(doc["runs"].size(), 8u);
+  EXPECT_TRUE(doc["runs"][7]["sn_db"].is_number());
+  for (const char* key : {"sd_factor_db", "pooled_error", "pooling_rule", "optimum", "settings"}) {
+    EXPECT_TRUE(doc[key].is_null()) << key;
+  }
+  for (const json& factor : doc["factors"]) {
+    EXPECT_TRUE(factor["level_means_db"][1].is_number() && factor["ss"].is_number());
+    for (const char* key : {"percent", "f_ratio", "pooled", "optimum_level", "sd_db"}) {
+      EXPECT_TRUE(factor[key].is_null()) << key;
+    }
+  }
+  const json& statistics = doc["statistics"];
+  EXPECT_EQ(statistics["before_pooling"]["factors"].size(), 6u);
+  EXPECT_EQ(statistics["response"]["sn_db"].size(), 6u);
+  for (const char* key : {"after_pooling", "optimum", "passes"}) {
+    EXPECT_TRUE(statistics[key].is_null()) << key;
+  }
+}
+
 TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
   const json schema = ResultsSchema();
   ASSERT_TRUE(schema.is_object());
@@ -159,13 +185,24 @@ TEST(ResultsJsonTest, EveryExampleAndTypeFollowsTheSchemaAndTheReports) {
           {{batch.parameter_file, ExampleFile(batch.parameter_file)},
            {std::string(e.base) + ".DAT", ExampleFile(std::string(e.base) + ".DAT")}},
           {}, options);
+      // FILLWT's larger-the-better error is too high: the run aborts with
+      // status 1 and a document of what it computed. Other stops write none.
+      const bool aborted = std::string(e.base) == "FILLWT" && sn == 2;
       if (run.exit_status != 0) {
-        EXPECT_TRUE(run.outputs->writes().empty()) << what;
+        EXPECT_EQ(run.exit_status, aborted ? 1 : run.exit_status) << what;
+        EXPECT_EQ(run.outputs->writes().empty(), !aborted) << what;
+        if (aborted) ExpectAbortedDocument(json::parse(run.outputs->Contents("r.json")), schema);
         continue;
       }
+      EXPECT_FALSE(aborted) << what;
       ++documents;
       const json doc = json::parse(run.outputs->Contents("r.json"));
       EXPECT_EQ(SchemaViolations(doc, schema), std::vector<std::string>()) << what;
+      EXPECT_EQ(doc["aborted"], false) << what;
+      // Seven factors leave the error no degree of freedom: no verdict.
+      const json& anova = doc["anova"];
+      EXPECT_EQ(anova["additivity"].is_null(), e.factors == 7) << what;
+      EXPECT_EQ(anova["note"].is_string(), e.factors == 7) << what;
       EXPECT_EQ(doc["run"]["date"], "10-23-95");
       EXPECT_EQ(doc["run"]["time"], "14:05");
       EXPECT_EQ(doc["run"]["sn_type"], sn);
@@ -201,6 +238,59 @@ TEST(ResultsJsonTest, InteractiveRunKeepsTheTypedSettingsAndLatin1Texts) {
   EXPECT_EQ(settings["passes"][1]["levels"], json::parse("[1, 2, 1, 2, 1]"));
   EXPECT_EQ(settings["passes"][0]["nominal_db"], settings["passes"][1]["nominal_db"]);
   EXPECT_TRUE(settings["passes"][0]["characteristic"].is_object());
+}
+
+// Names longer than their report cells reach the document, the page and
+// the plot whole; texts that are valid UTF-8 (names, title, file names) stay
+// as they are. The reports keep their cut names.
+TEST(ResultsJsonTest, TextsAreWholeAndValidUtf8StaysAsItIs) {
+  std::string parameter = PlatingParameterFile();
+  const auto replace = [&](std::string* text, const std::string& from, const std::string& to) {
+    text->replace(text->find(from), from.size(), to);
+  };
+  replace(&parameter, "PLATING", "PLACAGE \xC3\xA9PAIS");          // é in UTF-8
+  replace(&parameter, "BATH TEMP", "BATH TEMPERATURE");
+  replace(&parameter, "LOW", "LOW SETTING");
+  replace(&parameter, "OPERATOR", "OPERATOR ON DUTY");
+  replace(&parameter, "NIGHT", "NIGHT SHIFT");
+  std::string measurements = RoughnessMeasurementFile();
+  replace(&measurements, "ROUGHNESS", "SURFACE ROUGHNESS RA");
+  replace(&measurements, "MICRON", "\xC2\xB5m");                   // µm in UTF-8
+  RunOptions options;
+  options.json_path = "r.json";
+  options.html_path = "p.html";
+  options.effects_svg_path = "e.svg";
+  const std::string base = "\xC3\xA9";  // é
+  ScriptedRun run = RunWithOptions({{base + ".PAR", parameter}, {base + ".DAT", measurements}},
+                                   {"", base + ".PAR", "", "1", "0,0,0,0,0", "0,0,0,0,0"},
+                                   options);
+  ASSERT_EQ(run.exit_status, 0);
+  const json doc = json::parse(run.outputs->Contents("r.json"));
+  EXPECT_EQ(SchemaViolations(doc, ResultsSchema()), std::vector<std::string>());
+  EXPECT_EQ(doc["run"]["parameter_file"], "\xC3\xA9.PAR");
+  EXPECT_EQ(doc["experiment"]["title"], "PLACAGE \xC3\xA9PAIS THICKNESS STUDY");
+  EXPECT_EQ(doc["experiment"]["characteristic"], "SURFACE ROUGHNESS RA");
+  EXPECT_EQ(doc["experiment"]["units"], "\xC2\xB5m");
+  EXPECT_EQ(doc["experiment"]["factors"][0]["name"], "BATH TEMPERATURE");
+  EXPECT_EQ(doc["experiment"]["factors"][0]["levels"], json::parse(R"(["LOW SETTING", "HIGH"])"));
+  EXPECT_EQ(doc["experiment"]["noise_factors"][0]["name"], "OPERATOR ON DUTY");
+  EXPECT_EQ(doc["experiment"]["noise_factors"][0]["levels"],
+            json::parse(R"(["DAY", "NIGHT SHIFT"])"));
+  for (const char* output : {"p.html", "e.svg"}) {
+    const std::string text = run.outputs->Contents(output);
+    for (const char* whole : {"BATH TEMPERATURE", "LOW SETTING", "SURFACE ROUGHNESS RA",
+                              "\xC2\xB5m"}) {
+      EXPECT_NE(text.find(whole), std::string::npos) << output << ": " << whole;
+    }
+    EXPECT_EQ(text.find("\xC3\x82\xC2\xB5"), std::string::npos) << output;  // no "Âµ"
+  }
+  const std::vector<std::string> table41 = ReportLines(*run.files, base + "1.OUT");
+  EXPECT_TRUE(std::any_of(table41.begin(), table41.end(), [](const std::string& l) {
+    return l.find("BATH TEMPE") != std::string::npos;
+  }));
+  EXPECT_FALSE(std::any_of(table41.begin(), table41.end(), [](const std::string& l) {
+    return l.find("BATH TEMPER") != std::string::npos;
+  }));
 }
 
 }  // namespace

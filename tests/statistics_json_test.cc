@@ -46,8 +46,8 @@ TEST(StatisticsJsonTest, HoldsExactlyTheDocumentedKeys) {
             (Names{"f_ratio", "letter", "p_value", "percent_pure", "percent_raw", "ss"}));
   EXPECT_EQ(Keys(j["optimum"]),
             (Names{"classic_band_db", "confidence_interval", "confidence_interval_db",
-                   "effective_replications", "levels", "predicted_db", "prediction_interval",
-                   "prediction_interval_db", "t"}));
+                   "effective_replications", "levels", "note", "predicted_db",
+                   "prediction_interval", "prediction_interval_db", "t"}));
   EXPECT_EQ(Keys(j["response"]), (Names{"mean", "sn_db", "std_dev"}));
   EXPECT_EQ(Keys(j["response"]["sn_db"][1]), (Names{"delta", "letter", "levels", "rank"}));
   EXPECT_EQ(j["passes"], json::array());
@@ -65,12 +65,29 @@ TEST(StatisticsJsonTest, WritesNullsAndShortestNumbers) {
   EXPECT_EQ(j["optimum"].dump(),
             R"({"classic_band_db":1.143,"confidence_interval":null,)"
             R"("confidence_interval_db":[-5.25,-1.75],"effective_replications":4.0,)"
-            R"("levels":[0,2],"predicted_db":-3.5,"prediction_interval":null,)"
+            R"("levels":[0,2],"note":null,"predicted_db":-3.5,"prediction_interval":null,)"
             R"("prediction_interval_db":null,"t":12.706204736174707})");
   EXPECT_EQ(j["response"]["std_dev"].dump(), "null");
   EXPECT_EQ(j["response"]["mean"][0].dump(),
             R"({"delta":0.5,"letter":"A","levels":[-3.5,-4.0],"rank":2})");
   EXPECT_EQ(j["confidence"].dump() + " " + j["confirmation_runs"].dump(), "0.95 4");
+}
+
+TEST(StatisticsJsonTest, PredictionNoteAndAbortedRunNulls) {
+  CompanionStatistics s = SmallStatistics();
+  s.optimum.note = "the prediction interval reaches beyond the range of a double";
+  s.passes = {s.optimum};
+  json j = StatisticsJson(s);
+  EXPECT_EQ(j["optimum"]["note"], *s.optimum.note);
+  EXPECT_EQ(j["passes"][0]["note"], *s.optimum.note);
+  // An aborted run has nothing after the analysis before pooling.
+  s.aborted = true;
+  j = StatisticsJson(s);
+  for (const char* key : {"after_pooling", "optimum", "passes"}) {
+    EXPECT_TRUE(j[key].is_null()) << key;
+  }
+  EXPECT_EQ(j["before_pooling"]["factors"].size(), 2u);
+  EXPECT_EQ(j["response"]["sn_db"].size(), 2u);
 }
 
 }  // namespace

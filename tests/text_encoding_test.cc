@@ -21,6 +21,24 @@ TEST(TextEncodingTest, Latin1BytesBecomeTheirCharactersInUtf8) {
   for (const Case& c : cases) EXPECT_EQ(Latin1ToUtf8(c.latin1), c.utf8) << c.utf8;
 }
 
+TEST(TextEncodingTest, InputTextsStayUtf8OnlyWhenEveryByteIsValidUtf8) {
+  struct Case {
+    std::string in, out;
+    bool valid;
+  } cases[] = {
+      {"PLAIN", "PLAIN", true},
+      {"\xC2\xB5m \xE2\x82\xAC \xF0\x9F\x99\x82", "\xC2\xB5m \xE2\x82\xAC \xF0\x9F\x99\x82", true},
+      {"\xB5m", "\xC2\xB5m", false},                    // µm in Latin-1
+      {"\xC3", "\xC3\x83", false},                      // a lone lead byte
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF", false},           // overlong
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80", false},  // a surrogate
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsValidUtf8(c.in), c.valid) << c.in;
+    EXPECT_EQ(InputTextToUtf8(c.in), c.out) << c.in;
+  }
+}
+
 TEST(TextEncodingTest, CleanUtf8ReplacesControlsAndBrokenSequences) {
   const std::string fffd = "\xEF\xBF\xBD";
   struct Case {

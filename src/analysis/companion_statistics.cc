@@ -132,13 +132,51 @@ struct PredictionContext {
   float classic_band_db = 0;
 };
 
-// The ends of a dB interval in the characteristic's units, the smaller first.
+bool Finite(const Interval& v) { return std::isfinite(v[0]) && std::isfinite(v[1]); }
+
+// The ends of a dB interval in the characteristic's units, the smaller
+// first; null without a translation.
 std::optional<Interval> Translate(const PredictionContext& c, const std::optional<Interval>& db) {
   if (!db) return std::nullopt;
   const std::optional<double> lo = CharacteristicFromSn(c.sn_kind, c.yideal, c.ymax, (*db)[0]);
   const std::optional<double> hi = CharacteristicFromSn(c.sn_kind, c.yideal, c.ymax, (*db)[1]);
   if (!lo || !hi) return std::nullopt;
   return Interval{std::min(*lo, *hi), std::max(*lo, *hi)};
+}
+
+// Leaves *interval null when an end is beyond the range of a double, adding
+// its name to *dropped.
+void DropUnbounded(const char* name, std::optional<Interval>* interval, std::string* dropped) {
+  if (!*interval || Finite(**interval)) return;
+  interval->reset();
+  *dropped += (dropped->empty() ? "the " : " and the ") + std::string(name);
+}
+
+// The t intervals of `p` about the pooled error, in dB and in the
+// characteristic's units. An interval with an end beyond the range of a
+// double (a confidence very close to 1 with few error degrees of freedom)
+// is left null, and the note names it.
+void AddIntervals(const PredictionContext& c, PredictionStatistics* p) {
+  const double v = *c.error_ms;
+  const double n = p->effective_replications;
+  const double ci = *c.t * std::sqrt(v / n);
+  const double pi = *c.t * std::sqrt(v * (1.0 / n + 1.0 / c.confirmation_runs));
+  p->confidence_interval_db = Interval{p->predicted_db - ci, p->predicted_db + ci};
+  p->prediction_interval_db = Interval{p->predicted_db - pi, p->predicted_db + pi};
+  std::string dropped;
+  DropUnbounded("confidence interval in dB", &p->confidence_interval_db, &dropped);
+  DropUnbounded("prediction interval in dB", &p->prediction_interval_db, &dropped);
+  p->confidence_interval = Translate(c, p->confidence_interval_db);
+  p->prediction_interval = Translate(c, p->prediction_interval_db);
+  DropUnbounded("confidence interval in the characteristic's units", &p->confidence_interval,
+                &dropped);
+  DropUnbounded("prediction interval in the characteristic's units", &p->prediction_interval,
+                &dropped);
+  if (dropped.empty()) return;
+  const bool several = dropped.find(" and the ") != std::string::npos;
+  p->note = dropped + (several ? " reach" : " reaches") +
+            " beyond the range of a double (the confidence is too close to 1 for the error "
+            "degrees of freedom), so " + (several ? "they are" : "it is") + " null";
 }
 
 // The prediction for `set`: the mean S/N plus the effect of every unpooled
@@ -157,16 +195,7 @@ PredictionStatistics Predict(const PredictionContext& c, const LevelSet& set) {
   p.effective_replications = kRuns / (1.0 + counted);
   p.classic_band_db = c.classic_band_db;
   p.t = c.t;
-  if (c.t && c.error_ms) {
-    const double v = *c.error_ms;
-    const double n = p.effective_replications;
-    const double ci = *c.t * std::sqrt(v / n);
-    const double pi = *c.t * std::sqrt(v * (1.0 / n + 1.0 / c.confirmation_runs));
-    p.confidence_interval_db = Interval{p.predicted_db - ci, p.predicted_db + ci};
-    p.prediction_interval_db = Interval{p.predicted_db - pi, p.predicted_db + pi};
-  }
-  p.confidence_interval = Translate(c, p.confidence_interval_db);
-  p.prediction_interval = Translate(c, p.prediction_interval_db);
+  if (c.t && c.error_ms) AddIntervals(c, &p);
   return p;
 }
 
@@ -215,9 +244,7 @@ void RunMoments(const ObservationTable& observations, std::array<double, 9>* mea
 }
 
 bool Finite(const std::optional<double>& v) { return !v || std::isfinite(*v); }
-bool Finite(const std::optional<Interval>& v) {
-  return !v || (std::isfinite((*v)[0]) && std::isfinite((*v)[1]));
-}
+bool Finite(const std::optional<Interval>& v) { return !v || Finite(*v); }
 
 bool Finite(const ErrorAnalysis& e) {
   if (!std::isfinite(e.error_ss) || !Finite(e.error_ms) || !Finite(e.error_percent_pure)) {
@@ -287,6 +314,30 @@ void BuildResponseTables(const ExperimentDesign& design, const ObservationTable&
   if (std_devs) s->response_std_dev = ResponseTable(design, *std_devs);
 }
 
+// The options of every interval, checked and kept in *s.
+Status CheckOptions(const StatisticsOptions& options, CompanionStatistics* s) {
+  if (!(options.confidence > 0.0 && options.confidence < 1.0)) {
+    return Status::Error(
+        "l8static: the confidence of the intervals must lie strictly between 0 and 1");
+  }
+  if (options.confirmation_runs < 1) {
+    return Status::Error("l8static: the prediction interval needs at least one confirmation run");
+  }
+  s->confidence = options.confidence;
+  s->confirmation_runs = options.confirmation_runs;
+  return Status::Ok();
+}
+
+// Hands `s` over to *out when every value in it is a finite number.
+Status Finish(CompanionStatistics&& s, CompanionStatistics* out) {
+  if (!Finite(s)) {
+    return Status::Error(
+        "l8static: a value of the companion statistics is beyond the range of numbers");
+  }
+  *out = std::move(s);
+  return Status::Ok();
+}
+
 }  // namespace
 
 std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax, double p) {
@@ -312,16 +363,8 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const StatisticsOptions& options, CompanionStatistics* out) {
   const int nfact = design.NFACT;
   assert(nfact >= 1 && nfact <= kColumns);
-  if (!(options.confidence > 0.0 && options.confidence < 1.0)) {
-    return Status::Error(
-        "l8static: the confidence of the intervals must lie strictly between 0 and 1");
-  }
-  if (options.confirmation_runs < 1) {
-    return Status::Error("l8static: the prediction interval needs at least one confirmation run");
-  }
   CompanionStatistics s;
-  s.confidence = options.confidence;
-  s.confirmation_runs = options.confirmation_runs;
+  L8_RETURN_IF_ERROR(CheckOptions(options, &s));
   const SnModel model = BuildSnModel(anova.SN);
 
   AnalyseVariance(model, design, pooling, &s);
@@ -342,13 +385,22 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
   for (const LevelSet& set : passes) s.passes.push_back(Predict(context, set));
 
   BuildResponseTables(design, observations, anova, &s);
+  return Finish(std::move(s), out);
+}
 
-  if (!Finite(s)) {
-    return Status::Error(
-        "l8static: a value of the companion statistics is beyond the range of numbers");
-  }
-  *out = std::move(s);
-  return Status::Ok();
+Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
+                                   const ObservationTable& observations,
+                                   const AnovaResult& anova, const StatisticsOptions& options,
+                                   CompanionStatistics* out) {
+  assert(design.NFACT >= 1 && design.NFACT <= kColumns);
+  CompanionStatistics s;
+  L8_RETURN_IF_ERROR(CheckOptions(options, &s));
+  s.aborted = true;
+  // No factor was pooled: only the analysis before pooling is kept.
+  AnalyseVariance(BuildSnModel(anova.SN), design, PoolingDecision(), &s);
+  s.after_pooling = ErrorAnalysis();
+  BuildResponseTables(design, observations, anova, &s);
+  return Finish(std::move(s), out);
 }
 
 }  // namespace l8

@@ -60,6 +60,10 @@ struct PredictionStatistics {
   std::optional<Interval> confidence_interval;     // the dB ends in the characteristic's units
   std::optional<Interval> prediction_interval;     // null for S/N type 5 or without t
   float classic_band_db = 0;            // SDPRED of the run, as the reports print it from
+  // Why an interval with a t quantile is null, in words: an end beyond the
+  // range of a double (a very high confidence with few error degrees of
+  // freedom); null when no interval was dropped.
+  std::optional<std::string> note;
 };
 
 // One row of a response table: a factor's two level averages.
@@ -71,6 +75,9 @@ struct ResponseRow {
 };
 
 struct CompanionStatistics {
+  // The run was aborted after the analysis of variance (too high an error):
+  // after_pooling, optimum and passes hold nothing.
+  bool aborted = false;
   double confidence = 0.95;        // 1 - alpha of every t interval
   int confirmation_runs = 4;       // r of the prediction intervals
   ErrorAnalysis before_pooling;    // error from the columns without a control factor
@@ -97,16 +104,25 @@ std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax
 // observations.YMEASURED[1..8][1..NOBS], YIDEAL and YMAX, the levels of each
 // settings pass, and the options. Values that have no meaning in the run
 // (no error degree of freedom, an error mean square of 0, type 5
-// translation) are null. REQUIRES: design.NFACT in 1 .. 7, every level of
-// `passes` in 0 .. 2, YMEASURED rows holding NOBS values. Fails with one
+// translation, an interval end beyond the range of a double, with the
+// prediction's note) are null. REQUIRES: design.NFACT in 1 .. 7, every level
+// of `passes` in 0 .. 2, YMEASURED rows holding NOBS values. Fails with one
 // error line when an option is out of range (confidence not strictly
-// between 0 and 1, fewer than one confirmation run), or a result is not a
-// finite number (for instance an interval end beyond the double range once
-// translated into the characteristic).
+// between 0 and 1, fewer than one confirmation run), or a result that is
+// never left out is not a finite number.
 Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
                                   const AnovaResult& anova, const PoolingDecision& pooling,
                                   const std::vector<LevelSet>& passes,
                                   const StatisticsOptions& options, CompanionStatistics* out);
+
+// The statistics of a run aborted after the analysis of variance: the
+// options, before_pooling and the response tables as above, from anova.SN
+// and the observations; `aborted` set, after_pooling, optimum and passes
+// empty. Fails as ComputeCompanionStatistics does.
+Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
+                                   const ObservationTable& observations,
+                                   const AnovaResult& anova, const StatisticsOptions& options,
+                                   CompanionStatistics* out);
 
 }  // namespace l8

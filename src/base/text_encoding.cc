@@ -1,4 +1,5 @@
-// Latin-1 to UTF-8, clean UTF-8 for markup, and XML escaping.
+// Latin-1 to UTF-8, the UTF-8 check of input texts, clean UTF-8 for markup,
+// and XML escaping.
 #include "base/text_encoding.h"
 
 #include <cstdint>
@@ -57,6 +58,21 @@ std::string Latin1ToUtf8(std::string_view latin1) {
     }
   }
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    uint32_t code = 0;
+    const std::size_t length = DecodeAt(text, i, &code);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string InputTextToUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : Latin1ToUtf8(text);
 }
 
 std::string CleanUtf8(std::string_view utf8) {

@@ -55,6 +55,7 @@ Status ReadControlFactor(ItemCursor& file, int i, DesignReading* reading) {
   std::string name;
   L8_RETURN_IF_ERROR(file.NextText(&name, "the name of " + factor));
   if (name.empty()) name = "empty";
+  d->FACTNAME_WHOLE[i] = name;
   d->FACTNAME[i] = Padded("  " + LeftText(name, 10), 12);
   Echo(reading).Text(d->FACTNAME[i]).Tab(20).Text("! NAME OF CONTROL FACTOR ").Number(i);
 
@@ -75,6 +76,7 @@ Status ReadControlFactor(ItemCursor& file, int i, DesignReading* reading) {
   for (int k = 1; k <= levels; ++k) {
     std::string level;
     L8_RETURN_IF_ERROR(file.NextText(&level, LevelOf(k, factor)));
+    d->LEVNAME_WHOLE[i][k] = level;
     d->LEVNAME[i][k] = Padded(LeftText(level, 6), 6);
     Echo(reading).Text(d->LEVNAME[i][k]).Tab(20).Text("! NAME OF LEVEL ").Number(k)
         .Text(" OF CONTROL FACTOR ").Number(i);
@@ -118,6 +120,7 @@ Status ReadNoiseFactor(ItemCursor& file, int j, int* placed, DesignReading* read
   L8_RETURN_IF_ERROR(file.NextInteger(&column, "the column of " + factor));
   Echo(reading).Integer(column).Tab(20).Text("! COLUMN NUMBER ASSIGNED TO NOISE FACTOR ")
       .Number(j);
+  d->NOISENAME_WHOLE[j] = name;
   d->NOISENAME[j] = Padded(LeftText(name, 12), 12);
   L8_RETURN_IF_ERROR(PlaceNoiseFactor(file, j, column, placed, d));
 
@@ -144,6 +147,7 @@ Status ReadNoiseFactor(ItemCursor& file, int j, int* placed, DesignReading* read
     L8_RETURN_IF_ERROR(file.NextText(&level, LevelOf(k, factor)));
     std::string& stored = d->NOISELEVNAME[d->NOISECOL[j]][k];
     stored = Padded(LeftText(level, 6), 6);
+    d->NOISELEVNAME_WHOLE[d->NOISECOL[j]][k] = level;
     Echo(reading).Text(stored).Tab(20).Text("! NAME OF NOISE LEVEL ").Number(k)
         .Text(" OF NOISE FACTOR ").Integer(d->NOISECOL[j]);
   }

@@ -36,6 +36,15 @@ struct ExperimentDesign {
   int16_t NOISECOMB = 0;  // number of noise conditions (product of the levels)
   int16_t NOISEMULT = 0;  // 100 when NOISECOMB > 9, else 10
   int16_t LOGCOLS = 0;    // columns shown in a log row with noise factors
+
+  // The names as read, whole and unpadded (the fields above are cut to the
+  // report cells), for the results document: each control factor's name
+  // ("empty" for an empty one) and level names by column, each noise
+  // factor's name by j and its level names by column.
+  std::array<std::string, kMaxColumns + 1> FACTNAME_WHOLE;
+  std::array<std::array<std::string, 4>, kMaxColumns + 1> LEVNAME_WHOLE;
+  std::array<std::string, 4> NOISENAME_WHOLE;
+  std::array<std::array<std::string, 4>, kMaxColumns + 1> NOISELEVNAME_WHOLE;
 };
 
 }  // namespace l8

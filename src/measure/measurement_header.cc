@@ -22,6 +22,7 @@ Status NextNonEmptyText(ItemCursor& file, std::string* text, std::string_view wh
 Status ReadMeasurementHeader(ItemCursor& file, ObservationTable* table) {
   std::string name;
   L8_RETURN_IF_ERROR(NextNonEmptyText(file, &name, "the name of the quality characteristic"));
+  table->QCNAME_WHOLE = name;
   name = LeftText(name, 12);
   // Centred by leading blanks: half the free width, halves to even.
   const int lead = static_cast<int>(RoundHalfEven((12.0 - name.size()) / 2.0));
@@ -29,6 +30,7 @@ Status ReadMeasurementHeader(ItemCursor& file, ObservationTable* table) {
 
   std::string units;
   L8_RETURN_IF_ERROR(NextNonEmptyText(file, &units, "the units of the quality characteristic"));
+  table->QCUNITS_WHOLE = units;
   table->QCUNITS = LeftText(" " + units + std::string(12, ' '), 12);
   return Status::Ok();
 }

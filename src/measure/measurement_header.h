@@ -9,7 +9,8 @@
 namespace l8 {
 
 // Header phase: reads the name and units of the quality characteristic
-// (empty fields before each are skipped) into QCNAME and QCUNITS. Fails with
+// (empty fields before each are skipped) into QCNAME and QCUNITS, cut to
+// their report cells, and whole into QCNAME_WHOLE and QCUNITS_WHOLE. Fails with
 // an error naming the file and the item when the file ends first.
 Status ReadMeasurementHeader(ItemCursor& file, ObservationTable* table);
 

@@ -12,6 +12,10 @@ namespace l8 {
 struct ObservationTable {
   std::string QCNAME;   // quality-characteristic name, centred, 12 characters
   std::string QCUNITS;  // a blank and the units, padded to 12 characters
+  // The name and the units as read, whole and uncentred, for the results
+  // document.
+  std::string QCNAME_WHOLE;
+  std::string QCUNITS_WHOLE;
   float NOBS = 0;       // observations per run: a whole number from 1 up
   float YIDEALIN = 0;   // the ideal value as read
   float YIDEAL = 0;     // ideal value in force: YIDEALIN for smaller-the-better, else 0

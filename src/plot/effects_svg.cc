@@ -112,6 +112,54 @@ std::string Text(double x, double y, const std::string& attributes, const std::s
   return out + "x=\"" + N(x) + "\" y=\"" + N(y) + "\">" + XmlEscape(text) + "</text>\n";
 }
 
+// The characters of a UTF-8 text (its bytes that do not continue one).
+double CharacterCount(const std::string& text) {
+  double n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The width of `text` at font size `size`, judged at 0.6 of the size per
+// character.
+double TextWidth(const std::string& text, double size) {
+  return CharacterCount(text) * 0.6 * size;
+}
+
+// The attributes that press a text wider than `room` into that width, so
+// that a long name as read stays whole without running into the next panel.
+std::string Pressed(const std::string& text, double size, double room) {
+  if (TextWidth(text, size) <= room) return "";
+  return " textLength=\"" + N(room) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+}
+
+std::string FittedText(double x, double y, const std::string& size, double room,
+                       const std::string& text) {
+  return Text(x, y, "text-anchor=\"middle\" font-size=\"" + size + "\"" +
+                        Pressed(text, std::stod(size), room), text);
+}
+
+// A factor's name under its letter: one line when it fits its panel, else
+// two smaller lines split at the blank nearest the middle, each pressed into
+// the panel's width should it still be too wide.
+std::string NameText(double centre, double room, const std::string& name) {
+  const std::size_t middle = name.size() / 2;
+  const std::size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
+  std::size_t split = before;
+  const bool after_is_nearer =
+      after != std::string::npos && (before == std::string::npos || after - middle < middle - before);
+  if (after_is_nearer) split = after;
+  if (TextWidth(name, 11.5) <= room || split == std::string::npos) {
+    return FittedText(centre, 131, "11.5", room, name);
+  }
+  std::string out = "<text text-anchor=\"middle\" font-size=\"10.5\">";
+  const std::string lines[2] = {name.substr(0, split), name.substr(split + 1)};
+  for (int k = 0; k < 2; ++k) {
+    out += "<tspan x=\"" + N(centre) + "\" y=\"" + N(k == 0 ? 125 : 137.5) + "\"" +
+           Pressed(lines[k], 10.5, room) + ">" + XmlEscape(lines[k]) + "</tspan>";
+  }
+  return out + "</text>\n";
+}
+
 class Drawing {
  public:
   explicit Drawing(const PlotValues& v) : v_(v), ticks_(Scale(v)) {}
@@ -166,13 +214,18 @@ std::string Drawing::Legend() const {
     out += Marker(x, rows[r], colour, pooled) + Marker(x + 26, rows[r], colour, pooled);
     out += Text(x + 38, rows[r] + 4, "", pooled ? "pooled factor" : "level averages");
   }
+  // A run aborted before pooling has no error bars to explain.
+  const bool bars = std::any_of(v_.panels.begin(), v_.panels.end(),
+                                [](const Panel& p) { return p.sd > 0; });
   const std::string bar = std::string("stroke=\"") + kEffect + "\" stroke-width=\"1.3\"";
   const double y = rows[0], bx = x2 + 13;
-  out += Line(bx, y - 7, bx, y + 7, bar) + Line(bx - 5, y - 7, bx + 5, y - 7, bar) +
-         Line(bx - 5, y + 7, bx + 5, y + 7, bar);
-  std::string sd_words = "\xC2\xB1" "1 standard deviation of a level average";
-  if (v_.sd) sd_words += " (" + FixedDecimals(*v_.sd, 3) + " dB)";
-  out += Text(x2 + 38, y + 4, "", sd_words);
+  if (bars) {
+    out += Line(bx, y - 7, bx, y + 7, bar) + Line(bx - 5, y - 7, bx + 5, y - 7, bar) +
+           Line(bx - 5, y + 7, bx + 5, y + 7, bar);
+    std::string sd_words = "\xC2\xB1" "1 standard deviation of a level average";
+    if (v_.sd) sd_words += " (" + FixedDecimals(*v_.sd, 3) + " dB)";
+    out += Text(x2 + 38, y + 4, "", sd_words);
+  }
   out += Line(x2, rows[1], x2 + 26, rows[1],
               std::string("stroke=\"") + kMeanLine + "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
   std::string mean_words = "overall mean";
@@ -228,7 +281,7 @@ std::string Drawing::Factor(const Panel& p, double left, double width) const {
   std::string out = "<g class=\"factor " + std::string(p.pooled ? "pooled" : "active") +
                     "\" data-letter=\"" + XmlEscape(p.letter) + "\">\n";
   out += Text(centre, 114, "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"", p.letter);
-  out += Text(centre, 131, "text-anchor=\"middle\" font-size=\"11.5\"", p.name);
+  out += NameText(centre, width - 16, p.name);
   const std::string bar = "stroke=\"" + colour + "\" stroke-width=\"1.3\"";
   for (int l = 0; l < 2; ++l) {
     if (!p.means[l] || p.sd <= 0) continue;
@@ -246,8 +299,7 @@ std::string Drawing::Factor(const Panel& p, double left, double width) const {
              "\" r=\"4.5\" fill=\"" + (p.pooled ? std::string("#ffffff") : colour) +
              "\" stroke=\"" + colour + "\" stroke-width=\"1.8\"/>\n";
     }
-    out += Text(xs[l], kPlotBottom + 18, "text-anchor=\"middle\" font-size=\"" + level_size + "\"",
-                p.level_names[l]);
+    out += FittedText(xs[l], kPlotBottom + 18, level_size, width / 2 - 6, p.level_names[l]);
   }
   if (p.pooled) {
     out += Text(centre, kPlotBottom + 36,

@@ -21,7 +21,10 @@ namespace l8 {
 // "overall_mean_db", "sd_factor_db" and "factors" (level_means_db, sd_db,
 // pooled). Every control factor gets one <g class="factor"
 // data-letter="A"> holding its panel texts, error bars, line and markers,
-// pooled ones included. Missing members leave their part out; never fails.
+// pooled ones included. A name too wide for its panel takes two lines
+// (<tspan>s split at a blank), and a text still too wide is pressed into
+// the panel with textLength. Missing members (the nulls of an aborted run
+// among them: no error bars then) leave their part out; never fails.
 std::string RenderEffectsSvg(const nlohmann::json& results);
 
 }  // namespace l8

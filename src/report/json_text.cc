@@ -98,11 +98,11 @@ double SingleNumber(float value) {
   return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
-std::string DocumentText(std::string_view latin1) {
-  const std::size_t start = latin1.find_first_not_of(' ');
+std::string DocumentText(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return "";
-  const std::size_t end = latin1.find_last_not_of(' ');
-  return Latin1ToUtf8(latin1.substr(start, end - start + 1));
+  const std::size_t end = text.find_last_not_of(' ');
+  return InputTextToUtf8(text.substr(start, end - start + 1));
 }
 
 std::string JsonText(const nlohmann::json& document) {

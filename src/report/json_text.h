@@ -19,9 +19,10 @@ namespace l8 {
 double SingleNumber(float value);
 
 // A text of an input file or a report as a document text: the blanks the
-// reports pad with dropped at both ends, each byte taken as a Latin-1
-// character and encoded as UTF-8.
-std::string DocumentText(std::string_view latin1);
+// reports pad with dropped at both ends, kept as it is when its bytes are
+// valid UTF-8, else each byte taken as a Latin-1 character and encoded as
+// UTF-8 (InputTextToUtf8).
+std::string DocumentText(std::string_view text);
 
 // The document as text, indented by two blanks, ending with a line end. An
 // array of numbers, texts and nulls stands on one line. Every number is

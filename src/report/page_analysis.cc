@@ -164,7 +164,8 @@ std::string AnovaSection(const Json& results) {
   std::string out = "<section id=\"anova\">\n<h2>Analysis of variance of the S/N ratio</h2>\n";
   out += "<p>Sums of squares in dB\xC2\xB2; each factor has one degree of freedom. Raw % is the "
          "share of the total sum of squares, pure % deducts the error mean square.</p>\n";
-  out += BeforePooling(results, factors) + AfterPooling(results, factors);
+  out += BeforePooling(results, factors);
+  if (!RunAborted(results)) out += AfterPooling(results, factors);
   const std::string rule = TextOf(Field(results, "pooling_rule"));
   if (!rule.empty()) out += "<p class=\"rule\"><strong>Pooling rule.</strong> " + XmlEscape(rule) + "</p>\n";
   return out + "</section>\n";

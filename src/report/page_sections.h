@@ -49,6 +49,10 @@ std::string CharacteristicLabel(const nlohmann::json& results);
 // variation, the standard deviation over the mean.
 std::string TranslatedLabel(const nlohmann::json& results);
 
+// True when the document says the run was aborted at the verdict on
+// additivity: it holds nothing computed after the analysis of variance.
+bool RunAborted(const nlohmann::json& results);
+
 // A confidence level as a percentage text: 0.95 gives "95 %".
 std::string ConfidenceText(const nlohmann::json& results);
 

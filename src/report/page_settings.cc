@@ -110,6 +110,10 @@ std::string SettingsSection(const Json& results) {
   std::string out = "<section id=\"settings\">\n<h2>Settings tried</h2>\n";
   const Json& settings = Field(results, "settings");
   const Json& passes = Field(settings, "passes");
+  if (RunAborted(results)) {
+    return out + "<p>No settings were tried: the run was aborted before the optimum.</p>\n"
+                 "</section>\n";
+  }
   if (!settings.is_object()) {
     return out + "<p>No settings were tried: the run had no nominal levels.</p>\n</section>\n";
   }

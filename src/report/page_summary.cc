@@ -11,6 +11,22 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  }
+  return text;
+}
+
+// Why an aborted run ends where it does, after the verdict.
+std::string AbortedNote() {
+  return "<p class=\"verdict aborted\"><strong>The run was aborted</strong> after the analysis "
+         "of variance: the error is too high for the main effects to be taken as additive "
+         "(some factors interact strongly, or an important factor is not in the experiment). "
+         "No factor was pooled, and no optimum, prediction or settings were computed; the "
+         "reports end at the verdict.</p>\n";
+}
+
 std::string Fact(const std::string& term, const std::string& value) {
   if (value.empty()) return "";
   return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
@@ -40,11 +56,18 @@ std::string Facts(const Json& results) {
          Fact("Ideal value", ideal) + Fact("Run", when) + Fact("Input files", files) + "</dl>\n";
 }
 
+// The verdict on additivity; without one, the document's reason why it
+// cannot be given.
 std::string Verdict(const Json& results) {
   const Json& anova = Field(results, "anova");
   const std::string word = TextOf(Field(anova, "additivity"));
   const std::optional<double> percent = NumberOf(Field(anova, "error_percent"));
-  if (word.empty()) return "";
+  if (word.empty()) {
+    const std::string why = TextOf(Field(anova, "note"));
+    if (why.empty()) return "";
+    return "<p class=\"verdict\">Additivity of the main effects: <strong>not judged</strong>. " +
+           XmlEscape(Capitalised(why)) + ".</p>\n";
+  }
   std::string text = "<p class=\"verdict\">Additivity of the main effects: <strong>" +
                      XmlEscape(word) + "</strong>";
   if (percent) {
@@ -138,16 +161,22 @@ std::string PredictionTable(const Json& results) {
 
 }  // namespace
 
+bool RunAborted(const Json& results) { return FlagOf(Field(results, "aborted")); }
+
 std::string SummarySection(const Json& results) {
   std::string title = TextOf(Field(Field(results, "experiment"), "title"));
   if (title.empty()) title = "L8 parameter-design experiment";
   std::string out = "<section id=\"summary\">\n<h1>" + XmlEscape(title) + "</h1>\n";
   out += "<p class=\"lead\">Taguchi static parameter design on the L8 orthogonal array</p>\n";
   out += Facts(results) + Verdict(results);
+  if (RunAborted(results)) return out + AbortedNote() + "</section>\n";
   out += "<div class=\"pair\">\n" + OptimumTable(ReadPageFactors(results)) +
          "<div class=\"prediction\">" + PredictionTable(results) + "</div>\n</div>\n";
-  const Json& note = Field(Field(Field(results, "statistics"), "after_pooling"), "note");
-  if (!TextOf(note).empty()) out += "<p class=\"note\">" + XmlEscape(TextOf(note)) + "</p>\n";
+  const Json& statistics = Field(results, "statistics");
+  for (const Json* note : {&Field(Field(statistics, "after_pooling"), "note"),
+                           &Field(Field(statistics, "optimum"), "note")}) {
+    if (!TextOf(*note).empty()) out += "<p class=\"note\">" + XmlEscape(TextOf(*note)) + "</p>\n";
+  }
   return out + "</section>\n";
 }
 

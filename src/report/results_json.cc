@@ -35,22 +35,24 @@ json ExperimentSection(const ExperimentDesign& d, const ObservationTable& obs) {
   json factors = json::array();
   for (int i = 1; i <= d.NFACT; ++i) {
     factors.push_back({{"letter", DocumentText(d.FACTCHAR[i])},
-                       {"name", DocumentText(d.FACTNAME[i])},
+                       {"name", DocumentText(d.FACTNAME_WHOLE[i])},
                        {"column", i},
-                       {"levels", {DocumentText(d.LEVNAME[i][1]), DocumentText(d.LEVNAME[i][2])}}});
+                       {"levels", {DocumentText(d.LEVNAME_WHOLE[i][1]),
+                                   DocumentText(d.LEVNAME_WHOLE[i][2])}}});
   }
   json noise = json::array();
   for (int j = 1; j <= d.NNOISE; ++j) {
     const int column = d.NOISECOL[j];
     json levels = json::array();
     for (int k = 1; k <= d.NOISELEVELS[j] && k <= 3; ++k) {
-      levels.push_back(DocumentText(d.NOISELEVNAME[column][k]));
+      levels.push_back(DocumentText(d.NOISELEVNAME_WHOLE[column][k]));
     }
-    noise.push_back({{"name", DocumentText(d.NOISENAME[j])}, {"column", column}, {"levels", levels}});
+    noise.push_back(
+        {{"name", DocumentText(d.NOISENAME_WHOLE[j])}, {"column", column}, {"levels", levels}});
   }
   return {{"title", DocumentText(d.TITLE)},
-          {"characteristic", DocumentText(obs.QCNAME)},
-          {"units", DocumentText(obs.QCUNITS)},
+          {"characteristic", DocumentText(obs.QCNAME_WHOLE)},
+          {"units", DocumentText(obs.QCUNITS_WHOLE)},
           {"observations_per_run", static_cast<int>(obs.NOBS)},
           {"ideal", Single(obs.YIDEALIN)},
           {"ideal_in_force", Single(obs.YIDEAL)},
@@ -75,6 +77,11 @@ json RunsSection(const L8Array& l8, const ObservationTable& obs, const AnovaResu
   return runs;
 }
 
+// `value`, or null in an aborted run (computed after the abort).
+json AfterTheVerdict(const ResultsRecords& r, json value) {
+  return r.aborted ? json(nullptr) : value;
+}
+
 json FactorsSection(const ResultsRecords& r) {
   const ExperimentDesign& d = *r.design;
   const AnovaResult& a = *r.anova;
@@ -87,11 +94,11 @@ json FactorsSection(const ResultsRecords& r) {
                                            Single(r.before_pooling->MEANFACT[i][2])}},
                        {"ss", Single(a.FACTSQ[i])},
                        {"ms", Single(a.MEANSQFACT[i])},
-                       {"percent", a.PCTFACT[i]},
-                       {"f_ratio", f_ratio},
-                       {"pooled", static_cast<bool>(r.pooling->POOLFLAG[i])},
-                       {"optimum_level", a.OPTLEV[i]},
-                       {"sd_db", Single(r.pooling->SDFACT[i])}});
+                       {"percent", AfterTheVerdict(r, a.PCTFACT[i])},
+                       {"f_ratio", AfterTheVerdict(r, f_ratio)},
+                       {"pooled", AfterTheVerdict(r, static_cast<bool>(r.pooling->POOLFLAG[i]))},
+                       {"optimum_level", AfterTheVerdict(r, a.OPTLEV[i])},
+                       {"sd_db", AfterTheVerdict(r, Single(r.pooling->SDFACT[i]))}});
   }
   return factors;
 }
@@ -105,14 +112,25 @@ const char* AdditivityWord(Additivity verdict) {
   return "";
 }
 
+// The verdict needs an error to weigh the factors against: with every
+// column carrying a control factor it cannot be given (the reports still
+// print their classic line).
 json AnovaSection(const AnovaResult& before) {
+  const bool judged = before.DOFERR > 0;
+  json note = nullptr;
+  if (!judged) {
+    note = "every column of the array carries a control factor, so no degree of freedom is "
+           "left for the error: the additivity of the main effects cannot be judged";
+  }
   return {{"total_ss", Single(before.TOTSUMSQ)},
           {"factor_ss", Single(before.TOTFACTSQ)},
           {"error_ss", Single(std::fabs(before.ERRSQ))},
           {"error_dof", before.DOFERR},
           {"error_ms", Single(before.MEANSQERR)},
           {"error_percent", Single(ErrorPercent(before.ERRRATIO))},
-          {"additivity", AdditivityWord(JudgeAdditivity(before.ERRRATIO))}};
+          {"additivity", judged ? json(AdditivityWord(JudgeAdditivity(before.ERRRATIO)))
+                                : json(nullptr)},
+          {"note", note}};
 }
 
 std::string PoolingRule(int nfact) {
@@ -158,24 +176,25 @@ nlohmann::json ResultsJson(const ResultsRecords& r) {
   json document = {
       {"format", kResultsFormat},
       {"format_version", kResultsFormatVersion},
+      {"aborted", r.aborted},
       {"program", {{"name", "l8static"}, {"version", r.version}}},
       {"run", RunSection(r)},
       {"experiment", ExperimentSection(*r.design, *r.observations)},
       {"runs", RunsSection(*r.l8, *r.observations, a)},
       {"overall_mean_db", Single(a.OVMEAN)},
-      {"sd_factor_db", Single(r.pooling->SDFACT[1])},
+      {"sd_factor_db", AfterTheVerdict(r, Single(r.pooling->SDFACT[1]))},
       {"factors", FactorsSection(r)},
       {"anova", AnovaSection(*r.before_pooling)},
-      {"pooled_error", {{"dof", a.DOFERR},
-                        {"ss", Single(r.pooling->POOLSQ)},
-                        {"ms", Single(a.MEANSQERR)},
-                        {"pooled", r.pooling->POOLED}}},
-      {"pooling_rule", PoolingRule(nfact)},
-      {"optimum", {{"levels", LevelsArray(optimum, nfact)},
-                   {"setting", DocumentText(a.OPTSETTING)},
-                   {"effective_replications", Single(a.NEFF)},
-                   {"sd_prediction_db", Single(a.SDPRED)}}},
-      {"settings", SettingsSection(r)},
+      {"pooled_error", AfterTheVerdict(r, {{"dof", a.DOFERR},
+                                           {"ss", Single(r.pooling->POOLSQ)},
+                                           {"ms", Single(a.MEANSQERR)},
+                                           {"pooled", r.pooling->POOLED}})},
+      {"pooling_rule", AfterTheVerdict(r, PoolingRule(nfact))},
+      {"optimum", AfterTheVerdict(r, {{"levels", LevelsArray(optimum, nfact)},
+                                      {"setting", DocumentText(a.OPTSETTING)},
+                                      {"effective_replications", Single(a.NEFF)},
+                                      {"sd_prediction_db", Single(a.SDPRED)}})},
+      {"settings", AfterTheVerdict(r, SettingsSection(r))},
       {"statistics", r.statistics},
   };
   return document;

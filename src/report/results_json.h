@@ -25,6 +25,9 @@ inline constexpr int kResultsFormatVersion = 1;
 // The records the document is built from. The pointers must stay valid
 // while ResultsJson runs; they are never null.
 struct ResultsRecords {
+  // The verdict on additivity ended the run: the records hold the S/N
+  // ratios and the analysis of variance before pooling, nothing after.
+  bool aborted = false;
   std::string version;   // the program version
   std::string RUNDATE;   // mm-dd-yy
   std::string RUNTIME;   // hh:mm
@@ -46,11 +49,17 @@ struct ResultsRecords {
   nlohmann::json statistics;  // the companion statistics, or null
 };
 
-// The document: keys "format", "format_version", "program", "run",
-// "experiment", "runs", "overall_mean_db", "sd_factor_db", "factors",
-// "anova", "pooled_error", "pooling_rule", "optimum", "settings" (null
-// unless settings_given) and "statistics". Analysis values are singles,
-// stored with SingleNumber; texts are trimmed and UTF-8.
+// The document: keys "format", "format_version", "aborted", "program",
+// "run", "experiment", "runs", "overall_mean_db", "sd_factor_db",
+// "factors", "anova", "pooled_error", "pooling_rule", "optimum",
+// "settings" (null unless settings_given) and "statistics". In an aborted
+// run every value computed after the verdict is null: "sd_factor_db",
+// "pooled_error", "pooling_rule", "optimum", "settings" and each factor's
+// "percent", "f_ratio", "pooled", "optimum_level" and "sd_db".
+// "anova.additivity" is null, with "anova.note" saying why, when the error
+// has no degree of freedom. Analysis values are singles, stored with
+// SingleNumber; texts are trimmed, whole as read, and UTF-8 (a text that
+// is not valid UTF-8 is read as Latin-1).
 nlohmann::json ResultsJson(const ResultsRecords& records);
 
 }  // namespace l8

@@ -50,7 +50,8 @@ json PredictionJson(const PredictionStatistics& p) {
           {"prediction_interval_db", OrNull(p.prediction_interval_db)},
           {"confidence_interval", OrNull(p.confidence_interval)},
           {"prediction_interval", OrNull(p.prediction_interval)},
-          {"classic_band_db", SingleAsDouble(p.classic_band_db)}};
+          {"classic_band_db", SingleAsDouble(p.classic_band_db)},
+          {"note", OrNull(p.note)}};
 }
 
 json ResponseJson(const std::vector<ResponseRow>& rows) {
@@ -69,6 +70,8 @@ json ResponseJson(const std::vector<ResponseRow>& rows) {
 json StatisticsJson(const CompanionStatistics& s) {
   json passes = json::array();
   for (const PredictionStatistics& p : s.passes) passes.push_back(PredictionJson(p));
+  // An aborted run computed nothing after the analysis before pooling.
+  const auto unless_aborted = [&](json value) { return s.aborted ? json(nullptr) : value; };
   json response = {{"sn_db", ResponseJson(s.response_sn_db)},
                    {"mean", ResponseJson(s.response_mean)},
                    {"std_dev", s.response_std_dev ? ResponseJson(*s.response_std_dev)
@@ -76,9 +79,9 @@ json StatisticsJson(const CompanionStatistics& s) {
   return {{"confidence", s.confidence},
           {"confirmation_runs", s.confirmation_runs},
           {"before_pooling", AnalysisJson(s.before_pooling, false)},
-          {"after_pooling", AnalysisJson(s.after_pooling, true)},
-          {"optimum", PredictionJson(s.optimum)},
-          {"passes", passes},
+          {"after_pooling", unless_aborted(AnalysisJson(s.after_pooling, true))},
+          {"optimum", unless_aborted(PredictionJson(s.optimum))},
+          {"passes", unless_aborted(passes)},
           {"response", response}};
 }
 

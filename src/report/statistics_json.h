@@ -17,9 +17,11 @@ namespace l8 {
 // after pooling also "error_percent_pure". A prediction holds "levels",
 // "predicted_db", "effective_replications", "t", "confidence_interval_db",
 // "prediction_interval_db", "confidence_interval", "prediction_interval"
-// (each [low, high]) and "classic_band_db" (the single SDPRED written as
-// the shortest decimal that reads back to that single). A response row
-// holds "letter", "levels" ([level 1, level 2]), "delta" and "rank".
+// (each [low, high]), "classic_band_db" (the single SDPRED written as
+// the shortest decimal that reads back to that single) and "note" (why an
+// interval is null, or null). A response row holds "letter", "levels"
+// ([level 1, level 2]), "delta" and "rank". For an aborted run
+// "after_pooling", "optimum" and "passes" are null.
 nlohmann::json StatisticsJson(const CompanionStatistics& statistics);
 
 }  // namespace l8

@@ -15,7 +15,8 @@ namespace l8 {
 namespace {
 
 // Level averages, the analysis of variance and the verdict. A too-high
-// error shows its lines, waits for a key and ends the run with a fatal stop.
+// error shows its lines, waits for a key and ends the run with a fatal stop,
+// marking the run aborted with the analysis as it stood for the outputs.
 Status AnalyseVariance(RunState& state, ConsoleSession& console, OutputStream& log) {
   AnovaResult& anova = state.anova;
   const int nfact = state.design.NFACT;
@@ -38,6 +39,8 @@ Status AnalyseVariance(RunState& state, ConsoleSession& console, OutputStream& l
     out.Line(" program is going to be aborted as error is TOO HIGH");
     out.Line(" TYPE <CR> OR <ENTER> ");
     console.Pause(0);
+    state.ABORTED = true;
+    state.anova_before_pooling = anova;
     return Status::FatalStop({}, "the error of the analysis of variance is " +
                                      BareNumberText(ErrorPercent(anova.ERRRATIO)) +
                                      "%, too high to go on: additivity fails");

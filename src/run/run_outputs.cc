@@ -1,4 +1,5 @@
-// The end of a normal run: the results document and the files built from it.
+// The end of a normal or aborted run: the results document and the files
+// built from it.
 #include "analysis/companion_statistics.h"
 #include "install_settings.h"
 #include "report/json_text.h"
@@ -11,6 +12,7 @@ namespace l8 {
 
 ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options) {
   ResultsRecords r;
+  r.aborted = state.ABORTED;
   r.version = kVersion;
   r.RUNDATE = state.RUNDATE;
   r.RUNTIME = state.RUNTIME;
@@ -38,9 +40,14 @@ Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::
   std::vector<LevelSet> passes;
   for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
-  L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
-      state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
-      passes, options.statistics, &statistics));
+  if (state.ABORTED) {
+    L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations, state.anova,
+                                                   options.statistics, &statistics));
+  } else {
+    L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
+        state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
+        passes, options.statistics, &statistics));
+  }
   ResultsRecords records = ResultsRecordsOf(state, options);
   records.statistics = StatisticsJson(statistics);
   *results = ResultsJson(records);

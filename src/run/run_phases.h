@@ -49,7 +49,8 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
 Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results);
 
 // The files the options ask for, written at the end of a normal run (after
-// the end-of-run listing): the results document (--json), the report page
+// the end-of-run listing), or of a run the verdict aborted (after its
+// reports are closed): the results document (--json), the report page
 // (--html) and the presentation plot (--effects-svg). Fails with the line of
 // the first file that cannot be written.
 Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs);

@@ -302,7 +302,14 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
 
   L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
-  L8_RETURN_IF_ERROR(RunAnalysisPhase(state, console, reports));
+  const Status analysed = RunAnalysisPhase(state, console, reports);
+  if (state.ABORTED) {
+    // Too high an error ends the run, but what it computed still reaches
+    // the results document, the page and the plot.
+    L8_RETURN_IF_ERROR(reports.CloseAll());
+    L8_RETURN_IF_ERROR(WriteRunOutputs(state, options, outputs));
+  }
+  L8_RETURN_IF_ERROR(analysed);
   if (!state.NOGRAPH) L8_RETURN_IF_ERROR(RunPlotPhase(state, console, reports, files));
   L8_RETURN_IF_ERROR(RunReplay(state, console, reports, files));
   L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));

@@ -40,6 +40,9 @@ struct RunState {
   // of freedom and mean square), for the results document.
   AnovaResult anova_before_pooling;
   PoolingDecision pooling;
+  // The verdict on additivity ended the run (the error is too high): only
+  // the S/N ratios and the analysis of variance before pooling were computed.
+  bool ABORTED = false;
   std::array<std::string, 8> FACTLABEL;  // factor labels of Tables 4.6 and 4.9
 
   // The settings dialogue: whether the nominal line was typed, the nominal

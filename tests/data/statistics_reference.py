@@ -181,7 +181,7 @@ def prediction(case, means, eta_bar, t, ve, levels):
     out = {"levels": levels, "predicted_db": eta, "effective_replications": n, "t": t,
            "confidence_interval_db": None, "prediction_interval_db": None,
            "confidence_interval": None, "prediction_interval": None,
-           "classic_band_db": single_text(single(case["sdpred"]))}
+           "classic_band_db": single_text(single(case["sdpred"])), "note": None}
     if t is not None:
         r = case["confirmation_runs"]
         ci = t * math.sqrt(ve / n)
@@ -189,8 +189,13 @@ def prediction(case, means, eta_bar, t, ve, levels):
         for key, half in (("confidence_interval", ci), ("prediction_interval", pi)):
             ends = [eta - half, eta + half]
             out[key + "_db"] = ends
-            translated = [characteristic(case["sn_type"], single(case["yideal"]),
-                                         single(case["ymax"]), p) for p in ends]
+            try:
+                translated = [characteristic(case["sn_type"], single(case["yideal"]),
+                                             single(case["ymax"]), p) for p in ends]
+            except (OverflowError, ZeroDivisionError):
+                # An end beyond the double range: the interval is left out.
+                out["note"] = "an interval end beyond the range of a double"
+                continue
             if translated[0] is not None:
                 out[key] = sorted(translated)
     return out

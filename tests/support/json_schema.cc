@@ -26,6 +26,15 @@ void Check(const nlohmann::json& value, const nlohmann::json& given, const nlohm
   const nlohmann::json& schema =
       given.contains("$ref") ? root["$defs"][given["$ref"].get<std::string>().substr(kDefs.size())]
                              : given;
+  if (schema.contains("anyOf")) {
+    bool any = false;
+    for (const auto& alternative : schema["anyOf"]) {
+      std::vector<std::string> violations;
+      Check(value, alternative, root, path, &violations);
+      any = any || violations.empty();
+    }
+    if (!any) out->push_back(path + ": follows none of the schemas of anyOf");
+  }
   if (schema.contains("type")) {
     const nlohmann::json& type = schema["type"];
     bool ok = false;

@@ -1,7 +1,7 @@
 // A checker for the part of JSON Schema that docs/results.schema.json uses:
 // "type" (one name or a list; an integer is also a "number"), "const",
 // "enum", "properties", "required", "additionalProperties": false, "items"
-// and "$ref" to "#/$defs/NAME". Other keywords are ignored.
+// "$ref" to "#/$defs/NAME" and "anyOf". Other keywords are ignored.
 #pragma once
 
 #include <string>
