@@ -215,7 +215,7 @@ TEST(DataPhaseRunTest, ValueLeftAfterTheDataStopsTheRunBeforeTheConsistencyCheck
                                       " RUN STOPPED: PLEASE CORRECT THE INPUT AND START AGAIN"}));
   EXPECT_EQ(run.console->errors(),
             std::vector<std::string>{"l8static: FIN.DAT line 4 holds 4 values, but experiment 1 "
-                                     "takes 3 (1 value is left after the data)"});
+                                     "takes 3"});
   // The run log holds the eight runs as read, and no extremes line.
   const std::vector<std::string> file7 = Body(run, 7);
   ASSERT_EQ(file7.size(), 8u * 4u);

@@ -202,11 +202,9 @@ TEST_F(DataPhaseTest, FileEndingEarlyNamesWhatWasBeingRead) {
        "R.DAT ended before observation 2 of experiment 6"},
       // One run a line but for one short line: that line is to blame.
       {"2, 0\r\n1, 2\r\n1, 2\r\n1\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n",
-       "R.DAT line 4 holds 1 value, but experiment 3 takes 2 (the file ended before "
-       "observation 2 of experiment 8)"},
+       "R.DAT line 4 holds 1 value, but experiment 3 takes 2"},
       {"2, 0\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1\r\n",
-       "R.DAT line 9 holds 1 value, but experiment 8 takes 2 (the file ended before "
-       "observation 2 of experiment 8)"},
+       "R.DAT line 9 holds 1 value, but experiment 8 takes 2"},
       // Two short lines: no one line to blame.
       {"2, 0\r\n1\r\n1\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n1, 2\r\n",
        "R.DAT ended before observation 1 of experiment 8"},
@@ -245,7 +243,7 @@ TEST_F(DataPhaseTest, ValuesLeftAfterTheLastRunAreAFatalStop) {
       {"a value too many on the line of run 1", extra_on_run_1,
        {"  1 VALUE IS LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8",
         "  LINE 2 HOLDS 4 VALUES, BUT EXPERIMENT 1 TAKES 3", kCorrect},
-       "R.DAT line 2 holds 4 values, but experiment 1 takes 3 (1 value is left after the data)"},
+       "R.DAT line 2 holds 4 values, but experiment 1 takes 3"},
       {"values among texts after the data, any size, quoted or not",
        std::string(kRoughness) + "TOTAL, \"24\", 1E99 \r\n",
        {"  2 VALUES ARE LEFT AFTER OBSERVATION 3 OF EXPERIMENT 8", kCorrect},

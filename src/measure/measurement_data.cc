@@ -56,14 +56,13 @@ Status NotANumber(const ItemCursor& file, long long k, int run, const std::strin
                                written + "\"");
 }
 
-// The file ended before observation k of run r: with the one odd line of a
+// The file ended before the last observation: with the one odd line of a
 // layout of one run a line, that line is named, as it is what to correct.
-Status EndedEarly(const ItemCursor& file, long long k, int run, const ValueLines* lines,
-                  long long nobs, Status ended) {
+Status EndedEarly(const ItemCursor& file, const ValueLines* lines, long long nobs,
+                  Status ended) {
   const std::optional<OddLine> odd = lines ? lines->FindOddLine(nobs) : std::nullopt;
   if (!odd) return ended;
-  return Status::Error(FileName(file) + " " + DescribeOddLine(*odd) + " (the file ended before " +
-                       ObservationOf(k, run) + ")");
+  return Status::Error(FileName(file) + " " + DescribeOddLine(*odd));
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table,
     const bool at_end = file.AtEnd();
     const Status read = file.NextStrictSingle(&y, &written, &is_number, ObservationOf(number, run));
     if (!read.ok() && at_end) {
-      return EndedEarly(file, number, run, lines, CountOf(table->NOBS), read);
+      return EndedEarly(file, lines, CountOf(table->NOBS), read);
     }
     L8_RETURN_IF_ERROR(read);
     if (!is_number) return NotANumber(file, number, run, written);
@@ -153,7 +152,7 @@ Status CheckNoValuesLeft(ItemCursor& file, const ObservationTable& table, ValueL
   std::string reason = FileName(file) + ": " + values + " left " + after;
   if (const std::optional<OddLine> odd = lines ? lines->FindOddLine(nobs) : std::nullopt) {
     stop.push_back("  " + UpperCase(DescribeOddLine(*odd)));
-    reason = FileName(file) + " " + DescribeOddLine(*odd) + " (" + values + " left after the data)";
+    reason = FileName(file) + " " + DescribeOddLine(*odd);
   }
   stop.push_back(kCorrectIt);
   return Status::FatalStop(std::move(stop), std::move(reason));

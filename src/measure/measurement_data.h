@@ -49,8 +49,7 @@ Status ReadMeasurementCounts(ItemCursor& file, int sn_kind, ObservationTable* ta
 // CheckNoValuesLeft), the line of each value is noted; when the file ends
 // early and the values lie one run a line but for one line, the error names
 // that line instead:
-//   "R.DAT line 4 holds 2 values, but experiment 1 takes 3 (the file ended
-//   before observation 3 of experiment 8)"
+//   "R.DAT line 4 holds 2 values, but experiment 1 takes 3"
 Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table,
                           ValueLines* lines = nullptr);
 
@@ -61,9 +60,9 @@ Status ReadMeasurementRun(ItemCursor& file, int run, ObservationTable* table,
 //   "  LINE 4 HOLDS 4 VALUES, BUT EXPERIMENT 1 TAKES 3"  (when `lines`, as
 //                    filled by the eight runs, finds the one odd line)
 //   "  PLEASE CORRECT IT IN THE .DAT INPUT FILE"
-// with the reason "R.DAT line 4 holds 4 values, but experiment 1 takes 3
-// (1 value is left after the data)", or without an odd line "R.DAT: 2 values
-// are left after observation 3 of experiment 8".
+// with the reason "R.DAT line 4 holds 4 values, but experiment 1 takes 3",
+// or without an odd line "R.DAT: 2 values are left after observation 3 of
+// experiment 8".
 Status CheckNoValuesLeft(ItemCursor& file, const ObservationTable& table,
                          ValueLines* lines = nullptr);
 
