@@ -331,8 +331,7 @@ TEST_F(BatchBinaryTest, FatalStopsSayWhyOnStandardErrorWhenTheTranscriptIsOff) {
        "MIX.DAT: the data are inconsistent with the S/N characteristic smaller-the-better: the "
        "measured values, from -1.53 to 2.78, lie on both sides of the ideal value 0"},
       {"EXTRA", par, With(dat, "1.63", "1.63, 1.60"), "",
-       "EXTRA.DAT line 4 holds 4 values, but experiment 1 takes 3 (1 value is left after the "
-       "data)"},
+       "EXTRA.DAT line 4 holds 4 values, but experiment 1 takes 3"},
       {"FILLWT", "", "", "-s 2",
        "the error of the analysis of variance is 48%, too high to go on: additivity fails"},
   };
