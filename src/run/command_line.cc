@@ -84,7 +84,8 @@ constexpr const char* kHelp =
     "SOURCE_DATE_EPOCH, when set, gives the run date and time (UTC).\n"
     "\n"
     "Exit status: 0 after the listing of the report files, 1 after a fatal stop\n"
-    "on refused input, 2 after any other error.\n";
+    "on refused input, 2 after any other error, 128 + N after signal N; any\n"
+    "status but 0 comes with one line on standard error saying why.\n";
 
 constexpr const char* kUsageHint = "Run 'l8static --help' to see the command line.";
 
