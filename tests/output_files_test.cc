@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/stop_at.h"
+
 namespace l8 {
 namespace {
 
@@ -51,6 +53,31 @@ TEST(OutputFilesTest, ReplacesWholeOrNotAtAll) {
                 ": No such file or directory");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  fs::remove_all(dir);
+}
+
+// A stop signal that arrives before the write, or while the temporary file
+// is written, puts nothing into place: the earlier file stays, no temporary
+// file is left, and the stop ends the write.
+TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
+  char pattern[] = "/tmp/l8out.XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const fs::path dir = pattern;
+  const std::string path = (dir / "page.html").string();
+  RealOutputFiles outputs;
+  ASSERT_TRUE(outputs.Write(path, "earlier\n").ok());
+  for (int at : {1, 2}) {
+    SCOPED_TRACE("stop at check " + std::to_string(at));
+    StopAt stop(at);
+    outputs.WatchStop(&stop);
+    EXPECT_THROW((void)outputs.Write(path, "later\n"), ConsoleInterrupted);
+    EXPECT_EQ(stop.checks(), at);
+    EXPECT_EQ(Get(path), "earlier\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_THROW((void)outputs.Write((dir / "new.json").string(), "x"), ConsoleInterrupted);
+    EXPECT_FALSE(fs::exists(dir / "new.json"));
+  }
+  outputs.WatchStop(nullptr);
   fs::remove_all(dir);
 }
 

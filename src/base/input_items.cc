@@ -95,6 +95,11 @@ Status ItemCursor::OutOfRange(std::string_view what, std::string_view written) c
 }
 
 Status ItemCursor::NextText(std::string* out, std::string_view what) {
+  ThrowIfStopped(stop_);
+  return TextItem(out, what);
+}
+
+Status ItemCursor::TextItem(std::string* out, std::string_view what) {
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   out->clear();
@@ -122,13 +127,14 @@ Status ItemCursor::NextText(std::string* out, std::string_view what) {
 }
 
 Status ItemCursor::NextNumberItem(double* value, std::string* written, std::string_view what) {
+  ThrowIfStopped(stop_);
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   *value = 0;
   written->clear();
   if (AtEnd()) return Status::Ok();
   if (text_[pos_] == '"') {
-    L8_RETURN_IF_ERROR(NextText(written, what));
+    L8_RETURN_IF_ERROR(TextItem(written, what));
     ScanNumber(*written, value);
     return Status::Ok();
   }

@@ -89,6 +89,7 @@ Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   console.Clear();
   L8_RETURN_IF_ERROR(ReadCounts(state, console));
   for (int r = 1; r <= kRuns; ++r) {
+    console.ThrowIfStopped();
     WriteTable42Row(state.l8, r, reports.Channel(2));
     WriteLogRows(state.design, state.l8, r, reports.Channel(3));
     L8_RETURN_IF_ERROR(ReadRun(state, r, console, log));
@@ -103,6 +104,7 @@ Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   log.Line(" ");
 
   for (int r = 1; r <= kRuns; ++r) {
+    console.ThrowIfStopped();
     L8_RETURN_IF_ERROR(ComputeSnRatio(table, state.SN_KIND, r, &state.anova));
     WriteSnLogLine(table, state.anova, r, log);
     WriteTable45Row(state.l8, table, state.anova, r, reports.Channel(5));

@@ -33,6 +33,7 @@ bool WriteAll(int fd, std::string_view contents) {
 }  // namespace
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {
+  ThrowIfStopped();
   if (path == "-") {
     std::fflush(stdout);
     if (!WriteAll(STDOUT_FILENO, contents)) return Failed("standard output", errno);
@@ -53,6 +54,11 @@ Status RealOutputFiles::Write(const std::string& path, std::string_view contents
     ok = false;
     error = errno;
   }
+  // A stop that arrived while the file was written: nothing goes into place.
+  if (const int signal_number = stop_ ? stop_->PendingStop() : 0) {
+    ::unlink(temporary.c_str());
+    throw ConsoleInterrupted{signal_number};
+  }
   if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
     ok = false;
     error = errno;
@@ -65,6 +71,7 @@ Status RealOutputFiles::Write(const std::string& path, std::string_view contents
 }
 
 Status MemoryOutputFiles::Write(const std::string& path, std::string_view contents) {
+  ThrowIfStopped();
   writes_.push_back(path);
   if (std::find(failing_.begin(), failing_.end(), path) != failing_.end()) {
     return Status::Error("l8static: cannot write " + path + ": the test makes it fail");

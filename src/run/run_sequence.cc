@@ -34,13 +34,16 @@ std::string TwoDigits(int value) {
   return buf;
 }
 
-Status OpenInput(FileSystem& files, const std::string& name, ItemCursor* cursor) {
+// Opens `name` as an item cursor that watches the run's stop signal.
+Status OpenInput(FileSystem& files, const std::string& name, StopSignal* stop,
+                 ItemCursor* cursor) {
   std::string contents;
   std::string reason;
   if (!files.ReadFile(name, &contents, &reason)) {
     return Status::Error("l8static: cannot open the file " + name + ": " + reason);
   }
   *cursor = ItemCursor(std::move(contents), name);
+  cursor->WatchStop(stop);
   return Status::Ok();
 }
 
@@ -93,7 +96,7 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
     state.BASENAME = *base;
     state.PARNAME = state.BASENAME + ".PAR";
     ItemCursor parameter_file{std::string()};  // channel 22
-    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, &parameter_file));
+    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, console.stop(), &parameter_file));
     // Each pass reads into a fresh design: nothing of a refused file stays.
     DesignReading reading;
     const Status read = ReadDesign(parameter_file, &reading);
@@ -116,7 +119,7 @@ Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console,
   std::string answer;
   L8_RETURN_IF_ERROR(console.AskText(&answer));
   state.DATNAME = MeasurementFileName(answer, state.BASENAME);
-  L8_RETURN_IF_ERROR(OpenInput(files, state.DATNAME, &state.measurement_file));
+  L8_RETURN_IF_ERROR(OpenInput(files, state.DATNAME, console.stop(), &state.measurement_file));
   return ReadMeasurementHeader(state.measurement_file, &state.observations);
 }
 
@@ -249,6 +252,20 @@ void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
   }
 }
 
+// Makes the run's output files watch its stop signal while the run lasts.
+class WatchedOutputs {
+ public:
+  WatchedOutputs(OutputFiles& outputs, StopSignal* stop) : outputs_(outputs) {
+    outputs_.WatchStop(stop);
+  }
+  ~WatchedOutputs() { outputs_.WatchStop(nullptr); }
+  WatchedOutputs(const WatchedOutputs&) = delete;
+  WatchedOutputs& operator=(const WatchedOutputs&) = delete;
+
+ private:
+  OutputFiles& outputs_;
+};
+
 }  // namespace
 
 bool TraceSwitch(std::string_view setting) { return setting == "YES" || setting == "yes"; }
@@ -270,6 +287,7 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOption
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
                OutputFiles& outputs, bool trace) {
+  WatchedOutputs watched(outputs, &device);
   RunState state;
   state.TRACE = trace;
   std::unique_ptr<BatchConsole> batch;

@@ -51,6 +51,8 @@ void TerminalConsole::CheckStop() {
   if (int signal_number = PendingStopSignal()) throw ConsoleInterrupted{signal_number};
 }
 
+int TerminalConsole::PendingStop() { return PendingStopSignal(); }
+
 void TerminalConsole::WriteOut() {
   if (write_errno_ == 0 && !out_.empty()) write_errno_ = WriteAll(STDOUT_FILENO, out_);
   out_.clear();
