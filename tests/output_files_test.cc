@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "run/terminal_mode.h"
+#include "support/stalled_pipe.h"
 #include "support/stop_at.h"
 
 namespace l8 {
@@ -79,6 +83,30 @@ TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
   }
   outputs.WatchStop(nullptr);
   fs::remove_all(dir);
+}
+
+// The stop flag of the run's signal handlers, as a terminal run sees it.
+class HandlersStop : public StopSignal {
+ public:
+  int PendingStop() override { return PendingStopSignal(); }
+};
+
+// Standard output is a pipe that nobody reads: the write of a large JSON is
+// held once the pipe is full, and a stop signal that arrives then ends the
+// write at once instead of leaving the program hanging on the pipe.
+TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullPipeHolds) {
+  const int status = ExitAfterStopOnAFullPipe([] {
+    InstallSignalHandlers();
+    HandlersStop stop;
+    RealOutputFiles outputs;
+    outputs.WatchStop(&stop);
+    try {
+      (void)outputs.Write("-", std::string(std::size_t{1} << 22, 'x'));
+    } catch (const ConsoleInterrupted& interrupted) {
+      ::_exit(interrupted.signal_number == SIGTERM ? 42 : 2);
+    }
+  });
+  EXPECT_EQ(status, 42) << "-1: the write went on after the stop signal";
 }
 
 }  // namespace

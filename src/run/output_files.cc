@@ -17,15 +17,19 @@ Status Failed(const std::string& path, int error) {
   return Status::Error("l8static: cannot write " + path + ": " + std::strerror(error));
 }
 
-// Writes all of `contents` to `fd`; false with errno set when it cannot.
-bool WriteAll(int fd, std::string_view contents) {
+// Writes all of `contents` to `fd`, going on after an interrupted or a
+// partial write unless a stop signal has arrived (a pipe that nobody reads
+// would otherwise hold the run after Ctrl-C); false with errno set when it
+// cannot, EINTR after a stop.
+bool WriteAll(int fd, std::string_view contents, StopSignal* stop) {
   while (!contents.empty()) {
     const ssize_t n = ::write(fd, contents.data(), contents.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (n < 0 && errno != EINTR) return false;
+    if (n > 0) contents.remove_prefix(static_cast<std::size_t>(n));
+    if (!contents.empty() && stop != nullptr && stop->PendingStop() != 0) {
+      errno = EINTR;
       return false;
     }
-    contents.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -36,7 +40,11 @@ Status RealOutputFiles::Write(const std::string& path, std::string_view contents
   ThrowIfStopped();
   if (path == "-") {
     std::fflush(stdout);
-    if (!WriteAll(STDOUT_FILENO, contents)) return Failed("standard output", errno);
+    if (!WriteAll(STDOUT_FILENO, contents, stop_)) {
+      const int error = errno;
+      ThrowIfStopped();
+      return Failed("standard output", error);
+    }
     return Status::Ok();
   }
   // The temporary file sits beside the target, so the rename stays within
@@ -48,7 +56,7 @@ Status RealOutputFiles::Write(const std::string& path, std::string_view contents
   // permissions of a new file.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, contents);
+  bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, contents, stop_);
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
