@@ -2,7 +2,11 @@
 // answers as well as the two input files. The input is an 8-byte header of
 // answers, then the parameter file and the measurement file split at the
 // first NUL byte:
-//   byte 0  the graphics answer: Enter, 1, 0 or 9
+//   byte 0  bits 0-1: the graphics answer: Enter, 1, 0 or 9;
+//           bits 2-4: the output files asked for: --json, --html, --effects-svg;
+//           bits 5-6: which of them goes to "-" (none, the JSON, the page, the
+//           picture; only when it is asked for);
+//           bit 7: --confidence 0.9999 and --confirmation-runs 1
 //   byte 1  the S/N answer, 1 to 5
 //   byte 2  the number of new-settings passes after the optimum, 0 to 3
 //   byte 3  the number of levels in each settings answer, 5 to 7
@@ -10,14 +14,20 @@
 // Every input must end with an exit status of 0, 1 or 2 and outputs of the
 // right shape: every line of every report ends with CR LF, the saved picture
 // (when one is drawn) is well-formed UTF-8 XML, an error ends with exactly
-// one error line and no other run with any.
+// one error line and no other run with any. A run that ends normally writes
+// every output file asked for, any other run none; the JSON parses, the page
+// is valid UTF-8 without a script element, and the picture is well-formed XML.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "run/clock.h"
 #include "run/memory_file_system.h"
+#include "run/output_files.h"
 #include "run/run_sequence.h"
 #include "run/scripted_console.h"
 #include "support/xml_check.h"
@@ -61,6 +71,68 @@ bool ReportLinesEndWithCrLf(const std::string& text) {
   return text.empty() || text.back() == '\n';
 }
 
+// The output options of header byte 0 (the paths are those of a run
+// started in the folder of the files, "-" being standard output).
+l8::RunOptions OutputOptions(uint8_t choice) {
+  l8::RunOptions options;
+  const int dash = choice >> 5 & 3;
+  if (choice & 0x04) options.json_path = dash == 1 ? "-" : "out.json";
+  if (choice & 0x08) options.html_path = dash == 2 ? "-" : "out.html";
+  if (choice & 0x10) options.effects_svg_path = dash == 3 ? "-" : "out.svg";
+  if (choice & 0x80) {
+    options.statistics.confidence = 0.9999;
+    options.statistics.confirmation_runs = 1;
+  }
+  return options;
+}
+
+// Strict UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool ValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
+    const uint8_t lead = byte(i);
+    const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                       : lead >= 0xE0 && lead <= 0xEF             ? 3
+                       : lead >= 0xF0 && lead <= 0xF4             ? 4
+                                                                  : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (int k = 1; k < length; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+    }
+    const uint8_t second = length > 1 ? byte(i + 1) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+bool HoldsScript(std::string page) {
+  for (char& c : page) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return page.find("<script") != std::string::npos;
+}
+
+// Every output file asked for is there after a normal run and of the right
+// shape; no other run writes any.
+bool OutputsHold(const l8::RunOptions& options, const l8::MemoryOutputFiles& outputs,
+                 bool normal) {
+  const std::string* paths[] = {&options.json_path, &options.html_path,
+                                &options.effects_svg_path};
+  for (int kind = 0; kind < 3; ++kind) {
+    const std::string& path = *paths[kind];
+    if (path.empty()) continue;
+    if (outputs.Exists(path) != normal) return false;
+    if (!normal) continue;
+    const std::string& text = outputs.Contents(path);
+    if (kind == 0 && !nlohmann::json::accept(text)) return false;
+    if (kind == 1 && (!ValidUtf8(text) || HoldsScript(text))) return false;
+    if (kind == 2 && !l8::XmlProblem(text).empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -74,8 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.Add("F.DAT", measurements);
   l8::ScriptedConsole console(Answers(data));
   l8::FixedClock clock(l8::ClockReading{});
-  int status = l8::RunProgram(console, files, clock);
+  const l8::RunOptions options = OutputOptions(data[0]);
+  l8::MemoryOutputFiles outputs;
+  int status = l8::RunProgram(console, files, clock, options, outputs);
   if (status < 0 || status > 2) __builtin_trap();
+  if (!OutputsHold(options, outputs, status == 0)) __builtin_trap();
   if (console.errors().size() != (status == 2 ? 1u : 0u)) __builtin_trap();
   for (int n = 1; n <= 9; ++n) {
     const std::string name = "F" + std::to_string(n) + ".OUT";

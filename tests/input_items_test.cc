@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+
+#include "support/stop_at.h"
+
 namespace l8 {
 namespace {
 
@@ -195,6 +200,56 @@ TEST(KeyboardAnswerTest, Text) {
       EXPECT_EQ(text, c.text) << c.line;
     }
   }
+}
+
+// One item read as text ('t'), a whole number ('i') or a single ('s').
+std::string ReadOne(ItemCursor& file, char kind) {
+  std::string text;
+  if (kind == 't') {
+    EXPECT_TRUE(file.NextText(&text).ok());
+  } else if (kind == 'i') {
+    int16_t whole = 0;
+    EXPECT_TRUE(file.NextInteger(&whole).ok());
+    text = std::to_string(whole);
+  } else {
+    float single = 0;
+    EXPECT_TRUE(file.NextSingle(&single).ok());
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", single);
+    text = buf;
+  }
+  return text;
+}
+
+// A stop raised at the k-th item ends the reading there: items 1 to k-1 are
+// read, the k-th is not taken from the file, and the stop is asked once per
+// item (a quoted number too).
+TEST(ItemCursorTest, StopSignalEndsTheReadingAtTheItemItArrivesAt) {
+  const std::string kinds = "tissssi";
+  const std::vector<std::string> items = {"QC", "3", "0.4", "1.5", "2.5", "7", "0"};
+  for (int at = 1; at <= 7; ++at) {
+    SCOPED_TRACE("stop at item " + std::to_string(at));
+    StopAt stop(at);
+    ItemCursor file("QC\n3, 0.4\n1.5, \"2.5\", 7\n0\n", "F.DAT");
+    file.WatchStop(&stop);
+    std::vector<std::string> read;
+    int item = 0;
+    try {
+      for (; item < 7; ++item) read.push_back(ReadOne(file, kinds[item]));
+    } catch (const ConsoleInterrupted& interrupted) {
+      EXPECT_EQ(interrupted.signal_number, SIGTERM);
+    }
+    EXPECT_EQ(read, std::vector<std::string>(items.begin(), items.begin() + at - 1));
+    EXPECT_EQ(stop.checks(), at);
+    EXPECT_THROW(ReadOne(file, kinds[item]), ConsoleInterrupted);
+    stop.Lower();
+    EXPECT_EQ(ReadOne(file, kinds[item]), items[at - 1]);
+  }
+  StopAt never(0);
+  ItemCursor file("QC\n3, 0.4\n1.5, \"2.5\", 7\n0\n");
+  file.WatchStop(&never);
+  for (int item = 0; item < 7; ++item) EXPECT_EQ(ReadOne(file, kinds[item]), items[item]);
+  EXPECT_EQ(never.checks(), 7);
 }
 
 }  // namespace

@@ -14,12 +14,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "run/terminal_mode.h"
+#include "support/stalled_pipe.h"
+#include "support/stop_at.h"
 
 namespace l8 {
 namespace {
@@ -391,6 +396,55 @@ TEST_F(OutputTargetsTest, LongestFileNameWorks) {
     EXPECT_EQ(Get(path), "second\n") << length;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+}
+
+// A stop signal that arrives before the write, or while the temporary file
+// is written, puts nothing into place: the earlier file stays, no temporary
+// file is left, and the stop ends the write.
+TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
+  char pattern[] = "/tmp/l8out.XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const fs::path dir = pattern;
+  const std::string path = (dir / "page.html").string();
+  RealOutputFiles outputs;
+  ASSERT_TRUE(outputs.Write(path, "earlier\n").ok());
+  for (int at : {1, 2}) {
+    SCOPED_TRACE("stop at check " + std::to_string(at));
+    StopAt stop(at);
+    outputs.WatchStop(&stop);
+    EXPECT_THROW((void)outputs.Write(path, "later\n"), ConsoleInterrupted);
+    EXPECT_EQ(stop.checks(), at);
+    EXPECT_EQ(Get(path), "earlier\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_THROW((void)outputs.Write((dir / "new.json").string(), "x"), ConsoleInterrupted);
+    EXPECT_FALSE(fs::exists(dir / "new.json"));
+  }
+  outputs.WatchStop(nullptr);
+  fs::remove_all(dir);
+}
+
+// The stop flag of the run's signal handlers, as a terminal run sees it.
+class HandlersStop : public StopSignal {
+ public:
+  int PendingStop() override { return PendingStopSignal(); }
+};
+
+// Standard output is a pipe that nobody reads: the write of a large JSON is
+// held once the pipe is full, and a stop signal that arrives then ends the
+// write at once instead of leaving the program hanging on the pipe.
+TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullPipeHolds) {
+  const int status = ExitAfterStopOnAFullPipe([] {
+    InstallSignalHandlers();
+    HandlersStop stop;
+    RealOutputFiles outputs;
+    outputs.WatchStop(&stop);
+    try {
+      (void)outputs.Write("-", std::string(std::size_t{1} << 22, 'x'));
+    } catch (const ConsoleInterrupted& interrupted) {
+      ::_exit(interrupted.signal_number == SIGTERM ? 42 : 2);
+    }
+  });
+  EXPECT_EQ(status, 42) << "-1: the write went on after the stop signal";
 }
 
 }  // namespace

@@ -9,23 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "base/stop_signal.h"
+
 namespace l8 {
 
 // The longest typed line a run accepts, in characters without its line end.
 inline constexpr std::size_t kMaxTypedLine = 4096;
 
-// Thrown by a Console operation once a stop signal (Ctrl-C, a kill, a
-// hang-up) has arrived. The run unwinds, which closes every open report with
-// what was written, and the driver ends the program with 128 + the signal
-// number. It is an exception because a stop can arrive at any key wait or
-// write, not only where a step hands back a Status.
-struct ConsoleInterrupted {
-  int signal_number = 0;
-};
-
-class Console {
+// A Console operation throws ConsoleInterrupted (base/stop_signal.h) once a
+// stop signal has arrived. The console is also the stop signal of the run:
+// the readers and steps it is handed to look at it as they go.
+class Console : public StopSignal {
  public:
-  virtual ~Console() = default;
+  ~Console() override = default;
   // Writes characters at the cursor; `chars` holds no line end.
   virtual void Write(std::string_view chars) = 0;
   virtual void EndLine() = 0;
@@ -53,6 +49,8 @@ class Console {
     (void)reason;
     return true;
   }
+  // A console that cannot be stopped by a signal: never a stop.
+  int PendingStop() override { return 0; }
 };
 
 }  // namespace l8

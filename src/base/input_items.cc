@@ -104,6 +104,11 @@ Status ItemCursor::OutOfRange(std::string_view what, std::string_view written) c
 }
 
 Status ItemCursor::NextText(std::string* out, std::string_view what) {
+  ThrowIfStopped(stop_);
+  return TextItem(out, what);
+}
+
+Status ItemCursor::TextItem(std::string* out, std::string_view what) {
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   item_start_ = pos_;
@@ -132,6 +137,7 @@ Status ItemCursor::NextText(std::string* out, std::string_view what) {
 }
 
 Status ItemCursor::NextNumberItem(double* value, std::string* written, std::string_view what) {
+  ThrowIfStopped(stop_);
   if (AtEnd()) return EndedBefore(what);
   SkipBlanks();
   item_start_ = pos_;
@@ -139,7 +145,7 @@ Status ItemCursor::NextNumberItem(double* value, std::string* written, std::stri
   written->clear();
   if (AtEnd()) return Status::Ok();
   if (text_[pos_] == '"') {
-    L8_RETURN_IF_ERROR(NextText(written, what));
+    L8_RETURN_IF_ERROR(TextItem(written, what));
     ScanNumber(*written, value);
     return Status::Ok();
   }

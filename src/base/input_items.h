@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/status.h"
+#include "base/stop_signal.h"
 
 namespace l8 {
 
@@ -38,6 +39,11 @@ std::size_t ScanNumber(std::string_view text, double* value);
 //   value beyond the single range, or beyond 16 bits for a whole number.
 // A read that names nothing fails with "Input past end of file" or
 // "Overflow". Every failure is an error (exit status 2).
+//
+// A cursor that watches a StopSignal looks at it once before each item it
+// hands out, and throws ConsoleInterrupted, reading nothing more, once a stop
+// signal has arrived: a file of a million items ends at the stop, not at its
+// end.
 class ItemCursor {
  public:
   // `name` is the file's name as the user gave it (empty: "the input file").
@@ -47,6 +53,9 @@ class ItemCursor {
   // True when no character is left.
   bool AtEnd() const { return pos_ >= text_.size(); }
   const std::string& name() const { return name_; }
+  // Makes every later read look at `stop` first (null: never stopped).
+  // *stop must outlive the reads.
+  void WatchStop(StopSignal* stop) { stop_ = stop; }
 
   Status NextText(std::string* out, std::string_view what = {});
   // A number item as a single-precision value; a text item that does not
@@ -75,6 +84,8 @@ class ItemCursor {
   std::size_t LineOfLastItem();
 
  private:
+  // NextText without the stop check, for a number item that is quoted.
+  Status TextItem(std::string* out, std::string_view what);
   Status NextNumberItem(double* value, std::string* written, std::string_view what);
   Status EndedBefore(std::string_view what) const;
   Status OutOfRange(std::string_view what, std::string_view written) const;
@@ -91,6 +102,7 @@ class ItemCursor {
   std::size_t item_start_ = 0;  // where the last item read began
   std::size_t counted_to_ = 0;  // line ends before this position are counted
   std::size_t line_ = 1;        // the line at counted_to_
+  StopSignal* stop_ = nullptr;  // not owned; null: never stopped
 };
 
 // Outcome of checking one keyboard answer.

@@ -41,6 +41,8 @@ class BatchConsole : public Console {
   // Error lines and write failures are the device's.
   void ErrorLine(std::string_view line) override { device_->ErrorLine(line); }
   bool Flush(std::string* reason) override { return device_->Flush(reason); }
+  // A stop is the device's.
+  int PendingStop() override { return device_->PendingStop(); }
 
   // The error line that ended the run; empty while every question was answered.
   const std::string& failure() const { return failure_; }

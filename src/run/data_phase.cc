@@ -112,6 +112,7 @@ Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   L8_RETURN_IF_ERROR(ReadCounts(state, console));
   ValueLines lines;  // where the values stand, to name a line with too many or few
   for (int r = 1; r <= kRuns; ++r) {
+    console.ThrowIfStopped();
     WriteTable42Row(state.l8, r, reports.Channel(2));
     WriteLogRows(state.design, state.l8, r, reports.Channel(3));
     L8_RETURN_IF_ERROR(ReadRun(state, r, console, log, &lines));
@@ -127,6 +128,7 @@ Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   log.Line(" ");
 
   for (int r = 1; r <= kRuns; ++r) {
+    console.ThrowIfStopped();
     L8_RETURN_IF_ERROR(ComputeSnRatio(table, state.SN_KIND, r, &state.anova));
     WriteSnLogLine(table, state.anova, r, log);
     WriteTable45Row(state.l8, table, state.anova, r, reports.Channel(5));

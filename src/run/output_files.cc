@@ -18,25 +18,33 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// Writes all of `contents` to `fd`; false with errno set when it cannot.
-bool WriteAll(OutputSystem& system, int fd, std::string_view contents) {
+// Writes all of `contents` to `fd`, going on after an interrupted or a
+// partial write unless a stop signal has arrived (a pipe that nobody reads
+// would otherwise hold the run after Ctrl-C); false with errno set when it
+// cannot, EINTR after a stop.
+bool WriteAll(OutputSystem& system, int fd, std::string_view contents, StopSignal* stop) {
   while (!contents.empty()) {
     const ssize_t n = system.Write(fd, contents.data(), contents.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
+    if (n < 0 && errno != EINTR) return false;
+    if (n > 0) contents.remove_prefix(static_cast<std::size_t>(n));
+    if (!contents.empty() && stop != nullptr && stop->PendingStop() != 0) {
+      errno = EINTR;
       return false;
     }
-    contents.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
 
 Status WriteDescriptor(OutputSystem& system, const std::string& given, int fd,
-                       std::string_view contents) {
+                       std::string_view contents, StopSignal* stop) {
   // What the run printed through stdio goes first.
   if (fd == STDOUT_FILENO) std::fflush(stdout);
   if (fd == STDERR_FILENO) std::fflush(stderr);
-  if (!WriteAll(system, fd, contents)) return OutputFailed(given, Reason(errno));
+  if (!WriteAll(system, fd, contents, stop)) {
+    const int error = errno;
+    ThrowIfStopped(stop);
+    return OutputFailed(given, Reason(error));
+  }
   return Status::Ok();
 }
 
@@ -45,7 +53,7 @@ Status WriteDescriptor(OutputSystem& system, const std::string& given, int fd,
 // (rather than holding the run until one comes), and so does a device that
 // would wait for a line; the writes then wait as usual.
 Status WriteInPlace(OutputSystem& system, const std::string& given, const OutputTarget& target,
-                    std::string_view contents) {
+                    std::string_view contents, StopSignal* stop) {
   const bool fifo = target.kind == OutputTarget::Kind::kFifo;
   const int fd = system.Open(target.path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -62,7 +70,7 @@ Status WriteInPlace(OutputSystem& system, const std::string& given, const Output
   } else {
     const int flags = system.Fcntl(fd, F_GETFL, 0);
     if (flags < 0 || system.Fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !WriteAll(system, fd, contents)) {
+        !WriteAll(system, fd, contents, stop)) {
       failure = Reason(errno);
     }
   }
@@ -100,16 +108,21 @@ bool SetPermissions(OutputSystem& system, int fd, const OutputTarget& target) {
 // so that a crash after it cannot leave an empty file in the place of the
 // earlier one.
 Status Replace(OutputSystem& system, const std::string& given, const OutputTarget& target,
-               std::string_view contents) {
+               std::string_view contents, StopSignal* stop) {
   std::string temporary = TemporaryPattern(target.path);
   const int fd = system.Mkstemp(&temporary);
   if (fd < 0) return OutputFailed(given, Reason(errno));
-  bool ok = SetPermissions(system, fd, target) && WriteAll(system, fd, contents) &&
+  bool ok = SetPermissions(system, fd, target) && WriteAll(system, fd, contents, stop) &&
             system.Fsync(fd) == 0;
   int error = errno;
   if (system.Close(fd) != 0 && ok) {
     ok = false;
     error = errno;
+  }
+  // A stop that arrived while the file was written: nothing goes into place.
+  if (const int signal_number = stop ? stop->PendingStop() : 0) {
+    system.Unlink(temporary);
+    throw ConsoleInterrupted{signal_number};
   }
   if (ok && system.Rename(temporary, target.path) != 0) {
     ok = false;
@@ -149,18 +162,19 @@ std::string RealOutputFiles::Identity(const std::string& path) {
 }
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {
+  ThrowIfStopped();
   OutputTarget target;
   L8_RETURN_IF_ERROR(Check(path, &target));
   switch (target.kind) {
     case OutputTarget::Kind::kDescriptor:
-      return WriteDescriptor(*system_, path, target.descriptor, contents);
+      return WriteDescriptor(*system_, path, target.descriptor, contents, stop_);
     case OutputTarget::Kind::kDevice:
     case OutputTarget::Kind::kFifo:
-      return WriteInPlace(*system_, path, target, contents);
+      return WriteInPlace(*system_, path, target, contents, stop_);
     case OutputTarget::Kind::kFile:
       break;
   }
-  return Replace(*system_, path, target, contents);
+  return Replace(*system_, path, target, contents, stop_);
 }
 
 Status MemoryOutputFiles::Check(const std::string& path, OutputTarget* target) {
@@ -173,6 +187,7 @@ Status MemoryOutputFiles::Check(const std::string& path, OutputTarget* target) {
 }
 
 Status MemoryOutputFiles::Write(const std::string& path, std::string_view contents) {
+  ThrowIfStopped();
   writes_.push_back(path);
   OutputTarget target;
   L8_RETURN_IF_ERROR(Check(path, &target));

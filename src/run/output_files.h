@@ -14,6 +14,7 @@
 #include "base/status.h"
 #include "run/output_system.h"
 #include "run/output_target.h"
+#include "base/stop_signal.h"
 
 namespace l8 {
 
@@ -32,12 +33,26 @@ class OutputFiles {
   // program may, the owner) of the one it replaces. A device, a FIFO with a
   // reader or a descriptor ("-" is standard output) is written into. Fails
   // with one line naming the path and the reason.
+  //
+  // Once the watched stop signal (see WatchStop) has arrived, Write throws
+  // ConsoleInterrupted instead and `path` stays as it was: a stop signal
+  // that arrives while the temporary file is written removes it again, and
+  // nothing is renamed into place after a stop.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
   // A key that two paths share when they name the same file, comparable
   // with FileSystem::Identity; empty for "-" and for a file that is written
   // into rather than replaced (a descriptor, a device, a FIFO). An
   // implementation that cannot tell files apart returns the path itself.
   virtual std::string Identity(const std::string& path) { return path == "-" ? "" : path; }
+  // Makes every later Write look at `stop` (null: never stopped). *stop
+  // must outlive the writes or be unwatched first.
+  void WatchStop(StopSignal* stop) { stop_ = stop; }
+  // Throws ConsoleInterrupted once the watched stop signal has arrived, for
+  // a caller that computes for a while before it writes.
+  void ThrowIfStopped() { ::l8::ThrowIfStopped(stop_); }
+
+ protected:
+  StopSignal* stop_ = nullptr;  // not owned
 };
 
 // The files of the folder the program was started in, and the program's
@@ -81,7 +96,7 @@ class MemoryOutputFiles : public OutputFiles {
   bool Exists(const std::string& path) const { return files_.count(path) != 0; }
   // The contents of a file; empty when it was not written.
   const std::string& Contents(const std::string& path) const;
-  // Every write in order, by path.
+  // Every write in order, by path (a write refused for a stop is not one).
   const std::vector<std::string>& writes() const { return writes_; }
 
  private:

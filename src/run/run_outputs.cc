@@ -58,8 +58,12 @@ Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputF
   const bool wanted = !options.json_path.empty() || !options.html_path.empty() ||
                       !options.effects_svg_path.empty();
   if (!wanted) return Status::Ok();
+  // The document of a large experiment takes a while to build: a stop
+  // signal that has arrived ends the run before, and again after it.
+  outputs.ThrowIfStopped();
   nlohmann::json results;
   L8_RETURN_IF_ERROR(BuildResults(state, options, &results));
+  outputs.ThrowIfStopped();
   if (!options.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
   }

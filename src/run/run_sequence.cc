@@ -38,9 +38,11 @@ std::string TwoDigits(int value) {
   return buf;
 }
 
-// Opens the input file `name` of the run's folder; the cursor and an error
-// name it as `shown`, the path the user knows it by.
+// Opens the input file `name` of the run's folder as an item cursor that
+// watches the run's stop signal; the cursor and an error name it as
+// `shown`, the path the user knows it by.
 Status OpenInput(FileSystem& files, const std::string& name, const std::string& shown,
+                 StopSignal* stop,
                  ItemCursor* cursor) {
   std::string contents;
   std::string reason;
@@ -48,6 +50,7 @@ Status OpenInput(FileSystem& files, const std::string& name, const std::string& 
     return Status::Error("l8static: cannot open the file " + shown + ": " + reason);
   }
   *cursor = ItemCursor(std::move(contents), shown);
+  cursor->WatchStop(stop);
   return Status::Ok();
 }
 
@@ -144,7 +147,8 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
     L8_RETURN_IF_ERROR(AskParameterFile(state, console, batch));
     ItemCursor parameter_file{std::string()};  // channel 22
     const std::string shown = batch ? batch->parameter_path : state.PARNAME;
-    L8_RETURN_IF_ERROR(OpenInput(files, state.PARNAME, shown, &parameter_file));
+    L8_RETURN_IF_ERROR(
+        OpenInput(files, state.PARNAME, shown, console.stop(), &parameter_file));
     // Each pass reads into a fresh design: nothing of a refused file stays.
     DesignReading reading;
     const Status read = ReadDesign(parameter_file, &reading);
@@ -196,7 +200,7 @@ Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileS
                                                 : batch->measurement_path;
   }
   state.measurement_open_name = open_name;
-  L8_RETURN_IF_ERROR(OpenInput(files, open_name, shown, &state.measurement_file));
+  L8_RETURN_IF_ERROR(OpenInput(files, open_name, shown, console.stop(), &state.measurement_file));
   return ReadMeasurementHeader(state.measurement_file, &state.observations);
 }
 
@@ -356,6 +360,20 @@ std::string StoppedBySignal(int signal_number) {
   }
 }
 
+// Makes the run's output files watch its stop signal while the run lasts.
+class WatchedOutputs {
+ public:
+  WatchedOutputs(OutputFiles& outputs, StopSignal* stop) : outputs_(outputs) {
+    outputs_.WatchStop(stop);
+  }
+  ~WatchedOutputs() { outputs_.WatchStop(nullptr); }
+  WatchedOutputs(const WatchedOutputs&) = delete;
+  WatchedOutputs& operator=(const WatchedOutputs&) = delete;
+
+ private:
+  OutputFiles& outputs_;
+};
+
 }  // namespace
 
 bool TraceSwitch(std::string_view setting) { return setting == "YES" || setting == "yes"; }
@@ -377,6 +395,7 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOption
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
                OutputFiles& outputs, bool trace) {
+  WatchedOutputs watched(outputs, &device);
   RunState state;
   state.TRACE = trace;
   std::unique_ptr<BatchConsole> batch;

@@ -18,6 +18,10 @@ namespace l8 {
 // any other error (a file that cannot be opened, an input file that ends
 // early, an arithmetic failure, the end of the keyboard input, a console
 // that cannot be written to), 128 + the signal number after a stop signal.
+// The console is the run's stop signal: the readers of the input files look
+// at it before every item, the data phase before every run, and the output
+// files before they are built and before each is put into place, so a stop
+// ends the run at once and nothing is read, written or renamed after it.
 // A fatal stop shows its lines and the stop notice on the console and its
 // reason in words ("l8static: " and the reason) through Console::ErrorLine;
 // an error shows its one line there, and a stop signal a line naming it, so

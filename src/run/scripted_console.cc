@@ -55,6 +55,11 @@ void ScriptedConsole::WaitKey(int seconds) {
   }
 }
 
+int ScriptedConsole::PendingStop() {
+  ++stop_checks_;
+  return stop_check_ != 0 && stop_checks_ >= stop_check_ ? stop_signal_ : 0;
+}
+
 void ScriptedConsole::ErrorLine(std::string_view line) { errors_.emplace_back(line); }
 
 bool ScriptedConsole::Flush(std::string* reason) {

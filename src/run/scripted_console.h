@@ -74,6 +74,17 @@ class ScriptedConsole : public Console {
     interrupt_wait_ = wait;
     interrupt_signal_ = signal_number;
   }
+  // Raises the stop flag with `signal_number` at the stop check number
+  // `check` (counting from 1) and at every one after it, as a stop signal
+  // that arrives while the run reads a file or computes.
+  void StopAtCheck(int check, int signal_number) {
+    stop_check_ = check;
+    stop_signal_ = signal_number;
+  }
+  // Counts the check and answers it as StopAtCheck asks (0 without one).
+  int PendingStop() override;
+  // How often the run has looked at the stop flag.
+  int stop_checks() const { return stop_checks_; }
 
  private:
   void LineEnded();
@@ -89,6 +100,9 @@ class ScriptedConsole : public Console {
   bool write_failed_ = false;     // a write was dropped
   int interrupt_wait_ = 0;        // 0: no interruption
   int interrupt_signal_ = 0;
+  int stop_check_ = 0;            // 0: the stop flag is never raised
+  int stop_signal_ = 0;
+  int stop_checks_ = 0;           // the checks made so far
 };
 
 }  // namespace l8

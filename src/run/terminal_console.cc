@@ -18,16 +18,16 @@ namespace {
 // Output is written on when this much has gathered.
 constexpr std::size_t kOutputBuffer = 16384;
 
-// Writes all of `text` to `fd`, going on after an interrupted call; a stop
-// signal ends the attempt. Returns 0 or the errno of the failure.
+// Writes all of `text` to `fd`, going on after an interrupted or a partial
+// write; a stop signal ends the attempt (a signal that comes while a full
+// pipe holds the write cuts it short). Returns 0 or the errno of the
+// failure, EINTR after a stop.
 int WriteAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR && PendingStopSignal() == 0) continue;
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) text.remove_prefix(static_cast<std::size_t>(n));
+    if (!text.empty() && PendingStopSignal() != 0) return EINTR;
   }
   return 0;
 }
@@ -50,6 +50,8 @@ TerminalConsole::~TerminalConsole() {
 void TerminalConsole::CheckStop() {
   if (int signal_number = PendingStopSignal()) throw ConsoleInterrupted{signal_number};
 }
+
+int TerminalConsole::PendingStop() { return PendingStopSignal(); }
 
 void TerminalConsole::WriteOut() {
   if (write_errno_ == 0 && !out_.empty()) write_errno_ = WriteAll(STDOUT_FILENO, out_);

@@ -35,6 +35,8 @@ class TerminalConsole : public Console {
   void Clear() override;
   void ErrorLine(std::string_view line) override;
   bool Flush(std::string* reason) override;
+  // The stop signal the run's handlers have noted (terminal_mode.h), or 0.
+  int PendingStop() override;
 
  private:
   // Throws ConsoleInterrupted when a stop signal has arrived.
