@@ -114,17 +114,26 @@ bool HoldsScript(std::string page) {
   return page.find("<script") != std::string::npos;
 }
 
-// Every output file asked for is there after a normal run and of the right
-// shape; no other run writes any.
+// Every output file asked for is there after a normal run, and after a run
+// that too high an error aborted (status 1, the document saying so), and of
+// the right shape; no other run writes any.
 bool OutputsHold(const l8::RunOptions& options, const l8::MemoryOutputFiles& outputs,
-                 bool normal) {
+                 int status) {
   const std::string* paths[] = {&options.json_path, &options.html_path,
                                 &options.effects_svg_path};
+  bool written = status == 0;
+  if (status == 1) {
+    for (const std::string* path : paths) written = written || outputs.Exists(*path);
+  }
   for (int kind = 0; kind < 3; ++kind) {
     const std::string& path = *paths[kind];
     if (path.empty()) continue;
-    if (outputs.Exists(path) != normal) return false;
-    if (!normal) continue;
+    if (outputs.Exists(path) != written) return false;
+    if (!written) continue;
+    if (kind == 0) {
+      const nlohmann::json doc = nlohmann::json::parse(outputs.Contents(path), nullptr, false);
+      if (doc.is_discarded() || doc.value("aborted", true) != (status == 1)) return false;
+    }
     const std::string& text = outputs.Contents(path);
     if (kind == 0 && !nlohmann::json::accept(text)) return false;
     if (kind == 1 && (!ValidUtf8(text) || HoldsScript(text))) return false;
@@ -150,8 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   l8::MemoryOutputFiles outputs;
   int status = l8::RunProgram(console, files, clock, options, outputs);
   if (status < 0 || status > 2) __builtin_trap();
-  if (!OutputsHold(options, outputs, status == 0)) __builtin_trap();
-  if (console.errors().size() != (status == 2 ? 1u : 0u)) __builtin_trap();
+  if (!OutputsHold(options, outputs, status)) __builtin_trap();
+  // Every run that does not end normally says why in one line.
+  if (console.errors().size() != (status == 0 ? 0u : 1u)) __builtin_trap();
   for (int n = 1; n <= 9; ++n) {
     const std::string name = "F" + std::to_string(n) + ".OUT";
     if (!ReportLinesEndWithCrLf(files.Contents(name))) __builtin_trap();
