@@ -1,15 +1,14 @@
-// The batch console: a batch run takes the path of the interactive run
+// The batch answerer: a batch run takes the path of the interactive run
 // answered the same way (reports, picture and transcript byte-identical, on
-// every example and S/N type), answers the optimum prompt with the optimum
-// levels, and ends with one line instead of looping when the dialogue does
-// not take an answer.
+// every example and S/N type), answers each question by its id, answers the
+// optimum question with the optimum levels it comes with, and ends with one
+// line instead of looping when the dialogue does not take an answer.
 #include "run/batch_console.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "run/scripted_console.h"
 #include "support/run_harness.h"
 #include "support/sample_files.h"
 
@@ -148,48 +147,93 @@ TEST(BatchConsoleTest, AnAnswerTheDialogueDoesNotTakeEndsTheRunWithOneLine) {
   }
 }
 
-// A run state with five factors at the settings questions.
-RunState SettingsState(const std::array<int16_t, 8>& optlev, const std::array<bool, 8>& pooled) {
-  RunState state;
-  state.design.NFACT = 5;
-  state.anova.OPTLEV = optlev;
-  state.pooling.POOLFLAG = pooled;
-  return state;
-}
+// The questions before the settings lines, in the order the dialogue asks them.
+const QuestionId kFirstQuestions[] = {QuestionId::kGraphics, QuestionId::kParameterFile,
+                                      QuestionId::kMeasurementFile, QuestionId::kSnType};
 
-TEST(BatchConsoleTest, OptimumPromptGetsTheOptimumLevels) {
+TEST(BatchConsoleTest, OptimumQuestionGetsTheOptimumLevels) {
   struct Case {
-    std::array<int16_t, 8> optlev;
-    std::array<bool, 8> pooled;
+    std::vector<OptimumLevel> optimum;
     const char* answer;
   } cases[] = {
-      {{0, 2, 1, 0, 2, 0}, {false, false, false, true, false, true}, "2,1,0,2,0"},
+      {{{2, false}, {1, false}, {0, true}, {2, false}, {0, true}}, "2,1,0,2,0"},
       // Pooling would make the line end the dialogue: pooled factors answer 1.
-      {{0, 0, 0, 0, 0, 2}, {false, true, true, true, true, false}, "1,1,1,1,2"},
-      {{0, 0, 0, 0, 2, 0}, {false, true, true, true, false, true}, "0,0,0,2,0"},
+      {{{0, true}, {0, true}, {0, true}, {0, true}, {2, false}}, "1,1,1,1,2"},
+      {{{0, true}, {0, true}, {0, true}, {2, false}, {0, true}}, "0,0,0,2,0"},
   };
   for (const Case& c : cases) {
-    RunState state = SettingsState(c.optlev, c.pooled);
-    ScriptedConsole device;
     BatchAnswers answers;
     answers.parameter_file = "X.PAR";
     answers.nominal = "1,1,1,1,1";
-    BatchConsole console(&device, answers, &state);
+    BatchAnswerer answerer(answers);
     std::string line;
-    for (const char* question : {"  WITH          OR     WITHOUT GRAPHICAL OUTPUT?",
-                                 "  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA",
-                                 "  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED  DATA",
-                                 " REQUEST FROM USER HIS CHOICE OF SNRATIO",
-                                 " GIVE  NOMINAL  SETTINGS", " GIVE THE OPTIMUM SETTINGS"}) {
-      console.Write(question);
-      console.EndLine();
-      ASSERT_TRUE(console.ReadLine(&line)) << question;
-    }
+    for (QuestionId id : kFirstQuestions) ASSERT_TRUE(answerer.Answer(id, 1, false, &line));
+    ASSERT_TRUE(answerer.Answer(QuestionId::kNominalSettings, 5, false, &line));
+    const Question optimum(QuestionId::kOptimumSettings, c.optimum);
+    ASSERT_TRUE(answerer.Answer(optimum, 5, false, &line));
     EXPECT_EQ(line, c.answer);
-    console.Write("Redo from start");
-    EXPECT_FALSE(console.ReadLine(&line));
-    EXPECT_EQ(console.failure(), std::string("l8static: the answer ") + c.answer +
-                                     ": the dialogue did not take this answer and asks again");
+    EXPECT_FALSE(answerer.Answer(optimum, 5, true, &line));
+    EXPECT_EQ(answerer.failure(), std::string("l8static: the answer ") + c.answer +
+                                      ": the dialogue did not take this answer and asks again");
+  }
+}
+
+// Each question takes the next answer when it is the question that answer
+// is for, and only when it is asked for the first time. Every step asks with
+// five numbers: the count matters to the settings lines alone.
+TEST(BatchConsoleTest, EachQuestionTakesTheAnswerOfItsIdInTurn) {
+  BatchAnswers answers;
+  answers.graphics = "1";
+  answers.parameter_file = "X.PAR";
+  answers.parameter_path = "in/X.PAR";
+  answers.measurement_file = "a,b.DAT";
+  answers.sn_type = "2";
+  answers.sn_option = "larger";
+  answers.nominal = "1,1,1,1,1";
+  answers.trials = {"2,2,2,2,2", "1,2,1,2,1"};
+  using Q = QuestionId;
+  const Question optimum(Q::kOptimumSettings, std::vector<OptimumLevel>(5, {2, false}));
+  struct Step {
+    Question question;
+    bool again;
+  };
+  const std::vector<Step> in_turn = {{Q::kGraphics, false},        {Q::kParameterFile, false},
+                                     {Q::kMeasurementFile, false}, {Q::kSnType, false},
+                                     {Q::kNominalSettings, false}, {optimum, false},
+                                     {Q::kTrialSettings, false},   {Q::kTrialSettings, false},
+                                     {Q::kTrialSettings, false}};
+  const std::vector<std::string> lines = {
+      "1", "X.PAR", "\"a,b.DAT\"", "2", "1,1,1,1,1", "2,2,2,2,2", "2,2,2,2,2", "1,2,1,2,1",
+      "0,0,0,0,0"};
+  struct Case {
+    const char* what;
+    std::size_t answered;  // the steps of in_turn answered before `refused`
+    Step refused;
+    const char* failure;
+  } cases[] = {
+      {"past the last answer", 9, {Q::kTrialSettings, false}, "the answer 0,0,0,0,0"},
+      {"a trial asked again while another is left", 7, {Q::kTrialSettings, true},
+       "--try 2,2,2,2,2"},
+      {"a file name asked again", 2, {Q::kParameterFile, true}, "PARFILE in/X.PAR"},
+      {"a question out of turn", 1, {Q::kMeasurementFile, false}, "--graphics"},
+      {"the menu asked again by its own loop", 4, {Q::kSnType, false}, "--sn larger"},
+      {"a first question that is not the first", 0, {Q::kSnType, false}, "the batch answers"},
+  };
+  for (const Case& c : cases) {
+    BatchAnswerer answerer(answers);
+    std::string line;
+    for (std::size_t k = 0; k < c.answered; ++k) {
+      ASSERT_TRUE(answerer.Answer(in_turn[k].question, 5, false, &line)) << c.what << k;
+      EXPECT_EQ(line, lines[k]) << c.what << k;
+    }
+    EXPECT_FALSE(answerer.Answer(c.refused.question, 5, c.refused.again, &line)) << c.what;
+    EXPECT_EQ(answerer.failure(), std::string("l8static: ") + c.failure +
+                                      ": the dialogue did not take this answer and asks again")
+        << c.what;
+    // The run ends: not even the question next in turn gets an answer.
+    if (c.answered < in_turn.size()) {
+      EXPECT_FALSE(answerer.Answer(in_turn[c.answered].question, 5, false, &line)) << c.what;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "run/run_phases.h"
 #include "run/run_state.h"
 #include "run/scripted_console.h"
+#include "support/recording_answerer.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -46,10 +47,11 @@ class SettingsDialogueTest : public ::testing::Test {
     state_.observations.YMIN = 1.0f;
   }
 
-  // Runs the dialogue on `answers`; returns its status.
-  Status Run(const std::vector<std::string>& answers) {
+  // Runs the dialogue on `answers` (or on `answerer`'s, when given);
+  // returns its status.
+  Status Run(const std::vector<std::string>& answers, DialogueAnswerer* answerer = nullptr) {
     console_ = std::make_unique<ScriptedConsole>(answers);
-    session_ = std::make_unique<ConsoleSession>(console_.get());
+    session_ = std::make_unique<ConsoleSession>(console_.get(), answerer);
     files_ = std::make_unique<MemoryFileSystem>();
     reports_ = std::make_unique<ReportSet>();
     EXPECT_TRUE(reports_->Open(files_.get(), "T").ok());
@@ -124,6 +126,29 @@ TEST_F(SettingsDialogueTest, OptimumPassAndNewPassesEachAppendTheirBlock) {
     EXPECT_NEAR(pass.characteristic->predicted, 19.9526f, 1e-4f);
   }
   EXPECT_EQ(state_.settings_passes[1].NEWSET[5], 2);
+}
+
+TEST_F(SettingsDialogueTest, EachQuestionIsAskedByItsIdTheOptimumWithTheAnalysisOptimum) {
+  state_.anova.OPTLEV = {0, 2, 1, 2, 2, 0};
+  state_.pooling.POOLFLAG[5] = true;
+  RecordingAnswerer answerer({"1,1,1,1,1", "2,1,2,2,0", "1,1,1,1,1", "0,0,0,0,0"});
+  ASSERT_TRUE(Run({}, &answerer).ok());
+  const auto& asked = answerer.asked();
+  const QuestionId ids[] = {QuestionId::kNominalSettings, QuestionId::kOptimumSettings,
+                            QuestionId::kTrialSettings, QuestionId::kTrialSettings};
+  ASSERT_EQ(asked.size(), std::size(ids));
+  for (std::size_t k = 0; k < asked.size(); ++k) {
+    EXPECT_EQ(asked[k].question.id, ids[k]) << k;
+    EXPECT_EQ(asked[k].count, 5) << k;
+    EXPECT_FALSE(asked[k].again) << k;
+    // Only the optimum question comes with the optimum.
+    EXPECT_EQ(asked[k].question.optimum.size(), k == 1 ? 5u : 0u) << k;
+  }
+  const std::vector<OptimumLevel>& optimum = asked[1].question.optimum;
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_EQ(optimum[f - 1].level, state_.anova.OPTLEV[f]) << f;
+    EXPECT_EQ(optimum[f - 1].pooled, f == 5) << f;
+  }
 }
 
 TEST_F(SettingsDialogueTest, FirstFourLevelsZeroEndTheDialogue) {

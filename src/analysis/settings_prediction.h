@@ -15,10 +15,6 @@ namespace l8 {
 // 1 or 2 selects that level, 0 leaves the factor out of the prediction.
 using LevelSet = std::array<int16_t, 8>;
 
-// True when `level` has a row in the level-average table and a meaning for
-// a two-level control factor: 0, 1 or 2.
-inline bool IsUsableLevel(int level) { return level >= 0 && level <= 2; }
-
 // P = OVMEAN + the sum over f = 1 .. nfact of (MEANFACT(f, s_f) - OVMEAN),
 // in single precision, accumulated in factor order starting from
 // (MEANFACT(1, s_1) - OVMEAN) + OVMEAN. A level 0, or a factor pooled (all

@@ -15,6 +15,7 @@
 #include "base/input_items.h"
 #include "install_settings.h"
 #include "run/output_target.h"
+#include "run/settings_levels.h"
 
 namespace l8 {
 namespace {
@@ -133,25 +134,18 @@ std::optional<std::string> SnAnswer(const std::string& value) {
   return std::nullopt;
 }
 
-// Why a level line cannot be typed at the settings dialogue: 5 to 7 whole
-// numbers 0, 1 or 2 separated by commas; for a trial set also not the first
-// four all 0 (that line ends the dialogue). The count is checked against the
-// design when the question is asked.
+// Why a level line cannot be typed at the settings dialogue (the rules of
+// run/settings_levels.h); for a trial set the first four all 0 would end the
+// dialogue. The count is checked against the design when the question is
+// asked.
 std::optional<std::string> LevelsProblem(const std::string& value, bool trial) {
-  const int count = static_cast<int>(std::count(value.begin(), value.end(), ',')) + 1;
-  std::vector<int16_t> levels;
-  const AnswerCheck check =
-      count < 5 || count > 7 ? AnswerCheck::kRedo : SplitWholeNumbers(value, count, &levels);
-  // A number beyond 16 bits is a level out of range, not a malformed line.
-  if (check == AnswerCheck::kOverflow) return "a level is 0, 1 or 2";
-  if (check != AnswerCheck::kAccepted) {
-    return "give 5 to 7 levels (one per control factor) separated by commas";
-  }
-  for (int16_t level : levels) {
-    if (level < 0 || level > 2) return "a level is 0, 1 or 2";
-  }
-  if (trial && levels[0] == 0 && levels[1] == 0 && levels[2] == 0 && levels[3] == 0) {
-    return "the first four levels are all 0, which would end the dialogue";
+  switch (CheckSettingsLine(value, trial)) {
+    case SettingsLineCheck::kFits: return std::nullopt;
+    case SettingsLineCheck::kNotALevelsLine:
+      return "give 5 to 7 levels (one per control factor) separated by commas";
+    case SettingsLineCheck::kLevelOutOfRange: return "a level is 0, 1 or 2";
+    case SettingsLineCheck::kEndsDialogue:
+      return "the first four levels are all 0, which would end the dialogue";
   }
   return std::nullopt;
 }

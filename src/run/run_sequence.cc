@@ -74,7 +74,7 @@ void ShowBanner(const RunState& state, OutputStream& out) {
 Status AskGraphics(RunState& state, ConsoleSession& console) {
   console.out().Line("  WITH          OR     WITHOUT GRAPHICAL OUTPUT?");
   console.out().Line("  1             OR   <CR> OR <ENTER> OR (DEFAULT) 0     ");
-  L8_RETURN_IF_ERROR(console.AskWholeNumber(&state.GRMODE));
+  L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kGraphics, &state.GRMODE));
   if (state.GRMODE == 1) state.GRMODE = 2;
   state.NOGRAPH = state.GRMODE == 0;
   return Status::Ok();
@@ -102,7 +102,7 @@ Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAns
     console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
     console.out().Line("  <CR> TO READ FROM THE DEFAULT FILE 'SPLD7.PAR' ");
     std::string answer;
-    L8_RETURN_IF_ERROR(console.AskText(&answer));
+    L8_RETURN_IF_ERROR(console.AskText(QuestionId::kParameterFile, &answer));
     if (batch) {
       state.BASENAME = BatchBaseName(batch->parameter_file);
       state.PARNAME = batch->parameter_file;
@@ -184,7 +184,7 @@ Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileS
   console.out().Text("  <CR> TO READ FROM THE DEFAULT FILE '").Text(default_name)
       .Text("'").EndLine();
   std::string answer;
-  L8_RETURN_IF_ERROR(console.AskText(&answer));
+  L8_RETURN_IF_ERROR(console.AskText(QuestionId::kMeasurementFile, &answer));
   std::string open_name;
   std::string shown;
   if (!batch) {
@@ -218,7 +218,7 @@ Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
     ShowMenuBlock(console.out());
     int16_t choice = 0;
     std::string line;
-    L8_RETURN_IF_ERROR(console.AskWholeNumber(&choice, &line));
+    L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kSnType, &choice, &line));
     // Enter alone selects the default; a typed 0 is out of range.
     if (line.find_first_not_of(" \t") == std::string::npos) choice = 1;
     if (choice >= 1 && choice <= 5) {
@@ -398,9 +398,9 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOption
   WatchedOutputs watched(outputs, &device);
   RunState state;
   state.TRACE = trace;
-  std::unique_ptr<BatchConsole> batch;
-  if (options.batch) batch = std::make_unique<BatchConsole>(&device, *options.batch, &state);
-  ConsoleSession console(batch ? static_cast<Console*>(batch.get()) : &device);
+  std::unique_ptr<BatchAnswerer> batch;
+  if (options.batch) batch = std::make_unique<BatchAnswerer>(*options.batch);
+  ConsoleSession console(&device, batch.get());
   Status status;
   try {
     {

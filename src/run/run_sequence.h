@@ -39,9 +39,9 @@ int RunProgram(Console& console, FileSystem& files, Clock& clock, bool trace);
 bool TraceSwitch(std::string_view setting);
 
 // The same run as `options` ask for it. A batch run answers the dialogue
-// from options.batch over a BatchConsole built on `console` (which is then
-// only written to); an answer the dialogue does not take ends the run with
-// status 2 and the batch console's line. `files` is the run's working
+// from options.batch through a BatchAnswerer, question by question id
+// (`console` is then only written to); an answer the dialogue does not take
+// ends the run with status 2 and the answerer's line. `files` is the run's working
 // folder; the files of --json, --html and --effects-svg go to `outputs`, at
 // the end of a normal run only.
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,

@@ -9,6 +9,7 @@
 #include "analysis/settings_translation.h"
 #include "report/settings_report.h"
 #include "run/run_phases.h"
+#include "run/settings_levels.h"
 
 namespace l8 {
 namespace {
@@ -22,15 +23,14 @@ void ShowPromptLine(OutputStream& out, const ExperimentDesign& design, int nfact
   out.Text(closing).EndLine();
 }
 
-bool FirstFourZero(const std::vector<int16_t>& levels) {
-  return levels[0] == 0 && levels[1] == 0 && levels[2] == 0 && levels[3] == 0;
-}
-
-bool AllUsable(const std::vector<int16_t>& levels) {
-  for (int16_t level : levels) {
-    if (!IsUsableLevel(level)) return false;
+// The optimum the analysis chose for each control factor, as the optimum
+// question passes it to an answerer.
+std::vector<OptimumLevel> ChosenOptimum(const RunState& state) {
+  std::vector<OptimumLevel> optimum;
+  for (int f = 1; f <= state.design.NFACT; ++f) {
+    optimum.push_back({state.anova.OPTLEV[f], state.pooling.POOLFLAG[f]});
   }
-  return true;
+  return optimum;
 }
 
 LevelSet ToLevelSet(const std::vector<int16_t>& typed) {
@@ -73,20 +73,21 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
   const ExperimentDesign& design = state.design;
   const int nfact = design.NFACT;
   // The design reader lets no other count through.
-  if (nfact < 5 || nfact > 7) return Status::Ok();
+  if (!HasSettingsDialogue(nfact)) return Status::Ok();
   OutputStream& out = console.out();
 
   // A typed level must have a row in the level-average table; the line that
   // ends the dialogue is not used, so it is not checked.
-  const ConsoleSession::AnswerFilter nominal_filter = AllUsable;
+  const ConsoleSession::AnswerFilter nominal_filter = AllSettingsLevels;
   const ConsoleSession::AnswerFilter trial_filter = [](const std::vector<int16_t>& levels) {
-    return FirstFourZero(levels) || AllUsable(levels);
+    return EndsSettingsDialogue(levels) || AllSettingsLevels(levels);
   };
 
   out.Line(" GIVE  NOMINAL  SETTINGS");
   ShowPromptLine(out, design, nfact, "NOM", "?");
   std::vector<int16_t> typed;
-  L8_RETURN_IF_ERROR(console.AskWholeNumbers(nfact, &typed, nullptr, nominal_filter));
+  L8_RETURN_IF_ERROR(console.AskWholeNumbers(QuestionId::kNominalSettings, nfact, &typed, nullptr,
+                                             nominal_filter));
   state.NOMINAL_GIVEN = true;
   state.NOMSET = ToLevelSet(typed);
 
@@ -103,8 +104,11 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
       out.Line(" GIVE THE NEW SETTINGS");
       ShowPromptLine(out, design, nfact, "NEW", closing);
     }
-    L8_RETURN_IF_ERROR(console.AskWholeNumbers(nfact, &typed, nullptr, trial_filter));
-    if (FirstFourZero(typed)) return Status::Ok();
+    const Question question = SETPASS == 1
+                                  ? Question(QuestionId::kOptimumSettings, ChosenOptimum(state))
+                                  : Question(QuestionId::kTrialSettings);
+    L8_RETURN_IF_ERROR(console.AskWholeNumbers(question, nfact, &typed, nullptr, trial_filter));
+    if (EndsSettingsDialogue(typed)) return Status::Ok();
     L8_RETURN_IF_ERROR(PredictAndReport(state, ToLevelSet(typed), out, reports));
   }
 }
