@@ -11,17 +11,29 @@ root=${1:-"$(dirname "$0")/../src"}
 # folder: the folders it may include besides itself.
 declare -A allowed=(
   [base]=""
-  [design]="base"
-  [measure]="base design"
-  [analysis]="base design measure"
-  [report]="base design measure analysis"
-  [plot]="base design analysis"
-  [run]="base design measure analysis report plot"
+  [platform]="base"
+  [doe]="base"
+  [sheet]="base doe"
+  [analysis]="base doe"
+  [classic]="base platform doe"
+  [results]="base doe analysis classic"
+  [page]="base doe analysis results"
+  [cli]="base platform doe sheet analysis classic results page"
 )
 
 # Edges that are known and are being removed: "file target". Each is
 # reported, none fails the check. Delete an entry as soon as its edge is gone.
-waived=()
+waived=(
+  # The companion statistics read the classic analysis and settings records.
+  "analysis/companion_statistics.h classic/anova_result.h"
+  "analysis/companion_statistics.h classic/settings_prediction.h"
+  # The run's options carry the statistics options of the results document.
+  "classic/run_options.h analysis/statistics_options.h"
+  # The run sequence builds the results document at its end.
+  "classic/run_phases.h results/results_json.h"
+  # The line of a failed standard output is the console session's.
+  "platform/output_target.cc classic/console_session.h"
+)
 
 status=0
 used=()

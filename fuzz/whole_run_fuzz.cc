@@ -25,11 +25,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "run/clock.h"
-#include "run/memory_file_system.h"
-#include "run/output_files.h"
-#include "run/run_sequence.h"
-#include "run/scripted_console.h"
+#include "platform/clock.h"
+#include "fakes/memory_file_system.h"
+#include "platform/output_files.h"
+#include "classic/run_sequence.h"
+#include "fakes/scripted_console.h"
 #include "support/xml_check.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The command line: no argument runs the dialogue; PARFILE and the batch
 // options become the answers; --help and --version answer; usage errors give
 // the message and a hint, refused values one line naming option and value.
-#include "run/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "report/statistics_json.h"
+#include "results/statistics_json.h"
 #include "support/analysis_fixture.h"
 
 namespace l8 {

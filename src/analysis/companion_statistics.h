@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/anova_result.h"
-#include "analysis/settings_prediction.h"
+#include "classic/anova_result.h"
+#include "classic/settings_prediction.h"
 #include "analysis/statistics_options.h"
 #include "base/status.h"
-#include "design/experiment_design.h"
-#include "design/l8_array.h"
-#include "measure/observation_table.h"
+#include "doe/experiment_design.h"
+#include "doe/l8_array.h"
+#include "doe/observation_table.h"
 
 namespace l8 {
 
