@@ -24,15 +24,11 @@ declare -A allowed=(
 # Edges that are known and are being removed: "file target". Each is
 # reported, none fails the check. Delete an entry as soon as its edge is gone.
 waived=(
-  # The companion statistics read the classic analysis and settings records.
+  # The companion statistics read the records of the classic analysis (the
+  # S/N ratios, the pooling, the optimum) and the levels of its settings
+  # passes: they become values of the general engine with the any-array work.
   "analysis/companion_statistics.h classic/anova_result.h"
   "analysis/companion_statistics.h classic/settings_prediction.h"
-  # The run's options carry the statistics options of the results document.
-  "classic/run_options.h analysis/statistics_options.h"
-  # The run sequence builds the results document at its end.
-  "classic/run_phases.h results/results_json.h"
-  # The line of a failed standard output is the console session's.
-  "platform/output_target.cc classic/console_session.h"
 )
 
 status=0

@@ -27,8 +27,8 @@
 
 #include "platform/clock.h"
 #include "fakes/memory_file_system.h"
-#include "platform/output_files.h"
-#include "classic/run_sequence.h"
+#include "fakes/memory_output_files.h"
+#include "cli/run_outputs.h"
 #include "fakes/scripted_console.h"
 #include "support/xml_check.h"
 
@@ -79,11 +79,17 @@ l8::RunOptions OutputOptions(uint8_t choice) {
   if (choice & 0x04) options.json_path = dash == 1 ? "-" : "out.json";
   if (choice & 0x08) options.html_path = dash == 2 ? "-" : "out.html";
   if (choice & 0x10) options.effects_svg_path = dash == 3 ? "-" : "out.svg";
-  if (choice & 0x80) {
-    options.statistics.confidence = 0.9999;
-    options.statistics.confirmation_runs = 1;
-  }
   return options;
+}
+
+// The statistics options of header byte 0.
+l8::StatisticsOptions StatisticsChoice(uint8_t choice) {
+  l8::StatisticsOptions statistics;
+  if (choice & 0x80) {
+    statistics.confidence = 0.9999;
+    statistics.confirmation_runs = 1;
+  }
+  return statistics;
 }
 
 // Strict UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
@@ -148,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   l8::FixedClock clock(l8::ClockReading{});
   const l8::RunOptions options = OutputOptions(data[0]);
   l8::MemoryOutputFiles outputs;
-  int status = l8::RunProgram(console, files, clock, options, outputs);
+  int status =
+      l8::RunProgram(console, files, clock, options, StatisticsChoice(data[0]), outputs);
   if (status < 0 || status > 2) __builtin_trap();
   if (!OutputsHold(options, outputs, status == 0)) __builtin_trap();
   if (console.errors().size() != (status == 2 ? 1u : 0u)) __builtin_trap();

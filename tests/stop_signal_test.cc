@@ -14,8 +14,8 @@
 
 #include "platform/clock.h"
 #include "fakes/memory_file_system.h"
-#include "platform/output_files.h"
-#include "classic/run_sequence.h"
+#include "fakes/memory_output_files.h"
+#include "cli/run_outputs.h"
 #include "fakes/scripted_console.h"
 #include "support/run_harness.h"
 

@@ -1,6 +1,6 @@
 // StopSignal: whether the user has asked the run to stop (Ctrl-C, a kill, a
-// hang-up). The signal handlers belong to the platform (platform/terminal_mode.h),
-// but a long read of a measurement file or a long step of the analysis sits
+// hang-up). The signal handlers belong to the platform
+// (platform/terminal_mode.h), but a long read of a measurement file or a long step of the analysis sits
 // in a lower layer and must end as soon as the stop arrives, not after it has
 // finished. So those steps look at the flag through this interface, and a
 // test raises it at a chosen point. The console of a run is its stop signal

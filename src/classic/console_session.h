@@ -78,8 +78,5 @@ inline constexpr const char* kInputEnded =
 // The error line of a typed line beyond kMaxTypedLine characters.
 inline constexpr const char* kLineTooLong =
     "l8static: a typed line is longer than 4096 characters";
-// The start of the error line of a failed console write; the system's
-// reason follows.
-inline constexpr const char* kOutputFailed = "l8static: cannot write to standard output: ";
 
 }  // namespace l8

@@ -1,14 +1,12 @@
-// RunOptions: what the command line asks of one run. A batch run carries
-// the answers of the whole dialogue in advance; every run may write the
-// results document, the report page and the effects picture at its end, and
-// may keep standard output silent.
+// RunOptions: what the command line asks of one classic run. A batch run
+// carries the answers of the whole dialogue in advance; every run may write
+// the results document, the report page and the effects picture at its end
+// (through the outputs it is handed), and may keep standard output silent.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "analysis/statistics_options.h"
 
 namespace l8 {
 
@@ -49,7 +47,6 @@ struct RunOptions {
   std::string html_path;         // --html: the report page
   std::string effects_svg_path;  // --effects-svg: the presentation plot alone
   bool quiet = false;            // --quiet (or an output on -): no transcript on standard output
-  StatisticsOptions statistics;  // --confidence, --confirmation-runs
 };
 
 }  // namespace l8

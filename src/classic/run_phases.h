@@ -4,13 +4,10 @@
 #pragma once
 
 #include "classic/console_session.h"
-#include "platform/output_files.h"
-#include "classic/run_options.h"
 #include "platform/file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_state.h"
 #include "base/status.h"
-#include "results/results_json.h"
 
 namespace l8 {
 
@@ -38,21 +35,5 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
 
 // Nominal, optimum and new settings, until the user types zeros.
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports);
-
-// The records of the run as the results document takes them, the
-// statistics left null.
-ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
-
-// The results document of the run with its companion statistics (with the
-// confidence and confirmation runs of the options). Fails when a statistic
-// cannot be computed.
-Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results);
-
-// The files the options ask for, written at the end of a normal run (after
-// the end-of-run listing), or of a run the verdict aborted (after its
-// reports are closed): the results document (--json), the report page
-// (--html) and the presentation plot (--effects-svg). Fails with the line of
-// the first file that cannot be written.
-Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs);
 
 }  // namespace l8

@@ -19,7 +19,7 @@
 #include "classic/batch_console.h"
 #include "classic/console_session.h"
 #include "classic/file_names.h"
-#include "classic/output_preflight.h"
+#include "classic/guarded_files.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
 #include "classic/run_state.h"
@@ -240,12 +240,12 @@ void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
 }
 
 Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                   ReportSet& reports, const RunOptions& options, OutputFiles& outputs) {
+                   ReportSet& reports, RunEndOutputs* outputs) {
   // One run at a time writes the files of an experiment; then the picture
   // and the output paths, written after the analysis, are checked with the
   // reports, so that a run that could not write them replaces nothing.
   L8_RETURN_IF_ERROR(reports.Lock(&files, state.BASENAME));
-  L8_RETURN_IF_ERROR(CheckOutputPaths(options, outputs, files, GuardedFiles(state)));
+  if (outputs) L8_RETURN_IF_ERROR(outputs->Check(files, GuardedFiles(state)));
   std::vector<std::string> also_written;
   if (!state.NOGRAPH) also_written.push_back(PictureFileName(state.BASENAME));
   L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written,
@@ -285,7 +285,7 @@ void ShowListing(const RunState& state, OutputStream& out) {
 }
 
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                ReportSet& reports, const RunOptions& options, OutputFiles& outputs) {
+                ReportSet& reports, const RunOptions& options, RunEndOutputs* outputs) {
   console.Clear();
   const ClockReading now = clock.Now();
   state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
@@ -302,7 +302,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   TraceMeasurementHeader(state, console);
 
   BuildCodedArray(state.design, &state.l8);
-  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, options, outputs));
+  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, outputs));
   L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
 
   L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
@@ -311,7 +311,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
     // Too high an error ends the run, but what it computed still reaches
     // the results document, the page and the plot.
     L8_RETURN_IF_ERROR(reports.CloseAll());
-    L8_RETURN_IF_ERROR(WriteRunOutputs(state, options, outputs));
+    if (outputs) L8_RETURN_IF_ERROR(outputs->Write(state));
   }
   L8_RETURN_IF_ERROR(analysed);
   if (!state.NOGRAPH) L8_RETURN_IF_ERROR(RunPlotPhase(state, console, reports, files));
@@ -320,7 +320,7 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
 
   ShowListing(state, console.out());
   L8_RETURN_IF_ERROR(reports.CloseAll());
-  return WriteRunOutputs(state, options, outputs);
+  return outputs ? outputs->Write(state) : Status::Ok();
 }
 
 // Every error line names the program, so that a user sees which program of
@@ -360,18 +360,20 @@ std::string StoppedBySignal(int signal_number) {
   }
 }
 
-// Makes the run's output files watch its stop signal while the run lasts.
+// Makes the run's outputs watch its stop signal while the run lasts.
 class WatchedOutputs {
  public:
-  WatchedOutputs(OutputFiles& outputs, StopSignal* stop) : outputs_(outputs) {
-    outputs_.WatchStop(stop);
+  WatchedOutputs(RunEndOutputs* outputs, StopSignal* stop) : outputs_(outputs) {
+    if (outputs_) outputs_->WatchStop(stop);
   }
-  ~WatchedOutputs() { outputs_.WatchStop(nullptr); }
+  ~WatchedOutputs() {
+    if (outputs_) outputs_->WatchStop(nullptr);
+  }
   WatchedOutputs(const WatchedOutputs&) = delete;
   WatchedOutputs& operator=(const WatchedOutputs&) = delete;
 
  private:
-  OutputFiles& outputs_;
+  RunEndOutputs* outputs_;
 };
 
 }  // namespace
@@ -383,18 +385,11 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock) {
 }
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock, bool trace) {
-  // Default options ask for no output file, so nothing is written here.
-  MemoryOutputFiles no_outputs;
-  return RunProgram(device, files, clock, RunOptions(), no_outputs, trace);
+  return RunProgram(device, files, clock, RunOptions(), nullptr, trace);
 }
 
 int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
-               OutputFiles& outputs) {
-  return RunProgram(device, files, clock, options, outputs, TraceSwitch(kTraceSetting));
-}
-
-int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOptions& options,
-               OutputFiles& outputs, bool trace) {
+               RunEndOutputs* outputs, bool trace) {
   WatchedOutputs watched(outputs, &device);
   RunState state;
   state.TRACE = trace;

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/output_files.h"
+#include "classic/run_end_outputs.h"
 #include "classic/run_options.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
 
@@ -42,12 +42,12 @@ bool TraceSwitch(std::string_view setting);
 // from options.batch over a BatchConsole built on `console` (which is then
 // only written to); an answer the dialogue does not take ends the run with
 // status 2 and the batch console's line. `files` is the run's working
-// folder; the files of --json, --html and --effects-svg go to `outputs`, at
-// the end of a normal run only.
+// folder. The files of --json, --html and --effects-svg are the business of
+// `outputs` (none when null): it watches the run's stop signal while the run
+// lasts, checks them with the run's files before the first report is
+// replaced, and writes them at the end of a normal run, or of a run the
+// verdict aborted after its reports are closed.
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
-               OutputFiles& outputs);
-// The same with the trace switch given.
-int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
-               OutputFiles& outputs, bool trace);
+               RunEndOutputs* outputs, bool trace);
 
 }  // namespace l8

@@ -335,11 +335,11 @@ std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* 
 }
 
 std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
-                                                       RunOptions* options) {
+                                                       StatisticsOptions* options) {
   if (raw.confidence_opt->count() > 0) {
     std::optional<double> c = Confidence(raw.confidence);
     if (!c) return ValueError("--confidence", raw.confidence, "the confidence lies strictly between 0 and 1");
-    options->statistics.confidence = *c;
+    options->confidence = *c;
   }
   if (raw.runs_opt->count() > 0) {
     std::optional<int> r = ConfirmationRuns(raw.runs);
@@ -347,7 +347,7 @@ std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
       return ValueError("--confirmation-runs", raw.runs,
                         "a whole number from 1 to " + std::to_string(kMaxConfirmationRuns));
     }
-    options->statistics.confirmation_runs = *r;
+    options->confirmation_runs = *r;
   }
   return std::nullopt;
 }
@@ -397,7 +397,7 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
 
   RunOptions& options = answer.options;
   if (auto error = ReadOutputs(raw, &options)) return *error;
-  if (auto error = ReadStatisticsOptions(raw, &options)) return *error;
+  if (auto error = ReadStatisticsOptions(raw, &answer.statistics)) return *error;
   if (raw.parfile_opt->count() == 0) {
     if (auto error = CheckInteractive(raw, options, input_is_terminal)) return *error;
     return answer;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/statistics_options.h"
 #include "classic/run_options.h"
 
 namespace l8 {
@@ -17,6 +18,7 @@ struct CommandLineAnswer {
   std::string out;       // when not running: text for standard output
   std::string err;       // when not running: text for standard error
   RunOptions options;    // when running: what the run is asked to do
+  StatisticsOptions statistics;  // when running: --confidence, --confirmation-runs
 };
 
 // Reads the arguments (without the program name). A usage error (unknown

@@ -19,7 +19,7 @@
 #include "classic/file_names.h"
 #include "platform/output_files.h"
 #include "platform/real_file_system.h"
-#include "classic/run_sequence.h"
+#include "cli/run_outputs.h"
 #include "platform/terminal_console.h"
 
 namespace {
@@ -97,5 +97,5 @@ int main(int argc, char** argv) {
   // An output written to a descriptor the program was started without is
   // lost: it fails rather than going to /dev/null unseen.
   for (int fd : missing) outputs.TakeAsClosed(fd);
-  return l8::RunProgram(console, files, *clock, answer.options, outputs);
+  return l8::RunProgram(console, files, *clock, answer.options, answer.statistics, outputs);
 }

@@ -1,12 +1,14 @@
 // The end of a normal or aborted run: the results document and the files
 // built from it.
+#include "cli/run_outputs.h"
+
 #include "analysis/companion_statistics.h"
+#include "classic/run_sequence.h"
+#include "cli/output_preflight.h"
+#include "cli/page_outputs.h"
 #include "install_settings.h"
 #include "results/json_text.h"
-#include "results/results_json.h"
 #include "results/statistics_json.h"
-#include "cli/page_outputs.h"
-#include "classic/run_phases.h"
 
 namespace l8 {
 
@@ -36,17 +38,18 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
   return r;
 }
 
-Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results) {
+Status BuildResults(const RunState& state, const RunOptions& options,
+                    const StatisticsOptions& statistics_options, nlohmann::json* results) {
   std::vector<LevelSet> passes;
   for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
   if (state.ABORTED) {
     L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations, state.anova,
-                                                   options.statistics, &statistics));
+                                                   statistics_options, &statistics));
   } else {
     L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
         state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
-        passes, options.statistics, &statistics));
+        passes, statistics_options, &statistics));
   }
   ResultsRecords records = ResultsRecordsOf(state, options);
   records.statistics = StatisticsJson(statistics);
@@ -54,20 +57,47 @@ Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::
   return Status::Ok();
 }
 
-Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputFiles& outputs) {
-  const bool wanted = !options.json_path.empty() || !options.html_path.empty() ||
-                      !options.effects_svg_path.empty();
+Status ResultOutputs::Check(FileSystem& files, const std::vector<NamedFile>& guarded) {
+  return CheckOutputPaths(options_, outputs_, files, guarded);
+}
+
+Status ResultOutputs::Write(const RunState& state) {
+  const bool wanted = !options_.json_path.empty() || !options_.html_path.empty() ||
+                      !options_.effects_svg_path.empty();
   if (!wanted) return Status::Ok();
   // The document of a large experiment takes a while to build: a stop
   // signal that has arrived ends the run before, and again after it.
-  outputs.ThrowIfStopped();
+  outputs_.ThrowIfStopped();
   nlohmann::json results;
-  L8_RETURN_IF_ERROR(BuildResults(state, options, &results));
-  outputs.ThrowIfStopped();
-  if (!options.json_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
+  L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
+  outputs_.ThrowIfStopped();
+  if (!options_.json_path.empty()) {
+    L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, JsonText(results)));
   }
-  return WritePageOutputs(results, options, outputs);
+  return WritePageOutputs(results, options_, outputs_);
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs) {
+  return RunProgram(console, files, clock, options, StatisticsOptions(), outputs,
+                    TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace) {
+  return RunProgram(console, files, clock, options, StatisticsOptions(), outputs, trace);
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs) {
+  return RunProgram(console, files, clock, options, statistics, outputs,
+                    TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs, bool trace) {
+  ResultOutputs end_outputs(options, statistics, outputs);
+  return RunProgram(console, files, clock, options, &end_outputs, trace);
 }
 
 }  // namespace l8

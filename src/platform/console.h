@@ -16,6 +16,10 @@ namespace l8 {
 // The longest typed line a run accepts, in characters without its line end.
 inline constexpr std::size_t kMaxTypedLine = 4096;
 
+// The start of the error line of a failed write to standard output (the
+// console's, or an output file's on "-"); the system's reason follows.
+inline constexpr const char* kOutputFailed = "l8static: cannot write to standard output: ";
+
 // A Console operation throws ConsoleInterrupted (base/stop_signal.h) once a
 // stop signal has arrived. The console is also the stop signal of the run:
 // the readers and steps it is handed to look at it as they go.

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "classic/console_session.h"
+#include "platform/console.h"
 
 namespace l8 {
 namespace {

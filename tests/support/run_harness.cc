@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/clock.h"
-#include "classic/run_sequence.h"
+#include "cli/run_outputs.h"
 
 namespace l8 {
 

@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 #include "fakes/memory_file_system.h"
-#include "platform/output_files.h"
+#include "fakes/memory_output_files.h"
 #include "classic/run_options.h"
 #include "fakes/scripted_console.h"
 #include "support/expect_lines.h"  // Visible, ExpectLines

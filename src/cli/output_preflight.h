@@ -12,14 +12,8 @@
 #include "platform/output_files.h"
 #include "classic/report_set.h"
 #include "classic/run_options.h"
-#include "classic/run_state.h"
 
 namespace l8 {
-
-// The files of the run that no output may replace, in the run's FileSystem:
-// the parameter file, the measurement file, the nine reports and, when the
-// run draws the plot, the saved picture.
-std::vector<NamedFile> GuardedFiles(const RunState& state);
 
 // Checks each output path of `options` in the order --json, --html,
 // --effects-svg ("-", standard output, is no file and is not compared). Fails

@@ -1,20 +1,8 @@
 // CheckOutputPaths: every output path compared with the run's files and
 // with the outputs before it.
-#include "classic/output_preflight.h"
-
-#include "classic/svg_picture.h"
+#include "cli/output_preflight.h"
 
 namespace l8 {
-
-std::vector<NamedFile> GuardedFiles(const RunState& state) {
-  std::vector<NamedFile> guarded = {{"the parameter file", state.PARNAME},
-                                    {"the measurement file", state.measurement_open_name, state.DATNAME}};
-  for (int n = 1; n <= 9; ++n) {
-    guarded.push_back({"the report file", ReportSet::FileName(state.BASENAME, n)});
-  }
-  if (!state.NOGRAPH) guarded.push_back({"the picture file", PictureFileName(state.BASENAME)});
-  return guarded;
-}
 
 Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSystem& files,
                         const std::vector<NamedFile>& guarded) {
