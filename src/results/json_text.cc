@@ -1,4 +1,4 @@
-// Writing a JSON document: std::to_chars gives the shortest text that reads
+// Writing a JSON document: ShortestDecimal gives the shortest text that reads
 // back to exactly a double; nlohmann's own writer does not promise the
 // shortest one, so numbers are written here and texts by nlohmann.
 #include "results/json_text.h"
@@ -7,16 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/shortest_decimal.h"
 #include "base/text_encoding.h"
 
 namespace l8 {
 namespace {
 
 std::string NumberText(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buf[32];
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, r.ptr);
+  return std::isfinite(value) ? ShortestDecimal(value) : "null";
 }
 
 bool IsScalar(const nlohmann::json& value) { return !value.is_structured(); }
