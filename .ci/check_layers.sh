@@ -23,13 +23,7 @@ declare -A allowed=(
 
 # Edges that are known and are being removed: "file target". Each is
 # reported, none fails the check. Delete an entry as soon as its edge is gone.
-waived=(
-  # The companion statistics read the records of the classic analysis (the
-  # S/N ratios, the pooling, the optimum) and the levels of its settings
-  # passes: they become values of the general engine with the any-array work.
-  "analysis/companion_statistics.h classic/anova_result.h"
-  "analysis/companion_statistics.h classic/settings_prediction.h"
-)
+waived=()
 
 status=0
 used=()

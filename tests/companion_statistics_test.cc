@@ -13,6 +13,7 @@
 
 #include "results/statistics_json.h"
 #include "support/analysis_fixture.h"
+#include "results/classic_statistics.h"
 
 namespace l8 {
 namespace {

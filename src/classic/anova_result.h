@@ -7,16 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace l8 {
+#include "doe/sn_kind.h"
 
-// The S/N characteristic chosen in the menu, 1 to 5.
-enum SnKind : int16_t {
-  kSmallerTheBetter = 1,
-  kLargerTheBetter = 2,
-  kNominalTheBest = 3,
-  kMean = 4,
-  kCaseFive = 5,
-};
+namespace l8 {
 
 // The S/N labels SNNAME(1..5); index 0 is unused.
 inline constexpr const char* SNNAME[6] = {

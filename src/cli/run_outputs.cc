@@ -2,7 +2,7 @@
 // built from it.
 #include "cli/run_outputs.h"
 
-#include "analysis/companion_statistics.h"
+#include "results/classic_statistics.h"
 #include "classic/run_sequence.h"
 #include "cli/output_preflight.h"
 #include "cli/page_outputs.h"
