@@ -2,7 +2,7 @@
 // average SN per factor and level, the overall average, the sums of squares,
 // the error term and its degrees of freedom, the additivity verdict and each
 // factor's percentage contribution. Pure computation in single precision;
-// the run layer writes the lines.
+// the run phases write the lines.
 #pragma once
 
 #include <array>

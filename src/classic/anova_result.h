@@ -1,6 +1,6 @@
 // AnovaResult and PoolingDecision: the results of the analysis of a run,
 // from the per-run S/N ratios to the optimum levels and the prediction band.
-// The analysis does no I/O; the run layer writes what it computes.
+// The analysis does no I/O; the run phases write what it computes.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // Optimum levels and the band of the prediction error: the level with the
 // larger average SN for every unpooled factor, the optimum-settings text,
 // and two standard deviations of the error of a prediction at the optimum.
-// Pure computation; the run layer writes the lines.
+// Pure computation; the run phases write the lines.
 #pragma once
 
 #include <string>

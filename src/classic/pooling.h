@@ -1,7 +1,7 @@
 // Pooling of error: every factor whose contribution is small is moved into
 // the error term. Its sum of squares and degree of freedom join the error,
 // its level averages become OVMEAN and its optimum level 0. Pure
-// computation; the run layer writes the pooling log.
+// computation; the run phases write the pooling log.
 #pragma once
 
 #include "classic/anova_result.h"

@@ -3,7 +3,7 @@
 // settings to the values the settings dialogue shows, the predicted value of
 // each set, the range around the trial value, the improvement and the
 // characteristic at the overall mean. Pure computation in single precision;
-// the report layer writes the lines.
+// the report writers write the lines.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The signal-to-noise pass: per-run statistics of the stored observations
 // and the S/N ratio in decibels for the chosen characteristic. No I/O; the
-// run layer writes the channel 7 line and the Table 4.5 row of each run.
+// run phases write the channel 7 line and the Table 4.5 row of each run.
 #pragma once
 
 #include "classic/anova_result.h"

@@ -1,8 +1,9 @@
 // Console: the raw console device of a run. Abstract so that a whole run can
-// be driven by a script in a test; the terminal implementation and the
-// scripted one sit side by side (terminal_console.h, scripted_console.h).
-// Columns, TABs and the 80-column rules live one layer up, in the
-// OutputStream of a ConsoleSession.
+// be driven by a script in a test: the terminal implementation
+// (platform/terminal_console.h) and the scripted one of the tests
+// (fakes/scripted_console.h) implement it. Columns, TABs and the 80-column
+// rules live in the classic program, in the OutputStream of a
+// ConsoleSession.
 #pragma once
 
 #include <cstddef>
