@@ -13,10 +13,12 @@
 //   bytes 4 to 7  the seed of the levels typed (0, 1 or 2 each)
 // Every input must end with an exit status of 0, 1 or 2 and outputs of the
 // right shape: every line of every report ends with CR LF, the saved picture
-// (when one is drawn) is well-formed UTF-8 XML, an error ends with exactly
-// one error line and no other run with any. A run that ends normally writes
-// every output file asked for, any other run none; the JSON parses, the page
-// is valid UTF-8 without a script element, and the picture is well-formed XML.
+// (when one is drawn) is well-formed UTF-8 XML, a run that does not end
+// normally (an error or a fatal stop) ends with exactly one error line and a
+// normal run with none. A run that ends normally writes every output file
+// asked for, a run ended by an error none (a fatal stop after the analysis,
+// too high an error, writes them too); the JSON parses, the page is valid
+// UTF-8 without a script element, and the picture is well-formed XML.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -123,14 +125,15 @@ bool HoldsScript(std::string page) {
 // Every output file asked for is there after a normal run and of the right
 // shape; no other run writes any.
 bool OutputsHold(const l8::RunOptions& options, const l8::MemoryOutputFiles& outputs,
-                 bool normal) {
+                 int status) {
   const std::string* paths[] = {&options.json_path, &options.html_path,
                                 &options.effects_svg_path};
   for (int kind = 0; kind < 3; ++kind) {
     const std::string& path = *paths[kind];
     if (path.empty()) continue;
-    if (outputs.Exists(path) != normal) return false;
-    if (!normal) continue;
+    const bool written = outputs.Exists(path);
+    if ((status == 0 && !written) || (status == 2 && written)) return false;
+    if (!written) continue;
     const std::string& text = outputs.Contents(path);
     if (kind == 0 && !nlohmann::json::accept(text)) return false;
     if (kind == 1 && (!ValidUtf8(text) || HoldsScript(text))) return false;
@@ -157,8 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int status =
       l8::RunProgram(console, files, clock, options, StatisticsChoice(data[0]), outputs);
   if (status < 0 || status > 2) __builtin_trap();
-  if (!OutputsHold(options, outputs, status == 0)) __builtin_trap();
-  if (console.errors().size() != (status == 2 ? 1u : 0u)) __builtin_trap();
+  if (!OutputsHold(options, outputs, status)) __builtin_trap();
+  // Every status but 0 says why in one line on standard error.
+  if (console.errors().size() != (status != 0 ? 1u : 0u)) __builtin_trap();
   for (int n = 1; n <= 9; ++n) {
     const std::string name = "F" + std::to_string(n) + ".OUT";
     if (!ReportLinesEndWithCrLf(files.Contents(name))) __builtin_trap();
