@@ -11,12 +11,14 @@ root=${1:-"$(dirname "$0")/../src"}
 # folder: the folders it may include besides itself.
 declare -A allowed=(
   [base]=""
-  [design]="base"
-  [measure]="base design"
-  [analysis]="base design measure"
-  [report]="base design measure analysis"
-  [plot]="base design analysis"
-  [run]="base design measure analysis report plot"
+  [platform]="base"
+  [doe]="base"
+  [sheet]="base doe"
+  [analysis]="base doe"
+  [classic]="base platform doe"
+  [results]="base doe analysis classic"
+  [page]="base doe analysis results"
+  [cli]="base platform doe sheet analysis classic results page"
 )
 
 # Edges that are known and are being removed: "file target". Each is

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "base/number_cells.h"
+#include "classic/number_cells.h"
 #include "base/number_text.h"
-#include "base/output_stream.h"
-#include "run/clock.h"
-#include "run/memory_file_system.h"
-#include "run/run_sequence.h"
-#include "run/scripted_console.h"
+#include "classic/output_stream.h"
+#include "platform/clock.h"
+#include "fakes/memory_file_system.h"
+#include "classic/run_sequence.h"
+#include "fakes/scripted_console.h"
 
 namespace {
 

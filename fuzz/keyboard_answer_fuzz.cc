@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/input_items.h"
+#include "classic/input_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

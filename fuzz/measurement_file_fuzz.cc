@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/sn_ratios.h"
-#include "design/l8_array.h"
-#include "measure/measurement_data.h"
-#include "measure/measurement_header.h"
-#include "report/data_tables.h"
-#include "report/factor_tables.h"
-#include "report/observation_log.h"
+#include "classic/sn_ratios.h"
+#include "doe/l8_array.h"
+#include "classic/measurement_data.h"
+#include "classic/measurement_header.h"
+#include "classic/data_tables.h"
+#include "classic/factor_tables.h"
+#include "classic/observation_log.h"
 
 namespace {
 

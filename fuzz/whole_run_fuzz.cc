@@ -13,10 +13,12 @@
 //   bytes 4 to 7  the seed of the levels typed (0, 1 or 2 each)
 // Every input must end with an exit status of 0, 1 or 2 and outputs of the
 // right shape: every line of every report ends with CR LF, the saved picture
-// (when one is drawn) is well-formed UTF-8 XML, an error ends with exactly
-// one error line and no other run with any. A run that ends normally writes
-// every output file asked for, any other run none; the JSON parses, the page
-// is valid UTF-8 without a script element, and the picture is well-formed XML.
+// (when one is drawn) is well-formed UTF-8 XML, a run that does not end
+// normally (an error or a fatal stop) ends with exactly one error line and a
+// normal run with none. A run that ends normally writes every output file
+// asked for, a run ended by an error none (a fatal stop after the analysis,
+// too high an error, writes them too); the JSON parses, the page is valid
+// UTF-8 without a script element, and the picture is well-formed XML.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,11 +27,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "run/clock.h"
-#include "run/memory_file_system.h"
-#include "run/output_files.h"
-#include "run/run_sequence.h"
-#include "run/scripted_console.h"
+#include "platform/clock.h"
+#include "fakes/memory_file_system.h"
+#include "fakes/memory_output_files.h"
+#include "cli/run_outputs.h"
+#include "fakes/scripted_console.h"
 #include "support/xml_check.h"
 
 namespace {
@@ -79,11 +81,17 @@ l8::RunOptions OutputOptions(uint8_t choice) {
   if (choice & 0x04) options.json_path = dash == 1 ? "-" : "out.json";
   if (choice & 0x08) options.html_path = dash == 2 ? "-" : "out.html";
   if (choice & 0x10) options.effects_svg_path = dash == 3 ? "-" : "out.svg";
-  if (choice & 0x80) {
-    options.statistics.confidence = 0.9999;
-    options.statistics.confirmation_runs = 1;
-  }
   return options;
+}
+
+// The statistics options of header byte 0.
+l8::StatisticsOptions StatisticsChoice(uint8_t choice) {
+  l8::StatisticsOptions statistics;
+  if (choice & 0x80) {
+    statistics.confidence = 0.9999;
+    statistics.confirmation_runs = 1;
+  }
+  return statistics;
 }
 
 // Strict UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
@@ -157,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   l8::FixedClock clock(l8::ClockReading{});
   const l8::RunOptions options = OutputOptions(data[0]);
   l8::MemoryOutputFiles outputs;
-  int status = l8::RunProgram(console, files, clock, options, outputs);
+  int status =
+      l8::RunProgram(console, files, clock, options, StatisticsChoice(data[0]), outputs);
   if (status < 0 || status > 2) __builtin_trap();
   if (!OutputsHold(options, outputs, status)) __builtin_trap();
   // Every run that does not end normally says why in one line.

@@ -1,5 +1,5 @@
 // The verdict blocks of the analysis of variance on the console.
-#include "report/analysis_log.h"
+#include "classic/analysis_log.h"
 
 #include <gtest/gtest.h>
 

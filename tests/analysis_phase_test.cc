@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "report/anova_tables.h"
-#include "run/console_session.h"
-#include "run/memory_file_system.h"
-#include "run/report_set.h"
-#include "run/run_phases.h"
-#include "run/scripted_console.h"
+#include "classic/anova_tables.h"
+#include "classic/console_session.h"
+#include "fakes/memory_file_system.h"
+#include "classic/report_set.h"
+#include "classic/run_phases.h"
+#include "fakes/scripted_console.h"
 #include "support/analysis_fixture.h"
 #include "support/run_harness.h"
 

@@ -1,9 +1,9 @@
 // Tables 4.6 and 4.9: headers, bodies and closings, line by line.
-#include "report/anova_tables.h"
+#include "classic/anova_tables.h"
 
 #include <gtest/gtest.h>
 
-#include "base/number_cells.h"
+#include "classic/number_cells.h"
 #include "support/analysis_fixture.h"
 
 namespace l8 {

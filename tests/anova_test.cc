@@ -1,5 +1,5 @@
 // Level averages, analysis of variance, the verdict and the contributions.
-#include "analysis/anova.h"
+#include "classic/anova.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Round tick values for the plot's dB axis.
-#include "plot/axis_ticks.h"
+#include "page/axis_ticks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,13 @@
 // every example and S/N type), answers each question by its id, answers the
 // optimum question with the optimum levels it comes with, and ends with one
 // line instead of looping when the dialogue does not take an answer.
-#include "run/batch_console.h"
+#include "classic/batch_console.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "fakes/scripted_console.h"
 #include "support/run_harness.h"
 #include "support/sample_files.h"
 

@@ -1,5 +1,5 @@
 // The clocks: SOURCE_DATE_EPOCH read strictly and turned into a UTC moment.
-#include "run/clock.h"
+#include "platform/clock.h"
 
 #include <gtest/gtest.h>
 

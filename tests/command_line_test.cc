@@ -1,7 +1,7 @@
 // The command line: no argument runs the dialogue; PARFILE and the batch
 // options become the answers; --help and --version answer; usage errors give
 // the message and a hint, refused values one line naming option and value.
-#include "run/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
   EXPECT_FALSE(quiet.options.batch);
   EXPECT_TRUE(quiet.options.quiet);
   EXPECT_EQ(quiet.options.json_path, "out.json");
-  EXPECT_EQ(quiet.options.statistics.confidence, 0.9);
+  EXPECT_EQ(quiet.statistics.confidence, 0.9);
 }
 
 TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
@@ -59,8 +59,8 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
   EXPECT_TRUE(a.options.quiet);  // the JSON alone on standard output
   EXPECT_EQ(a.options.html_path, "page.html");
   EXPECT_EQ(a.options.effects_svg_path, "plot.svg");
-  EXPECT_EQ(a.options.statistics.confirmation_runs, 3);
-  EXPECT_EQ(a.options.statistics.confidence, 0.95);
+  EXPECT_EQ(a.statistics.confirmation_runs, 3);
+  EXPECT_EQ(a.statistics.confidence, 0.95);
 
   struct Case {
     Args args;

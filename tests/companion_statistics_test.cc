@@ -11,8 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "report/statistics_json.h"
+#include "results/statistics_json.h"
 #include "support/analysis_fixture.h"
+#include "results/classic_statistics.h"
 
 namespace l8 {
 namespace {

@@ -2,12 +2,12 @@
 // question goes to the answerer by its id, a refused line is asked for
 // again as such, the answer shows after "? " as a typed line does, and no
 // pause or clear reaches the console.
-#include "run/console_session.h"
+#include "classic/console_session.h"
 
 #include <gtest/gtest.h>
 
-#include "run/scripted_console.h"
-#include "support/recording_answerer.h"
+#include "fakes/scripted_console.h"
+#include "fakes/recording_answerer.h"
 
 namespace l8 {
 namespace {

@@ -1,6 +1,6 @@
 // Tables 4.4 and 4.5 and the S/N lines of the run log: whole lines, cell and
 // bar columns, the wrap after eight observations, the rebuilt values.
-#include "report/data_tables.h"
+#include "classic/data_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "report/factor_tables.h"
-#include "base/number_cells.h"
+#include "classic/factor_tables.h"
+#include "classic/number_cells.h"
 #include "support/run_harness.h"
 #include "support/lines_sink.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design/design_reader.h"
+#include "classic/design_reader.h"
 
 namespace l8 {
 namespace {

@@ -1,7 +1,7 @@
 // The presentation main-effects plot drawn from a results document: a
 // well-formed picture with one group per control factor, pooled factors
 // marked, round ticks, escaped texts, and no failure on a thin document.
-#include "plot/effects_svg.h"
+#include "page/effects_svg.h"
 
 #include <gtest/gtest.h>
 

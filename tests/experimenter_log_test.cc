@@ -1,7 +1,7 @@
 // Table 4.3, the experimenter's log: the worked rows, the six header forms,
 // the noise-condition rows and their numbering, and columns shared by a
 // control factor and a noise factor.
-#include "report/experimenter_log.h"
+#include "classic/experimenter_log.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "design/experiment_design.h"
-#include "design/l8_array.h"
-#include "report/factor_tables.h"
-#include "base/output_stream.h"
+#include "doe/experiment_design.h"
+#include "doe/l8_array.h"
+#include "classic/factor_tables.h"
+#include "classic/output_stream.h"
 #include "support/lines_sink.h"
 
 namespace l8 {

@@ -1,15 +1,15 @@
 // Tables 4.1 and 4.2: whole lines of the factor table and the L8 array table,
 // and the columns of their bars and level digits.
-#include "report/factor_tables.h"
+#include "classic/factor_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "design/experiment_design.h"
-#include "design/l8_array.h"
-#include "base/output_stream.h"
+#include "doe/experiment_design.h"
+#include "doe/l8_array.h"
+#include "classic/output_stream.h"
 #include "support/expect_lines.h"
 #include "support/lines_sink.h"
 

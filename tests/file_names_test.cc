@@ -1,6 +1,6 @@
 // The file names of a batch run: the base name of any PARFILE name, and the
 // path by which the run's folder reaches a path given from the start folder.
-#include "run/file_names.h"
+#include "classic/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The in-memory graphics screen: clipping of lines and pixels, the text
 // cursor with the TAB rule and row wrap, and the operation log.
-#include "plot/graphics_screen.h"
+#include "classic/graphics_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "run/run_sequence.h"
+#include "classic/run_sequence.h"
 #include "support/run_harness.h"
 
 namespace l8 {

@@ -1,5 +1,5 @@
 // The number rule, the file-item reader and keyboard answer splitting.
-#include "base/input_items.h"
+#include "classic/input_items.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The JSON text: shortest exact numbers for singles and doubles, one-line
 // arrays of scalars, Latin-1 texts as UTF-8 with the padding dropped.
-#include "report/json_text.h"
+#include "results/json_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The built-in L8 array and the forms derived from it.
-#include "design/l8_array.h"
+#include "doe/l8_array.h"
 
 #include <gtest/gtest.h>
 
-#include "design/experiment_design.h"
+#include "doe/experiment_design.h"
 
 namespace l8 {
 namespace {

@@ -1,6 +1,6 @@
 // The main-effects plot: range and symmetry, scale line, layout, vertical
 // scale and the drawing as the screen's operation log shows it.
-#include "plot/main_effects_plot.h"
+#include "classic/main_effects_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/graphics_screen.h"
+#include "classic/graphics_screen.h"
 #include "support/plot_fixture.h"
 
 namespace l8 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "measure/measurement_data.h"
-#include "report/observation_log.h"
+#include "classic/measurement_data.h"
+#include "classic/observation_log.h"
 #include "support/lines_sink.h"
 
 namespace l8 {

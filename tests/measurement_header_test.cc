@@ -1,7 +1,7 @@
 // Header phase of the measurement file: centred name and padded units.
 #include <gtest/gtest.h>
 
-#include "measure/measurement_header.h"
+#include "classic/measurement_header.h"
 
 namespace l8 {
 namespace {

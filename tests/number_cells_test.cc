@@ -1,5 +1,5 @@
 // RESULTCELL and OBSCELL against the table of worked cells.
-#include "base/number_cells.h"
+#include "classic/number_cells.h"
 
 #include <gtest/gtest.h>
 

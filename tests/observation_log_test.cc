@@ -1,5 +1,5 @@
 // The run log's observation echo and extremes line.
-#include "report/observation_log.h"
+#include "classic/observation_log.h"
 
 #include <gtest/gtest.h>
 

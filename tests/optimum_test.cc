@@ -1,5 +1,5 @@
 // Optimum levels, the optimum-settings text and the prediction band.
-#include "analysis/optimum.h"
+#include "classic/optimum.h"
 
 #include <gtest/gtest.h>
 

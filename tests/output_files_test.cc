@@ -3,7 +3,7 @@
 // with its permissions, after it reached the disk; devices, FIFOs and
 // descriptors written into; folders and other kinds refused; links followed
 // only when their owner may be trusted.
-#include "run/output_files.h"
+#include "platform/output_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "run/terminal_mode.h"
+#include "platform/terminal_mode.h"
 #include "support/stalled_pipe.h"
 #include "support/stop_at.h"
 

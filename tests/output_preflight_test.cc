@@ -2,15 +2,16 @@
 // replaced: a path that cannot be written, or that names an input, a report,
 // the picture or another output of the run, ends the run with one line and
 // nothing replaced.
-#include "run/output_preflight.h"
+#include "cli/output_preflight.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "run/clock.h"
-#include "run/run_sequence.h"
+#include "classic/guarded_files.h"
+#include "cli/run_outputs.h"
+#include "platform/clock.h"
 #include "support/run_harness.h"
 
 namespace l8 {

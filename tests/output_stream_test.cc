@@ -1,5 +1,5 @@
 // The output stream: TAB, print zones, console width and line ends.
-#include "base/output_stream.h"
+#include "classic/output_stream.h"
 
 #include <gtest/gtest.h>
 

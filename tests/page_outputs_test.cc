@@ -1,7 +1,7 @@
 // Writing the page and the plot through the run's output files: each only
 // when asked for, the page first, and a failed write ends with its line;
 // whole runs whose verdict cannot be given or aborts still get honest ones.
-#include "run/page_outputs.h"
+#include "cli/page_outputs.h"
 
 #include <gtest/gtest.h>
 

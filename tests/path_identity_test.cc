@@ -2,7 +2,7 @@
 // compared by device and inode), a missing file is known by its folder and
 // name, and a device or FIFO has none; an output path is checked for its
 // folder without creating anything.
-#include "run/path_identity.h"
+#include "platform/path_identity.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Pooling of error: which factors qualify and what pooling changes.
-#include "analysis/pooling.h"
+#include "classic/pooling.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // file without a write bit is never replaced, only regular files are read,
 // the lock of a run keeps a second one out, and every failure comes with the
 // system's reason.
-#include "run/real_file_system.h"
+#include "platform/real_file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 // The report page drawn from a results document: sections in order, real
 // tables with fixed decimals, escaped texts, valid UTF-8, nothing loaded
 // from elsewhere, and no failure on a thin document.
-#include "report/report_page.h"
-#include "plot/effects_svg.h"
+#include "page/report_page.h"
+#include "page/effects_svg.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // reports, the nine files and the picture are checked as a set before any
 // of them is replaced (an input under a report's name is refused), and a
 // file whose writing fails is named with the reason.
-#include "run/report_set.h"
+#include "classic/report_set.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "run/memory_file_system.h"
+#include "fakes/memory_file_system.h"
 
 namespace l8 {
 namespace {

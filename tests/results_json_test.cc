@@ -1,15 +1,15 @@
 // The results document: on every example and S/N type it follows the schema
 // in docs/, and its values are the numbers the reports print from (each
 // report line rebuilt from the JSON value equals the line in the report).
-#include "report/results_json.h"
+#include "results/results_json.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "base/number_cells.h"
-#include "base/output_stream.h"
-#include "report/anova_tables.h"
+#include "classic/number_cells.h"
+#include "classic/output_stream.h"
+#include "classic/anova_tables.h"
 #include "support/json_schema.h"
 #include "support/lines_sink.h"
 #include "support/run_harness.h"

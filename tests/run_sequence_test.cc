@@ -1,13 +1,13 @@
 // Whole runs through the scripted console: the banner, the dialogues and
 // their re-ask rules, the report headers, the listing and the exit statuses.
-#include "run/run_sequence.h"
+#include "classic/run_sequence.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "run/clock.h"
-#include "run/console_session.h"
+#include "platform/clock.h"
+#include "classic/console_session.h"
 #include "support/run_harness.h"
 #include "support/sample_files.h"
 

@@ -1,6 +1,6 @@
 // The scripted console keeps one ordered log: lines as shown (typed answers
 // included), waits and clears, and the views by kind agree with it.
-#include "run/scripted_console.h"
+#include "fakes/scripted_console.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The settings-line rules at their edges: the count of levels, the levels
 // allowed, and the line that ends the dialogue only where a set is tried.
-#include "run/settings_levels.h"
+#include "classic/settings_levels.h"
 
 #include <gtest/gtest.h>
 

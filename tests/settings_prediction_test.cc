@@ -1,5 +1,5 @@
 // PredictSettings and the settings text.
-#include "analysis/settings_prediction.h"
+#include "classic/settings_prediction.h"
 
 #include <gtest/gtest.h>
 

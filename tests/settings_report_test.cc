@@ -1,7 +1,7 @@
 // The settings block and the prediction lines of every S/N type, on the
 // console and in the run log, from the translated values of Pn = 20 dB and
 // Po = 26 dB with OVMEAN = 23 dB and a band of 3 dB (R = 10^(3/20)).
-#include "report/settings_report.h"
+#include "classic/settings_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The translation of the predicted S/N ratios into the characteristic: the
 // values of every type, the empty result of type 5, and the checks that
 // stop a division by zero or a value that is not finite.
-#include "analysis/settings_translation.h"
+#include "classic/settings_translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A console line kept as its items: written through a console stream it
 // follows the 80-column rules as if written directly.
-#include "base/shown_line.h"
+#include "classic/shown_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Per-run statistics and S/N ratios: the worked values, single-precision
 // accumulation, and the zeros that stop the run.
-#include "analysis/sn_ratios.h"
+#include "classic/sn_ratios.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The JSON form of the companion statistics: its keys, its nulls and its
 // numbers as the shortest decimals that read back to the same value.
-#include "report/statistics_json.h"
+#include "results/statistics_json.h"
 
 #include <gtest/gtest.h>
 

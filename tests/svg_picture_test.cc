@@ -1,14 +1,14 @@
 // The saved picture: read back into its lines, pixel rects and texts and
 // compared with the screen's operation log; colours by mode; escaping;
 // well-formed UTF-8 XML whatever bytes the texts hold.
-#include "plot/svg_picture.h"
+#include "classic/svg_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "plot/main_effects_plot.h"
+#include "classic/main_effects_plot.h"
 #include "support/plot_fixture.h"
 #include "support/xml_check.h"
 

@@ -1,6 +1,6 @@
 // The terminal console over a pipe: a stop signal that arrives while a
 // write of the transcript is held by a full pipe ends the run at once.
-#include "run/terminal_console.h"
+#include "platform/terminal_console.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

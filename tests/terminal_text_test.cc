@@ -1,6 +1,6 @@
 // Control characters are kept from the terminal; everything else, UTF-8
 // included, goes through as it is.
-#include "run/terminal_text.h"
+#include "platform/terminal_text.h"
 
 #include <gtest/gtest.h>
 

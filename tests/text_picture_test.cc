@@ -1,14 +1,14 @@
 // The console picture of the graphics screen: braille reduction of each
 // 8 x 8 cell, texts over pixels, and rows that fit the 80-column console.
-#include "plot/text_picture.h"
+#include "classic/text_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "plot/main_effects_plot.h"
-#include "base/output_stream.h"
+#include "classic/main_effects_plot.h"
+#include "classic/output_stream.h"
 #include "support/lines_sink.h"
 #include "support/plot_fixture.h"
 

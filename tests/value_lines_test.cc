@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "measure/value_lines.h"
+#include "classic/value_lines.h"
 
 namespace l8 {
 namespace {

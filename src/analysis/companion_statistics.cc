@@ -121,7 +121,7 @@ ErrorAnalysis AnalyseAgainst(const SnModel& model, const ExperimentDesign& desig
 // What a prediction needs besides its levels.
 struct PredictionContext {
   const SnModel* model = nullptr;
-  const PoolingDecision* pooling = nullptr;
+  const std::array<bool, 8>* pooled = nullptr;
   int nfact = 0;
   std::optional<double> t;         // null when the pooled error has no degree of freedom
   std::optional<double> error_ms;  // V_e'
@@ -181,14 +181,14 @@ void AddIntervals(const PredictionContext& c, PredictionStatistics* p) {
 
 // The prediction for `set`: the mean S/N plus the effect of every unpooled
 // factor at level 1 or 2, and its intervals about the pooled error.
-PredictionStatistics Predict(const PredictionContext& c, const LevelSet& set) {
+PredictionStatistics Predict(const PredictionContext& c, const FactorLevels& set) {
   PredictionStatistics p;
   const SnModel& m = *c.model;
   p.predicted_db = m.mean;
   int counted = 0;
   for (int f = 1; f <= c.nfact; ++f) {
     p.levels.push_back(set[f]);
-    if (c.pooling->POOLFLAG[f] || (set[f] != 1 && set[f] != 2)) continue;
+    if ((*c.pooled)[f] || (set[f] != 1 && set[f] != 2)) continue;
     p.predicted_db += m.level[f][set[f] - 1] - m.mean;
     ++counted;
   }
@@ -278,7 +278,7 @@ bool Finite(const CompanionStatistics& s) {
 
 // The analyses of variance before and after pooling.
 void AnalyseVariance(const SnModel& model, const ExperimentDesign& design,
-                     const PoolingDecision& pooling, CompanionStatistics* s) {
+                     const std::array<bool, 8>& pooled, CompanionStatistics* s) {
   const int nfact = design.NFACT;
   // Before pooling the error is the columns without a control factor; its
   // sum of squares equals T minus the factors' sums of squares, summed here
@@ -289,12 +289,12 @@ void AnalyseVariance(const SnModel& model, const ExperimentDesign& design,
   std::vector<int> all_factors, unpooled;
   for (int f = 1; f <= nfact; ++f) {
     all_factors.push_back(f);
-    if (!pooling.POOLFLAG[f]) unpooled.push_back(f);
+    if (!pooled[f]) unpooled.push_back(f);
   }
   s->before_pooling =
       AnalyseAgainst(model, design, all_factors, error_ss, error_dof, kNoErrorBefore);
   for (int f = 1; f <= nfact; ++f) {
-    if (!pooling.POOLFLAG[f]) continue;
+    if (!pooled[f]) continue;
     error_ss += model.ss[f];
     ++error_dof;
   }
@@ -304,9 +304,9 @@ void AnalyseVariance(const SnModel& model, const ExperimentDesign& design,
 // The response tables of the S/N ratios, the run means and the run
 // standard deviations.
 void BuildResponseTables(const ExperimentDesign& design, const ObservationTable& observations,
-                         const AnovaResult& anova, CompanionStatistics* s) {
+                         const std::array<float, 9>& run_sn, CompanionStatistics* s) {
   std::array<double, 9> sn{}, means{};
-  for (int r = 1; r <= kRuns; ++r) sn[r] = anova.SN[r];
+  for (int r = 1; r <= kRuns; ++r) sn[r] = run_sn[r];
   std::optional<std::array<double, 9>> std_devs;
   RunMoments(observations, &means, &std_devs);
   s->response_sn_db = ResponseTable(design, sn);
@@ -358,20 +358,20 @@ std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax
 
 Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
-                                  const AnovaResult& anova, const PoolingDecision& pooling,
-                                  const std::vector<LevelSet>& passes,
+                                  const ClassicAnalysisValues& classic,
+                                  const std::vector<FactorLevels>& passes,
                                   const StatisticsOptions& options, CompanionStatistics* out) {
   const int nfact = design.NFACT;
   assert(nfact >= 1 && nfact <= kColumns);
   CompanionStatistics s;
   L8_RETURN_IF_ERROR(CheckOptions(options, &s));
-  const SnModel model = BuildSnModel(anova.SN);
+  const SnModel model = BuildSnModel(classic.sn);
 
-  AnalyseVariance(model, design, pooling, &s);
+  AnalyseVariance(model, design, classic.pooled, &s);
   const int error_dof = s.after_pooling.error_dof;
   const PredictionContext context{
       .model = &model,
-      .pooling = &pooling,
+      .pooled = &classic.pooled,
       .nfact = nfact,
       .t = error_dof > 0 ? std::optional<double>(TwoSidedT(options.confidence, error_dof))
                          : std::nullopt,
@@ -380,26 +380,26 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
       .sn_kind = sn_kind,
       .yideal = observations.YIDEAL,
       .ymax = observations.YMAX,
-      .classic_band_db = anova.SDPRED};
-  s.optimum = Predict(context, anova.OPTLEV);
-  for (const LevelSet& set : passes) s.passes.push_back(Predict(context, set));
+      .classic_band_db = classic.classic_band_db};
+  s.optimum = Predict(context, classic.optimum);
+  for (const FactorLevels& set : passes) s.passes.push_back(Predict(context, set));
 
-  BuildResponseTables(design, observations, anova, &s);
+  BuildResponseTables(design, observations, classic.sn, &s);
   return Finish(std::move(s), out);
 }
 
 Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
                                    const ObservationTable& observations,
-                                   const AnovaResult& anova, const StatisticsOptions& options,
-                                   CompanionStatistics* out) {
+                                   const std::array<float, 9>& sn,
+                                   const StatisticsOptions& options, CompanionStatistics* out) {
   assert(design.NFACT >= 1 && design.NFACT <= kColumns);
   CompanionStatistics s;
   L8_RETURN_IF_ERROR(CheckOptions(options, &s));
   s.aborted = true;
   // No factor was pooled: only the analysis before pooling is kept.
-  AnalyseVariance(BuildSnModel(anova.SN), design, PoolingDecision(), &s);
+  AnalyseVariance(BuildSnModel(sn), design, std::array<bool, 8>{}, &s);
   s.after_pooling = ErrorAnalysis();
-  BuildResponseTables(design, observations, anova, &s);
+  BuildResponseTables(design, observations, sn, &s);
   return Finish(std::move(s), out);
 }
 

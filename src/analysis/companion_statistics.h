@@ -5,7 +5,7 @@
 // and the response tables (level averages, delta, rank) of the S/N ratio,
 // the run means and the run standard deviations. They stand beside the
 // classic single-precision analysis and change nothing in it. Pure
-// computation; the report layer writes them.
+// computation: they read what they are given and return values.
 #pragma once
 
 #include <array>
@@ -13,15 +13,30 @@
 #include <string>
 #include <vector>
 
-#include "analysis/anova_result.h"
-#include "analysis/settings_prediction.h"
+#include <cstdint>
+
 #include "analysis/statistics_options.h"
 #include "base/status.h"
-#include "design/experiment_design.h"
-#include "design/l8_array.h"
-#include "measure/observation_table.h"
+#include "doe/experiment_design.h"
+#include "doe/l8_array.h"
+#include "doe/observation_table.h"
+#include "doe/sn_kind.h"
 
 namespace l8 {
+
+// What the companion statistics take of the run's classic analysis, indexed
+// as the classic kernel keeps it: by run 1 to 8, by factor 1 to 7 (index 0
+// unused).
+struct ClassicAnalysisValues {
+  std::array<float, 9> sn{};         // the S/N ratio of each run, dB
+  std::array<bool, 8> pooled{};      // the factor was pooled
+  std::array<int16_t, 8> optimum{};  // the optimum level; 0 for a pooled factor
+  float classic_band_db = 0;         // the prediction band of the reports, dB
+};
+
+// One level number per control factor, index 1 to 7 (index 0 unused): 1 or
+// 2 selects that level, 0 leaves the factor out of the prediction.
+using FactorLevels = std::array<int16_t, 8>;
 
 // The test of one control factor against an error term.
 struct FactorTest {
@@ -98,9 +113,9 @@ struct CompanionStatistics {
 std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax, double p);
 
 // Computes every companion statistic of the run into *out from the S/N
-// ratios anova.SN[1..8] (the level averages are formed again in double from
-// them, so pooling's overwritten MEANFACT is never read), pooling.POOLFLAG,
-// anova.OPTLEV and anova.SDPRED, the measured values
+// ratios classic.sn[1..8] (the level averages are formed again in double
+// from them), classic.pooled, classic.optimum and classic.classic_band_db,
+// the measured values
 // observations.YMEASURED[1..8][1..NOBS], YIDEAL and YMAX, the levels of each
 // settings pass, and the options. Values that have no meaning in the run
 // (no error degree of freedom, an error mean square of 0, type 5
@@ -112,17 +127,17 @@ std::optional<double> CharacteristicFromSn(int sn_kind, float yideal, float ymax
 // never left out is not a finite number.
 Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
-                                  const AnovaResult& anova, const PoolingDecision& pooling,
-                                  const std::vector<LevelSet>& passes,
+                                  const ClassicAnalysisValues& classic,
+                                  const std::vector<FactorLevels>& passes,
                                   const StatisticsOptions& options, CompanionStatistics* out);
 
 // The statistics of a run aborted after the analysis of variance: the
-// options, before_pooling and the response tables as above, from anova.SN
+// options, before_pooling and the response tables as above, from `sn`
 // and the observations; `aborted` set, after_pooling, optimum and passes
 // empty. Fails as ComputeCompanionStatistics does.
 Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
                                    const ObservationTable& observations,
-                                   const AnovaResult& anova, const StatisticsOptions& options,
-                                   CompanionStatistics* out);
+                                   const std::array<float, 9>& sn,
+                                   const StatisticsOptions& options, CompanionStatistics* out);
 
 }  // namespace l8

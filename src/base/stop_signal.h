@@ -1,10 +1,10 @@
 // StopSignal: whether the user has asked the run to stop (Ctrl-C, a kill, a
-// hang-up). The signal handlers belong to the run layer (run/terminal_mode.h),
-// but a long read of a measurement file or a long step of the analysis sits
+// hang-up). The signal handlers belong to the platform
+// (platform/terminal_mode.h), but a long read of a measurement file or a long step of the analysis sits
 // in a lower layer and must end as soon as the stop arrives, not after it has
 // finished. So those steps look at the flag through this interface, and a
 // test raises it at a chosen point. The console of a run is its stop signal
-// (base/console.h): a terminal answers with the handlers' flag, a scripted
+// (platform/console.h): a terminal answers with the handlers' flag, a scripted
 // console of the tests with its script.
 #pragma once
 

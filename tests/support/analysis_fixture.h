@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/anova_result.h"
-#include "design/experiment_design.h"
-#include "measure/observation_table.h"
-#include "base/output_stream.h"
+#include "classic/anova_result.h"
+#include "doe/experiment_design.h"
+#include "doe/observation_table.h"
+#include "classic/output_stream.h"
 #include "support/expect_lines.h"  // ExpectLines, Row
 
 namespace l8 {

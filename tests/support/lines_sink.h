@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/output_stream.h"
+#include "classic/output_stream.h"
 
 namespace l8 {
 

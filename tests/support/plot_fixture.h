@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "analysis/anova_result.h"
-#include "design/experiment_design.h"
+#include "classic/anova_result.h"
+#include "doe/experiment_design.h"
 
 namespace l8 {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "run/clock.h"
-#include "run/run_sequence.h"
+#include "platform/clock.h"
+#include "cli/run_outputs.h"
 
 namespace l8 {
 

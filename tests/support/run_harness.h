@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "run/clock.h"
-#include "run/memory_file_system.h"
-#include "run/output_files.h"
-#include "run/run_options.h"
-#include "run/scripted_console.h"
+#include "platform/clock.h"
+#include "fakes/memory_file_system.h"
+#include "fakes/memory_output_files.h"
+#include "classic/run_options.h"
+#include "fakes/scripted_console.h"
 #include "support/expect_lines.h"  // Visible, ExpectLines
 
 namespace l8 {

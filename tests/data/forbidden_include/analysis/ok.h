@@ -1,4 +1,3 @@
 // Only allowed edges: nothing is listed for this file.
 #include "base/status.h"
-#include "measure/observation_table.h"
-#include "analysis/anova_result.h"
+#include "doe/observation_table.h"

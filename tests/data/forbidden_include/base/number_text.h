@@ -1,4 +1,4 @@
-// A base header that reaches up into the run layer.
+// A base header that reaches up into the classic program.
 #include <string>
 #include "base/status.h"
-#include "run/run_state.h"
+#include "classic/run_state.h"

@@ -1,0 +1,66 @@
+// The replay of the report files: channels 1 to 6, 8 and 9 are closed and
+// their files shown again on the console item by item (file 9 before file
+// 8); channel 7 stays open for the settings dialogue.
+#include <string>
+#include <string_view>
+
+#include "classic/input_items.h"
+#include "classic/run_phases.h"
+
+namespace l8 {
+namespace {
+
+// At most this many items of one file are read and shown.
+constexpr int kMaxItems = 1000;
+
+// Writes one item as a console line. A quoted item may hold the line ends
+// of the file; each of them ends a console line.
+void ShowItem(std::string_view item, OutputStream& out) {
+  for (;;) {
+    std::size_t end = item.find_first_of("\r\n");
+    if (end == std::string_view::npos) break;
+    out.Line(item.substr(0, end));
+    end += item.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    item.remove_prefix(end);
+  }
+  out.Line(item);
+}
+
+// Shows the items of one file, one console line each. The item whose
+// reading reaches the end of the file is not shown, and no read is made at
+// the end of the file.
+Status ShowItems(const std::string& contents, OutputStream& out) {
+  ItemCursor cursor(contents);
+  for (int count = 0; count < kMaxItems && !cursor.AtEnd(); ++count) {
+    std::string item;
+    L8_RETURN_IF_ERROR(cursor.NextText(&item));
+    if (cursor.AtEnd()) break;
+    ShowItem(item, out);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
+                 FileSystem& files) {
+  console.Pause(2);
+  for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) L8_RETURN_IF_ERROR(reports.Close(n));
+  OutputStream& out = console.out();
+  out.Line(" TYPE <SPACEBAR> TO CONTINUE");
+  for (int n : {1, 2, 3, 4, 5, 6, 9, 8}) {
+    const std::string name = ReportSet::FileName(state.BASENAME, n);
+    std::string contents;
+    if (files.ReadFile(name, &contents)) {
+      L8_RETURN_IF_ERROR(ShowItems(contents, out));
+    } else {
+      // Only an outside action removes a report file during the run; the
+      // replay names it and goes on with the next file.
+      out.Line(" CANNOT SHOW THE REPORT FILE " + name);
+    }
+    if (n <= 6) console.Pause(5);
+  }
+  return Status::Ok();
+}
+
+}  // namespace l8

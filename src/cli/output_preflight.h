@@ -1,0 +1,28 @@
+// The check of a run's output paths (--json, --html, --effects-svg) before
+// the first report is replaced: a run that could not write one of them, or
+// whose output would destroy a file the run reads or writes otherwise, ends
+// before it changes anything instead of after the reports were replaced.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "base/status.h"
+#include "platform/output_files.h"
+#include "classic/report_set.h"
+#include "classic/run_options.h"
+
+namespace l8 {
+
+// Checks each output path of `options` in the order --json, --html,
+// --effects-svg ("-", standard output, is no file and is not compared). Fails
+// with one line for the first path that `outputs` cannot write ("l8static:
+// cannot write PATH: REASON"), that names one of `guarded` (compared through
+// the identities of the two seams: "l8static: --json SPLD7.PAR would replace
+// the parameter file SPLD7.PAR"), or that names the path of an earlier
+// option ("l8static: --html r.json would replace the output of --json").
+Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSystem& files,
+                        const std::vector<NamedFile>& guarded);
+
+}  // namespace l8

@@ -1,0 +1,103 @@
+// The end of a normal or aborted run: the results document and the files
+// built from it.
+#include "cli/run_outputs.h"
+
+#include "results/classic_statistics.h"
+#include "classic/run_sequence.h"
+#include "cli/output_preflight.h"
+#include "cli/page_outputs.h"
+#include "install_settings.h"
+#include "results/json_text.h"
+#include "results/statistics_json.h"
+
+namespace l8 {
+
+ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options) {
+  ResultsRecords r;
+  r.aborted = state.ABORTED;
+  r.version = kVersion;
+  r.RUNDATE = state.RUNDATE;
+  r.RUNTIME = state.RUNTIME;
+  r.BASENAME = state.BASENAME;
+  r.PARNAME = state.PARNAME;
+  r.DATNAME = state.DATNAME;
+  r.SN_KIND = state.SN_KIND;
+  r.GRMODE = state.GRMODE;
+  r.design = &state.design;
+  r.l8 = &state.l8;
+  r.observations = &state.observations;
+  r.before_pooling = &state.anova_before_pooling;
+  r.anova = &state.anova;
+  r.pooling = &state.pooling;
+  // A batch run without --nominal answers the nominal line with zeros only
+  // to get through the dialogue: it has no settings to show.
+  const bool batch_without_nominal = options.batch && !options.batch->nominal;
+  r.settings_given = state.NOMINAL_GIVEN && !batch_without_nominal;
+  r.NOMSET = state.NOMSET;
+  r.passes = state.settings_passes;
+  return r;
+}
+
+Status BuildResults(const RunState& state, const RunOptions& options,
+                    const StatisticsOptions& statistics_options, nlohmann::json* results) {
+  std::vector<LevelSet> passes;
+  for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
+  CompanionStatistics statistics;
+  if (state.ABORTED) {
+    L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations, state.anova,
+                                                   statistics_options, &statistics));
+  } else {
+    L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
+        state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
+        passes, statistics_options, &statistics));
+  }
+  ResultsRecords records = ResultsRecordsOf(state, options);
+  records.statistics = StatisticsJson(statistics);
+  *results = ResultsJson(records);
+  return Status::Ok();
+}
+
+Status ResultOutputs::Check(FileSystem& files, const std::vector<NamedFile>& guarded) {
+  return CheckOutputPaths(options_, outputs_, files, guarded);
+}
+
+Status ResultOutputs::Write(const RunState& state) {
+  const bool wanted = !options_.json_path.empty() || !options_.html_path.empty() ||
+                      !options_.effects_svg_path.empty();
+  if (!wanted) return Status::Ok();
+  // The document of a large experiment takes a while to build: a stop
+  // signal that has arrived ends the run before, and again after it.
+  outputs_.ThrowIfStopped();
+  nlohmann::json results;
+  L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
+  outputs_.ThrowIfStopped();
+  if (!options_.json_path.empty()) {
+    L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, JsonText(results)));
+  }
+  return WritePageOutputs(results, options_, outputs_);
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs) {
+  return RunProgram(console, files, clock, options, StatisticsOptions(), outputs,
+                    TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace) {
+  return RunProgram(console, files, clock, options, StatisticsOptions(), outputs, trace);
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs) {
+  return RunProgram(console, files, clock, options, statistics, outputs,
+                    TraceSwitch(kTraceSetting));
+}
+
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs, bool trace) {
+  ResultOutputs end_outputs(options, statistics, outputs);
+  return RunProgram(console, files, clock, options, &end_outputs, trace);
+}
+
+}  // namespace l8

@@ -1,0 +1,67 @@
+// The outputs of a classic run that its command line names: the results
+// document (--json), the report page (--html) and the presentation plot
+// (--effects-svg), checked before the run's first report is replaced and
+// written at its end; and the run that writes them.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/statistics_options.h"
+#include "base/status.h"
+#include "classic/run_end_outputs.h"
+#include "classic/run_options.h"
+#include "classic/run_state.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/output_files.h"
+#include "results/results_json.h"
+
+namespace l8 {
+
+// The records of the run as the results document takes them, the
+// statistics left null.
+ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
+
+// The results document of the run with its companion statistics (with the
+// confidence and confirmation runs of `statistics`). Fails when a statistic
+// cannot be computed.
+Status BuildResults(const RunState& state, const RunOptions& options,
+                    const StatisticsOptions& statistics, nlohmann::json* results);
+
+// The outputs of `options`, written to `outputs` (paths from the folder the
+// program was started in). Check compares each path with the run's files
+// and the outputs before it (CheckOutputPaths); Write, at the end of a
+// normal run (after the end-of-run listing) or of a run the verdict aborted
+// (after its reports are closed), writes the results document, then the
+// page, then the plot, and fails with the line of the first file that
+// cannot be written. Without any output path both do nothing.
+class ResultOutputs : public RunEndOutputs {
+ public:
+  ResultOutputs(const RunOptions& options, const StatisticsOptions& statistics,
+                OutputFiles& outputs)
+      : options_(options), statistics_(statistics), outputs_(outputs) {}
+  void WatchStop(StopSignal* stop) override { outputs_.WatchStop(stop); }
+  Status Check(FileSystem& files, const std::vector<NamedFile>& guarded) override;
+  Status Write(const RunState& state) override;
+
+ private:
+  const RunOptions& options_;
+  const StatisticsOptions& statistics_;
+  OutputFiles& outputs_;
+};
+
+// The classic run as `options` ask for it (see classic/run_sequence.h), its
+// outputs written to `outputs` through a ResultOutputs; the trace switch is
+// the build's setting unless given, the statistics options the defaults
+// unless given.
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs);
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               OutputFiles& outputs, bool trace);
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs);
+int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
+               const StatisticsOptions& statistics, OutputFiles& outputs, bool trace);
+
+}  // namespace l8

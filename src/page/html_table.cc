@@ -1,0 +1,75 @@
+// Writing the page's tables.
+#include "page/html_table.h"
+
+#include "base/fixed_decimals.h"
+#include "base/text_encoding.h"
+
+namespace l8 {
+namespace {
+
+constexpr const char* kAbsent = "\xE2\x80\x93";  // en dash
+
+std::string Cell(const HtmlCell& cell, bool in_head) {
+  const char* tag = cell.header ? "th" : "td";
+  std::string classes = cell.number ? "num" : "";
+  if (!cell.css_class.empty()) classes += (classes.empty() ? "" : " ") + cell.css_class;
+  std::string out = std::string("<") + tag;
+  if (cell.header && !in_head) out += " scope=\"row\"";
+  if (cell.header && in_head && cell.colspan > 1) out += " scope=\"colgroup\"";
+  if (cell.header && in_head && cell.colspan == 1) out += " scope=\"col\"";
+  if (!classes.empty()) out += " class=\"" + classes + "\"";
+  if (cell.colspan > 1) out += " colspan=\"" + std::to_string(cell.colspan) + "\"";
+  if (cell.rowspan > 1) out += " rowspan=\"" + std::to_string(cell.rowspan) + "\"";
+  out += ">" + (cell.html ? cell.text : XmlEscape(cell.text)) + "</" + tag + ">";
+  return out;
+}
+
+std::string Rows(const std::vector<HtmlRow>& rows, const char* group, bool in_head) {
+  if (rows.empty()) return "";
+  std::string out = std::string("<") + group + ">\n";
+  for (const HtmlRow& row : rows) {
+    out += "<tr>";
+    for (const HtmlCell& cell : row) out += Cell(cell, in_head);
+    out += "</tr>\n";
+  }
+  return out + "</" + group + ">\n";
+}
+
+}  // namespace
+
+HtmlCell NumberCell(std::optional<double> value, int decimals) {
+  HtmlCell cell;
+  cell.number = true;
+  cell.text = value ? FixedDecimals(*value, decimals) : "";
+  if (cell.text.empty()) cell.text = kAbsent;
+  return cell;
+}
+
+HtmlCell TextCell(std::string text) {
+  HtmlCell cell;
+  cell.text = std::move(text);
+  return cell;
+}
+
+HtmlCell HeaderCell(std::string text, int colspan, int rowspan) {
+  HtmlCell cell;
+  cell.text = std::move(text);
+  cell.header = true;
+  cell.colspan = colspan;
+  cell.rowspan = rowspan;
+  return cell;
+}
+
+std::string HtmlTable(const std::string& id, const std::string& css_class,
+                      const std::string& caption, const std::vector<HtmlRow>& head,
+                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot) {
+  std::string out = "<div class=\"table-wrap\"><table";
+  if (!id.empty()) out += " id=\"" + XmlEscape(id) + "\"";
+  if (!css_class.empty()) out += " class=\"" + XmlEscape(css_class) + "\"";
+  out += ">\n";
+  if (!caption.empty()) out += "<caption>" + XmlEscape(caption) + "</caption>\n";
+  out += Rows(head, "thead", true) + Rows(body, "tbody", false) + Rows(foot, "tfoot", false);
+  return out + "</table></div>\n";
+}
+
+}  // namespace l8

@@ -1,0 +1,36 @@
+// RenderReportPage: the document frame, the style sheet, the sections in
+// page order and the footer.
+#include "page/report_page.h"
+
+#include "results/json_fields.h"
+#include "base/text_encoding.h"
+#include "page/page_sections.h"
+#include "page/page_style.h"
+
+namespace l8 {
+
+std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg) {
+  std::string title = TextOf(Field(Field(results, "experiment"), "title"));
+  const std::string basename = TextOf(Field(Field(results, "run"), "basename"));
+  std::string head_title = title.empty() ? "L8 experiment" : title;
+  if (!basename.empty()) head_title += " \xE2\x80\x93 " + basename;
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"generator\" content=\"l8static\">\n<title>" +
+      XmlEscape(head_title) + "</title>\n<style>\n" + PageStyleSheet() + "</style>\n</head>\n<body>\n<main>\n";
+  page += SummarySection(results) + FactorsSection(results) + RunsSection(results) +
+          ResponseSection(results) + AnovaSection(results) + EffectsSection(effects_svg) +
+          SettingsSection(results);
+  const nlohmann::json& program = Field(results, "program");
+  std::string made_by = TextOf(Field(program, "name"));
+  if (made_by.empty()) made_by = "l8static";
+  const std::string version = TextOf(Field(program, "version"));
+  if (!version.empty()) made_by += " " + version;
+  page += "</main>\n<footer><p>Written by " + XmlEscape(made_by) +
+          " from the results of the run. The nine report files hold the classic tables.</p>"
+          "</footer>\n</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace l8

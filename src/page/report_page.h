@@ -1,0 +1,27 @@
+// The report page: the whole analysis of a run on one self-contained HTML5
+// page for people who will not read the nine fixed-layout reports, drawn
+// from the results document (the JSON results of the run).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace l8 {
+
+// The page as UTF-8 HTML5. Self-contained: no <script> element, nothing
+// loaded from elsewhere (the style sheet and the main-effects plot are
+// inline). Sections in this order, each with its id: summary, factors,
+// runs, response, anova, effects, settings. Tables are <table> elements with
+// <th> headers; numbers are right-aligned with a fixed count of decimals per
+// column (S/N values in dB with 3), rounded half away from zero from the
+// shortest decimal text of the document's value. Texts of the document are
+// escaped, and control characters or broken UTF-8 in them show as U+FFFD.
+// Missing members show as an en dash or leave their part out; never fails.
+// `effects_svg` is the main-effects plot of the same document
+// (RenderEffectsSvg of page/effects_svg.h, drawn by the caller), put inline
+// in the effects section as it is.
+std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg);
+
+}  // namespace l8

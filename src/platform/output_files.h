@@ -1,0 +1,80 @@
+// OutputFiles: where a run writes the files its options name (--json,
+// --html, --effects-svg) at its end. Their paths are taken from the folder
+// the program was started in, not the run's working folder, like the output
+// path of any command-line tool; "-" is standard output. Abstract so that a
+// test keeps them in memory (fakes/memory_output_files.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/status.h"
+#include "platform/output_system.h"
+#include "platform/output_target.h"
+#include "base/stop_signal.h"
+
+namespace l8 {
+
+class OutputFiles {
+ public:
+  virtual ~OutputFiles() = default;
+  // Whether `path` can be written, and how (see platform/output_target.h),
+  // changing nothing, so that a run can refuse an output before it replaces
+  // its first report. Fails with the line Write would fail with.
+  virtual Status Check(const std::string& path, OutputTarget* target) = 0;
+  // Writes `contents` as the whole file `path`. A regular file (or no file)
+  // is replaced atomically: the contents go to a temporary file in the same
+  // folder, flushed to disk and renamed over the file, so a reader sees the
+  // earlier file or the complete new one and a failure leaves the earlier
+  // file in place; the new file keeps the permissions (and, where the
+  // program may, the owner) of the one it replaces. A device, a FIFO with a
+  // reader or a descriptor ("-" is standard output) is written into. Fails
+  // with one line naming the path and the reason.
+  //
+  // Once the watched stop signal (see WatchStop) has arrived, Write throws
+  // ConsoleInterrupted instead and `path` stays as it was: a stop signal
+  // that arrives while the temporary file is written removes it again, and
+  // nothing is renamed into place after a stop.
+  virtual Status Write(const std::string& path, std::string_view contents) = 0;
+  // A key that two paths share when they name the same file, comparable
+  // with FileSystem::Identity; empty for "-" and for a file that is written
+  // into rather than replaced (a descriptor, a device, a FIFO). An
+  // implementation that cannot tell files apart returns the path itself.
+  virtual std::string Identity(const std::string& path) { return path == "-" ? "" : path; }
+  // Makes every later Write look at `stop` (null: never stopped). *stop
+  // must outlive the writes or be unwatched first.
+  void WatchStop(StopSignal* stop) { stop_ = stop; }
+  // Throws ConsoleInterrupted once the watched stop signal has arrived, for
+  // a caller that computes for a while before it writes.
+  void ThrowIfStopped() { ::l8::ThrowIfStopped(stop_); }
+
+ protected:
+  StopSignal* stop_ = nullptr;  // not owned
+};
+
+// The files of the folder the program was started in, and the program's
+// descriptors, through the system calls of `system`.
+class RealOutputFiles : public OutputFiles {
+ public:
+  RealOutputFiles();
+  // *system must outlive this object.
+  explicit RealOutputFiles(OutputSystem* system) : system_(system) {}
+
+  // Takes descriptor `fd` as closed, as a standard descriptor that the
+  // program was started without (and that was then opened on /dev/null to
+  // keep its place) is: writing it fails.
+  void TakeAsClosed(int fd) { closed_.push_back(fd); }
+
+  Status Check(const std::string& path, OutputTarget* target) override;
+  Status Write(const std::string& path, std::string_view contents) override;
+  // The identity of platform/path_identity.h for a file that is replaced; empty
+  // for what is written into.
+  std::string Identity(const std::string& path) override;
+
+ private:
+  OutputSystem* system_;
+  std::vector<int> closed_;
+};
+
+}  // namespace l8

@@ -1,0 +1,203 @@
+// The real file system: input files read whole through descriptors, reports
+// written through stdio files, in the working folder.
+#include "platform/real_file_system.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/path_identity.h"
+
+namespace l8 {
+namespace {
+
+class StdioFile : public WritableFile {
+ public:
+  explicit StdioFile(std::FILE* file) : file_(file) {}
+  ~StdioFile() override { Close(); }
+  void Append(std::string_view text) override {
+    if (file_ && error_ == 0 && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+      error_ = errno != 0 ? errno : EIO;
+    }
+  }
+  bool Close() override {
+    if (file_) {
+      errno = 0;
+      if (std::fclose(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
+      file_ = nullptr;
+    }
+    return error_ == 0;
+  }
+  std::string error() const override { return error_ == 0 ? "" : std::strerror(error_); }
+
+ private:
+  std::FILE* file_;
+  int error_ = 0;  // the errno of the first failure
+};
+
+// The lock of TryLock: the lock ends when its descriptor is closed.
+class DescriptorLock : public FileLock {
+ public:
+  explicit DescriptorLock(int fd) : fd_(fd) {}
+  ~DescriptorLock() override { ::close(fd_); }
+  DescriptorLock(const DescriptorLock&) = delete;
+  DescriptorLock& operator=(const DescriptorLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+bool Fail(std::string* reason, const std::string& text) {
+  if (reason) *reason = text;
+  return false;
+}
+
+bool FailErrno(std::string* reason, int error) { return Fail(reason, std::strerror(error)); }
+
+// Refuses what is not a regular file, in words.
+bool CheckRegular(const struct stat& info, std::string* reason) {
+  if (S_ISREG(info.st_mode)) return true;
+  if (S_ISDIR(info.st_mode)) return Fail(reason, "it is a directory, not a regular file");
+  if (S_ISFIFO(info.st_mode)) return Fail(reason, "it is a FIFO, not a regular file");
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+    return Fail(reason, "it is a device, not a regular file");
+  }
+  return Fail(reason, "it is not a regular file");
+}
+
+bool CheckSize(off_t size, std::string* reason) {
+  if (size >= 0 && static_cast<std::size_t>(size) <= kMaxInputFile) return true;
+  return Fail(reason, "it is larger than 64 MiB");
+}
+
+// An existing file that may not be replaced: a directory, or a file with
+// no write permission bit. Write permission bits are checked here and not
+// left to the system, which lets the superuser write any file.
+bool CheckReplaceable(const struct stat& info, std::string* reason) {
+  if (S_ISDIR(info.st_mode)) return FailErrno(reason, EISDIR);
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FailErrno(reason, EACCES);
+  return true;
+}
+
+}  // namespace
+
+std::string RealFileSystem::PathOf(const std::string& name) const {
+  if (folder_.empty() || (!name.empty() && name[0] == '/')) return name;
+  return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+}
+
+bool RealFileSystem::ReadFile(const std::string& file_name, std::string* contents,
+                              std::string* reason) {
+  const std::string name = PathOf(file_name);
+  // The kind of file is known before it is opened: opening a FIFO would wait
+  // for a writer, and opening a device may act on it.
+  struct stat info;
+  if (::stat(name.c_str(), &info) != 0) return FailErrno(reason, errno);
+  if (!CheckRegular(info, reason) || !CheckSize(info.st_size, reason)) return false;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FailErrno(reason, errno);
+  // The name may have been replaced in between: check what was opened.
+  bool ok = ::fstat(fd, &info) == 0 && CheckRegular(info, reason) &&
+            CheckSize(info.st_size, reason);
+  contents->clear();
+  char buf[65536];
+  while (ok) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = FailErrno(reason, errno);
+    if (n <= 0) break;
+    contents->append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the limit too.
+    if (contents->size() > kMaxInputFile) ok = CheckSize(-1, reason);
+  }
+  ::close(fd);
+  return ok;
+}
+
+std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& file_name,
+                                                           std::string* reason) {
+  const std::string name = PathOf(file_name);
+  struct stat info;
+  if (::stat(name.c_str(), &info) == 0 && !CheckReplaceable(info, reason)) return nullptr;
+  // A report from an earlier run is removed before the new one is created,
+  // rather than cut to nothing in place: the file system flushes a file that
+  // was cut to nothing and written again when it is closed, which made
+  // replacing the nine reports cost more than the whole rest of a run. Only a
+  // plain file with one name that the user may write is removed this way, so
+  // a report with a second (hard) link is still written in place.
+  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
+      ::access(name.c_str(), W_OK) == 0) {
+    ::unlink(name.c_str());
+  }
+  // A report is never written through a symbolic link: a link planted
+  // under a report's name would send the report into any file.
+  const int fd =
+      ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    FailErrno(reason, errno);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    FailErrno(reason, errno);
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<StdioFile>(file);
+}
+
+bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason) {
+  const std::string name = PathOf(file_name);
+  struct stat info;
+  if (::lstat(name.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) return Fail(reason, "it is a symbolic link, not a regular file");
+    if (!CheckReplaceable(info, reason) || !CheckRegular(info, reason)) return false;
+    return ::access(name.c_str(), W_OK) == 0 || FailErrno(reason, errno);
+  }
+  if (errno != ENOENT) return FailErrno(reason, errno);
+  // A new file: its folder must let a file be created in it.
+  const std::size_t slash = name.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 || FailErrno(reason, errno);
+}
+
+std::string RealFileSystem::Identity(const std::string& name) {
+  return PathIdentity(PathOf(name));
+}
+
+bool RealFileSystem::TryLock(const std::string& name, std::unique_ptr<FileLock>* lock) {
+  lock->reset();
+  // O_NONBLOCK: a FIFO planted under the name does not hold the run up.
+  const int fd = ::open(PathOf(name).c_str(),
+                        O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return true;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return !busy;
+  }
+  *lock = std::make_unique<DescriptorLock>(fd);
+  return true;
+}
+
+bool RealFileSystem::Exists(const std::string& file_name) const {
+  struct stat info;
+  return ::lstat(PathOf(file_name).c_str(), &info) == 0;
+}
+
+}  // namespace l8
