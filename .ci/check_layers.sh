@@ -15,7 +15,7 @@ declare -A allowed=(
   [measure]="base design"
   [analysis]="base design measure"
   [report]="base design measure analysis"
-  [plot]="base design analysis"
+  [plot]="base design analysis report"
   [run]="base design measure analysis report plot"
 )
 

@@ -4,6 +4,7 @@
 #include "report/results_json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-// The end of a normal or aborted run: the results document and the files
-// built from it.
+// The end of a normal or aborted run: the results record and the files
+// drawn from it.
+#include <utility>
+
 #include "analysis/companion_statistics.h"
 #include "install_settings.h"
-#include "report/json_text.h"
 #include "report/results_json.h"
-#include "report/statistics_json.h"
 #include "run/page_outputs.h"
 #include "run/run_phases.h"
 
@@ -36,7 +36,7 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
   return r;
 }
 
-Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results) {
+Status BuildResults(const RunState& state, const RunOptions& options, RunResults* results) {
   std::vector<LevelSet> passes;
   for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
@@ -49,8 +49,8 @@ Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::
         passes, options.statistics, &statistics));
   }
   ResultsRecords records = ResultsRecordsOf(state, options);
-  records.statistics = StatisticsJson(statistics);
-  *results = ResultsJson(records);
+  records.statistics = std::move(statistics);
+  *results = GatherRunResults(records);
   return Status::Ok();
 }
 
@@ -61,11 +61,11 @@ Status WriteRunOutputs(const RunState& state, const RunOptions& options, OutputF
   // The document of a large experiment takes a while to build: a stop
   // signal that has arrived ends the run before, and again after it.
   outputs.ThrowIfStopped();
-  nlohmann::json results;
+  RunResults results;
   L8_RETURN_IF_ERROR(BuildResults(state, options, &results));
   outputs.ThrowIfStopped();
   if (!options.json_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(options.json_path, JsonText(results)));
+    L8_RETURN_IF_ERROR(outputs.Write(options.json_path, ResultsJsonText(results)));
   }
   return WritePageOutputs(results, options, outputs);
 }

@@ -10,7 +10,8 @@
 #include "run/report_set.h"
 #include "run/run_state.h"
 #include "base/status.h"
-#include "report/results_json.h"
+#include "report/gather_results.h"
+#include "report/run_results.h"
 
 namespace l8 {
 
@@ -39,14 +40,14 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
 // Nominal, optimum and new settings, until the user types zeros.
 Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports);
 
-// The records of the run as the results document takes them, the
-// statistics left null.
+// The records of the run as the results are gathered from them, the
+// statistics left out.
 ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
 
-// The results document of the run with its companion statistics (with the
+// The results record of the run with its companion statistics (with the
 // confidence and confirmation runs of the options). Fails when a statistic
 // cannot be computed.
-Status BuildResults(const RunState& state, const RunOptions& options, nlohmann::json* results);
+Status BuildResults(const RunState& state, const RunOptions& options, RunResults* results);
 
 // The files the options ask for, written at the end of a normal run (after
 // the end-of-run listing), or of a run the verdict aborted (after its
