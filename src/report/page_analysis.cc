@@ -37,14 +37,16 @@ std::string ResponseTable(const std::string& id, const std::string& caption,
   const int decimals = significant == 0 ? 3 : ColumnDecimals(all, significant);
   std::vector<HtmlRow> body;
   for (const PageFactor& f : factors) {
+    // A factor without a row (none in a run's own record) shows dashes.
     const ResponseRow* row = RowOf(rows, f.letter);
-    const auto value = [&](double ResponseRow::*member) {
-      return row ? std::optional<double>(row->*member) : std::nullopt;
-    };
-    body.push_back({FactorCell(f), NumberCell(row ? std::optional<double>(row->levels[0]) : std::nullopt, decimals),
-                    NumberCell(row ? std::optional<double>(row->levels[1]) : std::nullopt, decimals),
-                    NumberCell(value(&ResponseRow::delta), decimals),
-                    NumberCell(row ? std::optional<double>(row->rank) : std::nullopt, 0)});
+    if (!row) {
+      body.push_back({FactorCell(f), NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
+                      NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0)});
+      continue;
+    }
+    body.push_back({FactorCell(f), NumberCell(row->levels[0], decimals),
+                    NumberCell(row->levels[1], decimals), NumberCell(row->delta, decimals),
+                    NumberCell(row->rank, 0)});
   }
   return HtmlTable(id, "", caption,
                    {{HeaderCell("Factor"), HeaderCell("Level 1"), HeaderCell("Level 2"),
