@@ -4,6 +4,7 @@
 #include "analysis/companion_statistics.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>

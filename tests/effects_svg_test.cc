@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/results_fixture.h"
+#include "support/results_reader.h"
 #include "support/xml_check.h"
 
 namespace l8 {
@@ -22,7 +23,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
-  const std::string svg = RenderEffectsSvg(ResultsFixture("spld7"));
+  const std::string svg = RenderEffectsSvg(ResultsFromJson(ResultsFixture("spld7")));
   EXPECT_EQ(XmlProblem(svg), "") << svg;
   EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_EQ(StartTags(svg, "<g class=\"factor"),
@@ -51,7 +52,7 @@ TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
 }
 
 TEST(EffectsSvgTest, TickLabelsAreRoundAndSpanTheErrorBars) {
-  const std::string svg = RenderEffectsSvg(ResultsFixture("spld7"));
+  const std::string svg = RenderEffectsSvg(ResultsFromJson(ResultsFixture("spld7")));
   // Level averages -5.815 - 0.330 to -2.083 + 0.330: ticks -7 to -1 dB.
   const std::vector<std::string> ticks = ElementTexts(svg, "<text text-anchor=\"end\" x=\"62.0\"");
   EXPECT_EQ(ticks, (std::vector<std::string>{"\xE2\x88\x92" "7", "\xE2\x88\x92" "6",
@@ -64,16 +65,16 @@ TEST(EffectsSvgTest, TextsAreEscapedAndAThinDocumentStillDraws) {
   nlohmann::json doc = ResultsFixture("spld7");
   doc["experiment"]["characteristic"] = "<b>R&D\x01</b>";
   doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG";  // "ÄNDERUNG" in UTF-8
-  doc["factors"][1]["level_means_db"] = nullptr;
-  const std::string svg = RenderEffectsSvg(doc);
+  doc["factors"].erase(4);  // E has no analysis
+  const std::string svg = RenderEffectsSvg(ResultsFromJson(doc));
   EXPECT_EQ(XmlProblem(svg), "");
   EXPECT_NE(svg.find(">&lt;b&gt;R&amp;D\xEF\xBF\xBD&lt;/b&gt;: main effects"), std::string::npos);
   EXPECT_NE(svg.find(">\xC3\x84NDERUNG</text>"), std::string::npos);
-  EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 4u);  // B has no averages
+  EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 4u);  // none for E
   EXPECT_EQ(Occurrences(svg, "<g class=\"factor"), 5u);
 
   for (const nlohmann::json& thin : {nlohmann::json(), nlohmann::json::parse("{\"factors\": 3}")}) {
-    const std::string empty = RenderEffectsSvg(thin);
+    const std::string empty = RenderEffectsSvg(ResultsFromJson(thin));
     EXPECT_EQ(XmlProblem(empty), "");
     EXPECT_EQ(Occurrences(empty, "<g class=\"factor"), 0u);
   }
@@ -87,7 +88,7 @@ TEST(EffectsSvgTest, LongNamesStayWholeWithinTheirPanel) {
   doc["experiment"]["factors"][0]["name"] = "CUTTING SPEED OF THE LATHE SPINDLE";
   doc["experiment"]["factors"][1]["name"] = "FEEDRATE-OF-THE-CROSS-SLIDE";
   doc["experiment"]["factors"][0]["levels"][0] = "120 METRES PER MINUTE";
-  const std::string svg = RenderEffectsSvg(doc);
+  const std::string svg = RenderEffectsSvg(ResultsFromJson(doc));
   EXPECT_EQ(XmlProblem(svg), "");
   const auto tag_of = [&](const std::string& text) {
     const std::size_t end = svg.find(">" + text + "</text>");

@@ -1,6 +1,6 @@
 // Tolerant reading of a results document: missing members and values of the
 // wrong kind read as absent.
-#include "results/json_fields.h"
+#include "support/json_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "support/results_fixture.h"
+#include "support/results_reader.h"
 
 namespace l8 {
 namespace {
@@ -38,7 +39,7 @@ void ExpectSelfContained(const std::string& page) {
 
 TEST(ReportPageTest, SectionsTablesAndNumbersFromTheDocument) {
   const nlohmann::json doc = ResultsFixture("spld7");
-  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
+  const std::string page = RenderReportPage(ResultsFromJson(doc), RenderEffectsSvg(ResultsFromJson(doc)));
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(page.find("<meta name=\"viewport\""), std::string::npos);
@@ -79,7 +80,7 @@ TEST(ReportPageTest, InputTextsAreEscapedAndTheWholePageIsValidUtf8) {
   doc["experiment"]["title"] = "<script>alert(1)</script> TITLE";
   doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG & \"CO\"";  // UTF-8 as in the document
   doc["experiment"]["units"] = "\xC2\xB5M\x1B";                         // an ESC
-  const std::string page = RenderReportPage(doc, RenderEffectsSvg(doc));
+  const std::string page = RenderReportPage(ResultsFromJson(doc), RenderEffectsSvg(ResultsFromJson(doc)));
   ExpectSelfContained(page);
   EXPECT_NE(page.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt; TITLE</h1>"), std::string::npos);
   EXPECT_NE(page.find("\xC3\x84NDERUNG &amp; &quot;CO&quot;"), std::string::npos);
@@ -91,7 +92,7 @@ TEST(ReportPageTest, InputTextsAreEscapedAndTheWholePageIsValidUtf8) {
 
 TEST(ReportPageTest, AThinDocumentStillGivesEverySection) {
   for (const char* text : {"{}", "null", "{\"runs\": 5, \"settings\": null, \"statistics\": []}"}) {
-    const std::string page = RenderReportPage(nlohmann::json::parse(text), "<svg></svg>");
+    const std::string page = RenderReportPage(ResultsFromJson(nlohmann::json::parse(text)), "<svg></svg>");
     ExpectSectionsInOrder(page);
     ExpectSelfContained(page);
     EXPECT_NE(page.find("No settings were tried"), std::string::npos) << text;
@@ -103,7 +104,7 @@ TEST(ReportPageTest, AThinDocumentStillGivesEverySection) {
 // in dB of every pass, what pass 1 tried, and what a level of 0 means.
 TEST(ReportPageTest, SettingsPassesSayWhatTheyTriedAndTheirGainInDb) {
   nlohmann::json doc = ResultsFixture("spld7");
-  std::string page = RenderReportPage(doc, "<svg></svg>");
+  std::string page = RenderReportPage(ResultsFromJson(doc), "<svg></svg>");
   // predicted_db - nominal_db: 0.10007596 + 4.265774 and -5.0908737 + 4.265774.
   for (const char* part :
        {"<th scope=\"row\">Improvement over the nominal</th><td class=\"num\">4.366</td>",
@@ -118,7 +119,7 @@ TEST(ReportPageTest, SettingsPassesSayWhatTheyTriedAndTheirGainInDb) {
   }
   // A first pass other than the optimum levels (as typed in the dialogue).
   doc["settings"]["passes"][0]["levels"] = {2, 1, 1, 2, 1};
-  page = RenderReportPage(doc, "<svg></svg>");
+  page = RenderReportPage(ResultsFromJson(doc), "<svg></svg>");
   EXPECT_NE(page.find("Pass 1: A2 B1 C1 D2 E1 (the set given as the optimum)</caption>"),
             std::string::npos);
 }
@@ -133,7 +134,7 @@ TEST(ReportPageTest, ThePredictionIntervalCountsItsConfirmationRuns) {
   for (const auto& c : cases) {
     nlohmann::json doc = ResultsFixture("spld7");
     doc["statistics"]["confirmation_runs"] = c.runs;
-    const std::string page = RenderReportPage(doc, "<svg></svg>");
+    const std::string page = RenderReportPage(ResultsFromJson(doc), "<svg></svg>");
     EXPECT_NE(page.find(c.words), std::string::npos) << c.runs;
   }
 }
@@ -192,7 +193,7 @@ TEST(ReportPageTest, ObservationColumnsCarryTheirNoiseConditions) {
     for (nlohmann::json& run : doc["runs"]) {
       run["observations"] = std::vector<double>(c.nobs, 1.5);
     }
-    const std::string page = RenderReportPage(doc, "<svg></svg>");
+    const std::string page = RenderReportPage(ResultsFromJson(doc), "<svg></svg>");
     for (const std::string& part : c.present) {
       EXPECT_NE(page.find(part), std::string::npos) << c.what << ": " << part;
     }

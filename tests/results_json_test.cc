@@ -4,12 +4,14 @@
 #include "results/results_json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 #include "classic/number_cells.h"
 #include "classic/output_stream.h"
 #include "classic/anova_tables.h"
+#include "results/json_text.h"
 #include "support/json_schema.h"
 #include "support/lines_sink.h"
 #include "support/run_harness.h"
@@ -291,6 +293,42 @@ TEST(ResultsJsonTest, TextsAreWholeAndValidUtf8StaysAsItIs) {
   EXPECT_FALSE(std::any_of(table41.begin(), table41.end(), [](const std::string& l) {
     return l.find("BATH TEMPER") != std::string::npos;
   }));
+}
+
+}  // namespace
+}  // namespace l8
+
+namespace l8 {
+namespace {
+
+// The document is written from the typed record: each value the record
+// leaves empty is a null, each it holds is written under its key.
+TEST(ResultsJsonTest, TheRecordsEmptyValuesAreNullsAndItsValuesAreWritten) {
+  RunResults r;
+  r.aborted = true;
+  AnalysedFactor a;
+  a.letter = "A";
+  a.level_means_db = {-1.5, 0.25};
+  r.factors = {a};
+  json doc = ResultsJson(r);
+  EXPECT_EQ(doc["aborted"], true);
+  for (const char* key : {"sd_factor_db", "pooled_error", "pooling_rule", "optimum", "settings",
+                          "statistics"}) {
+    EXPECT_TRUE(doc[key].is_null()) << key;
+  }
+  for (const char* key : {"percent", "f_ratio", "pooled", "optimum_level", "sd_db"}) {
+    EXPECT_TRUE(doc["factors"][0][key].is_null()) << key;
+  }
+  EXPECT_EQ(doc["factors"][0]["level_means_db"], json::parse("[-1.5, 0.25]"));
+  r.sd_factor_db = 0.5;
+  r.factors[0].pooled = false;
+  r.settings = ResultsSettings{{1, 2}, {ResultsSettingsPass{{2, 0}, -3, 4, std::nullopt}}};
+  doc = ResultsJson(r);
+  EXPECT_EQ(doc["sd_factor_db"], 0.5);
+  EXPECT_EQ(doc["factors"][0]["pooled"], false);
+  EXPECT_EQ(doc["settings"], json::parse(R"({"nominal": [1, 2], "passes": [{"levels": [2, 0],
+      "nominal_db": -3, "predicted_db": 4, "characteristic": null}]})"));
+  EXPECT_EQ(ResultsJsonText(r), JsonText(doc));
 }
 
 }  // namespace

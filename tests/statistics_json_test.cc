@@ -3,6 +3,7 @@
 #include "results/statistics_json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace l8 {
 namespace {

@@ -6,15 +6,15 @@
 
 namespace l8 {
 
-std::string ReportPage(const nlohmann::json& results) {
+std::string ReportPage(const RunResults& results) {
   return RenderReportPage(results, RenderEffectsSvg(results));
 }
 
-std::string EffectsSvgFile(const nlohmann::json& results) {
+std::string EffectsSvgFile(const RunResults& results) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + RenderEffectsSvg(results);
 }
 
-Status WritePageOutputs(const nlohmann::json& results, const RunOptions& options,
+Status WritePageOutputs(const RunResults& results, const RunOptions& options,
                         OutputFiles& outputs) {
   if (!options.html_path.empty()) {
     L8_RETURN_IF_ERROR(outputs.Write(options.html_path, ReportPage(results)));

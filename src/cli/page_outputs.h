@@ -1,30 +1,29 @@
 // The page outputs of a run: the report page (--html FILE) and the
 // presentation main-effects plot alone (--effects-svg FILE), both drawn
-// from the results document at the end of a normal run.
+// from the results record at the end of a normal or aborted run.
 #pragma once
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "base/status.h"
+#include "results/run_results.h"
 #include "platform/output_files.h"
 #include "classic/run_options.h"
 
 namespace l8 {
 
 // The report page of `results` with its main-effects plot inline.
-std::string ReportPage(const nlohmann::json& results);
+std::string ReportPage(const RunResults& results);
 
 // The main-effects plot of `results` as an SVG file of its own (with its
 // XML declaration).
-std::string EffectsSvgFile(const nlohmann::json& results);
+std::string EffectsSvgFile(const RunResults& results);
 
 // Writes the report page to options.html_path and the plot to
 // options.effects_svg_path, each only when its path is not empty, each with
 // outputs.Write (atomically, from the folder the program was started in).
 // Returns the first failure; the page is written before the plot.
-Status WritePageOutputs(const nlohmann::json& results, const RunOptions& options,
+Status WritePageOutputs(const RunResults& results, const RunOptions& options,
                         OutputFiles& outputs);
 
 }  // namespace l8

@@ -2,13 +2,14 @@
 // built from it.
 #include "cli/run_outputs.h"
 
+#include <utility>
+
 #include "results/classic_statistics.h"
 #include "classic/run_sequence.h"
 #include "cli/output_preflight.h"
 #include "cli/page_outputs.h"
 #include "install_settings.h"
-#include "results/json_text.h"
-#include "results/statistics_json.h"
+#include "results/results_json.h"
 
 namespace l8 {
 
@@ -39,7 +40,7 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
 }
 
 Status BuildResults(const RunState& state, const RunOptions& options,
-                    const StatisticsOptions& statistics_options, nlohmann::json* results) {
+                    const StatisticsOptions& statistics_options, RunResults* results) {
   std::vector<LevelSet> passes;
   for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
@@ -52,8 +53,8 @@ Status BuildResults(const RunState& state, const RunOptions& options,
         passes, statistics_options, &statistics));
   }
   ResultsRecords records = ResultsRecordsOf(state, options);
-  records.statistics = StatisticsJson(statistics);
-  *results = ResultsJson(records);
+  records.statistics = std::move(statistics);
+  *results = GatherRunResults(records);
   return Status::Ok();
 }
 
@@ -68,11 +69,11 @@ Status ResultOutputs::Write(const RunState& state) {
   // The document of a large experiment takes a while to build: a stop
   // signal that has arrived ends the run before, and again after it.
   outputs_.ThrowIfStopped();
-  nlohmann::json results;
+  RunResults results;
   L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
   outputs_.ThrowIfStopped();
   if (!options_.json_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, JsonText(results)));
+    L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, ResultsJsonText(results)));
   }
   return WritePageOutputs(results, options_, outputs_);
 }

@@ -4,8 +4,6 @@
 // written at its end; and the run that writes them.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "analysis/statistics_options.h"
 #include "base/status.h"
 #include "classic/run_end_outputs.h"
@@ -15,19 +13,20 @@
 #include "platform/console.h"
 #include "platform/file_system.h"
 #include "platform/output_files.h"
-#include "results/results_json.h"
+#include "results/gather_results.h"
+#include "results/run_results.h"
 
 namespace l8 {
 
-// The records of the run as the results document takes them, the
-// statistics left null.
+// The records of the run as the results are gathered from them, the
+// statistics left out.
 ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
 
-// The results document of the run with its companion statistics (with the
+// The results record of the run with its companion statistics (with the
 // confidence and confirmation runs of `statistics`). Fails when a statistic
 // cannot be computed.
 Status BuildResults(const RunState& state, const RunOptions& options,
-                    const StatisticsOptions& statistics, nlohmann::json* results);
+                    const StatisticsOptions& statistics, RunResults* results);
 
 // The outputs of `options`, written to `outputs` (paths from the folder the
 // program was started in). Check compares each path with the run's files

@@ -1,4 +1,4 @@
-// RenderEffectsSvg: reads the plot's values from the results document, picks
+// RenderEffectsSvg: reads the plot's values from the results record, picks
 // the dB scale, and writes the title, legend, axis, panels and factors.
 #include "page/effects_svg.h"
 
@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "base/fixed_decimals.h"
-#include "results/json_fields.h"
 #include "base/text_encoding.h"
 #include "page/axis_ticks.h"
 
 namespace l8 {
 namespace {
-
-using Json = nlohmann::json;
 
 // Picture size and the plotting area, in SVG user units (pixels).
 constexpr double kWidth = 760, kHeight = 450;
@@ -50,29 +47,31 @@ std::string Lower(std::string text) {
   return text;
 }
 
-PlotValues ReadValues(const Json& results) {
+// The plot's values; texts as the page shows them (CleanUtf8), so that a
+// control character in an input text cannot break the picture.
+PlotValues ReadValues(const RunResults& results) {
   PlotValues v;
-  const Json& experiment = Field(results, "experiment");
-  v.characteristic = TextOf(Field(experiment, "characteristic"));
-  v.units = TextOf(Field(experiment, "units"));
-  v.sn_name = Lower(TextOf(Field(Field(results, "run"), "sn_name")));
-  v.sn_type = WholeOf(Field(Field(results, "run"), "sn_type"));
-  v.overall_mean = NumberOf(Field(results, "overall_mean_db"));
-  v.sd = NumberOf(Field(results, "sd_factor_db"));
-  const Json& described = Field(experiment, "factors");
-  const Json& analysed = Field(results, "factors");
-  for (std::size_t i = 0; i < Count(described); ++i) {
-    const Json& d = Element(described, i);
-    const Json& a = Element(analysed, i);
+  const ResultsExperiment& experiment = results.experiment;
+  v.characteristic = CleanUtf8(experiment.characteristic);
+  v.units = CleanUtf8(experiment.units);
+  v.sn_name = Lower(CleanUtf8(results.run.sn_name));
+  v.sn_type = results.run.sn_type;
+  v.overall_mean = results.overall_mean_db;
+  v.sd = results.sd_factor_db;
+  for (std::size_t i = 0; i < experiment.factors.size(); ++i) {
+    const DescribedFactor& d = experiment.factors[i];
     Panel p;
-    p.letter = TextOf(Field(d, "letter"));
-    p.name = TextOf(Field(d, "name"));
-    for (int l = 0; l < 2; ++l) {
-      p.level_names[l] = TextOf(Element(Field(d, "levels"), l));
-      p.means[l] = NumberOf(Element(Field(a, "level_means_db"), l));
+    p.letter = CleanUtf8(d.letter);
+    p.name = CleanUtf8(d.name);
+    for (int l = 0; l < 2; ++l) p.level_names[l] = CleanUtf8(d.levels[l]);
+    if (i < results.factors.size()) {
+      const AnalysedFactor& a = results.factors[i];
+      for (int l = 0; l < 2; ++l) p.means[l] = a.level_means_db[l];
+      p.sd = a.sd_db.value_or(v.sd.value_or(0));
+      p.pooled = a.pooled.value_or(false);
+    } else {
+      p.sd = v.sd.value_or(0);
     }
-    p.sd = NumberOf(Field(a, "sd_db")).value_or(v.sd.value_or(0));
-    p.pooled = FlagOf(Field(a, "pooled"));
     v.panels.push_back(p);
   }
   return v;
@@ -331,7 +330,7 @@ std::string Drawing::Svg() const {
 
 }  // namespace
 
-std::string RenderEffectsSvg(const Json& results) {
+std::string RenderEffectsSvg(const RunResults& results) {
   const PlotValues values = ReadValues(results);
   return Drawing(values).Svg();
 }

@@ -1,5 +1,5 @@
-// The presentation main-effects plot: an SVG picture drawn from the results
-// document (the JSON results of a run), for reports and slides. Unlike the
+// The presentation main-effects plot: an SVG picture drawn from the typed
+// results record of a run, for reports and slides. Unlike the
 // saved screen picture it has a white background, a dB axis with round
 // ticks, one panel per control factor with its letter, name and level
 // names, error bars of one standard deviation of a level average at both
@@ -10,21 +10,22 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "results/run_results.h"
 
 namespace l8 {
 
 // The <svg id="effects-plot"> element (with its namespace, no XML
 // declaration, so that it serves both as a file of its own and inline in an
-// HTML page), UTF-8. Reads "experiment" (characteristic, units, factors with
-// letter, name and level names), "run.sn_name" and "run.sn_type",
-// "overall_mean_db", "sd_factor_db" and "factors" (level_means_db, sd_db,
+// HTML page), UTF-8. Reads experiment (characteristic, units, factors with
+// letter, name and level names), run.sn_name and run.sn_type,
+// overall_mean_db, sd_factor_db and factors (level_means_db, sd_db,
 // pooled). Every control factor gets one <g class="factor"
 // data-letter="A"> holding its panel texts, error bars, line and markers,
 // pooled ones included. A name too wide for its panel takes two lines
 // (<tspan>s split at a blank), and a text still too wide is pressed into
-// the panel with textLength. Missing members (the nulls of an aborted run
-// among them: no error bars then) leave their part out; never fails.
-std::string RenderEffectsSvg(const nlohmann::json& results);
+// the panel with textLength. Values the run did not compute (those after
+// the verdict in an aborted run: no error bars then), and a factor without
+// its analysis, leave their part out; never fails.
+std::string RenderEffectsSvg(const RunResults& results);
 
 }  // namespace l8

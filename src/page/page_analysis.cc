@@ -3,21 +3,19 @@
 #include <cmath>
 
 #include "base/fixed_decimals.h"
-#include "results/json_fields.h"
 #include "base/text_encoding.h"
 #include "page/page_sections.h"
 
 namespace l8 {
 namespace {
 
-using Json = nlohmann::json;
-
-// The document's row for factor `letter` in a list of rows with "letter".
-const Json& RowOf(const Json& rows, const std::string& letter) {
-  for (std::size_t i = 0; i < Count(rows); ++i) {
-    if (TextOf(Field(Element(rows, i), "letter")) == letter) return Element(rows, i);
+// The row for factor `letter` in a list of rows with a letter, or null.
+template <typename Row>
+const Row* RowOf(const std::vector<Row>& rows, const std::string& letter) {
+  for (const Row& row : rows) {
+    if (CleanUtf8(row.letter) == letter) return &row;
   }
-  return Field(rows, "no such member");
+  return nullptr;
 }
 
 HtmlCell FactorCell(const PageFactor& f) {
@@ -29,20 +27,26 @@ HtmlCell FactorCell(const PageFactor& f) {
   return cell;
 }
 
-std::string ResponseTable(const std::string& id, const std::string& caption, const Json& rows,
+std::string ResponseTable(const std::string& id, const std::string& caption,
+                          const std::vector<ResponseRow>& rows,
                           const std::vector<PageFactor>& factors, int significant) {
   std::vector<std::optional<double>> all;
-  for (std::size_t i = 0; i < Count(rows); ++i) {
-    for (int l = 0; l < 2; ++l) all.push_back(NumberOf(Element(Field(Element(rows, i), "levels"), l)));
+  for (const ResponseRow& row : rows) {
+    for (int l = 0; l < 2; ++l) all.push_back(row.levels[l]);
   }
   const int decimals = significant == 0 ? 3 : ColumnDecimals(all, significant);
   std::vector<HtmlRow> body;
   for (const PageFactor& f : factors) {
-    const Json& row = RowOf(rows, f.letter);
-    body.push_back({FactorCell(f), NumberCell(NumberOf(Element(Field(row, "levels"), 0)), decimals),
-                    NumberCell(NumberOf(Element(Field(row, "levels"), 1)), decimals),
-                    NumberCell(NumberOf(Field(row, "delta")), decimals),
-                    NumberCell(NumberOf(Field(row, "rank")), 0)});
+    // A factor without a row (none in a run's own record) shows dashes.
+    const ResponseRow* row = RowOf(rows, f.letter);
+    if (!row) {
+      body.push_back({FactorCell(f), NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
+                      NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0)});
+      continue;
+    }
+    body.push_back({FactorCell(f), NumberCell(row->levels[0], decimals),
+                    NumberCell(row->levels[1], decimals), NumberCell(row->delta, decimals),
+                    NumberCell(row->rank, 0)});
   }
   return HtmlTable(id, "", caption,
                    {{HeaderCell("Factor"), HeaderCell("Level 1"), HeaderCell("Level 2"),
@@ -51,8 +55,7 @@ std::string ResponseTable(const std::string& id, const std::string& caption, con
 }
 
 // p-values below 0.0001 read "< 0.0001"; the rest with 4 decimals.
-HtmlCell PValueCell(const Json& value) {
-  const std::optional<double> p = NumberOf(value);
+HtmlCell PValueCell(const std::optional<double>& p) {
   if (p && *p < 0.00005) {
     HtmlCell cell = TextCell("< 0.0001");
     cell.number = true;
@@ -61,20 +64,27 @@ HtmlCell PValueCell(const Json& value) {
   return NumberCell(p, 4);
 }
 
-HtmlRow AnovaFactorRow(const PageFactor& f, const Json& row, const Json& classic) {
-  std::optional<double> ss = NumberOf(Field(row, "ss"));
-  if (!ss) ss = NumberOf(Field(classic, "ss"));
+// A factor's row against the companion test `row` (null when there is
+// none: the classic sum of squares `classic` then stands alone).
+HtmlRow AnovaFactorRow(const PageFactor& f, const FactorTest* row, const AnalysedFactor* classic) {
+  static const FactorTest kNone{};
+  const FactorTest& test = row ? *row : kNone;
+  std::optional<double> ss;
+  if (row) {
+    ss = row->ss;
+  } else if (classic) {
+    ss = classic->ss;
+  }
   return {FactorCell(f), NumberCell(1, 0), NumberCell(ss, 4), NumberCell(ss, 4),
-          NumberCell(NumberOf(Field(row, "f_ratio")), 2), PValueCell(Field(row, "p_value")),
-          NumberCell(NumberOf(Field(row, "percent_raw")), 1),
-          NumberCell(NumberOf(Field(row, "percent_pure")), 1)};
+          NumberCell(test.f_ratio, 2), PValueCell(test.p_value),
+          NumberCell(test.percent_raw, 1), NumberCell(test.percent_pure, 1)};
 }
 
 // The share of the total sum of squares that `ss` is, in percent.
-std::optional<double> RawPercent(std::optional<double> ss, const Json& results) {
-  const std::optional<double> total = NumberOf(Field(Field(results, "anova"), "total_ss"));
-  if (!ss || !total || *total <= 0) return std::nullopt;
-  return 100 * *ss / *total;
+std::optional<double> RawPercent(std::optional<double> ss, const RunResults& results) {
+  const double total = results.anova.total_ss;
+  if (!ss || !std::isfinite(*ss) || !std::isfinite(total) || total <= 0) return std::nullopt;
+  return 100 * *ss / total;
 }
 
 HtmlRow AnovaHead() {
@@ -82,91 +92,96 @@ HtmlRow AnovaHead() {
           HeaderCell("F"), HeaderCell("p"), HeaderCell("Raw %"), HeaderCell("Pure %")};
 }
 
-HtmlRow TotalRow(const Json& results) {
-  return {HeaderCell("Total"), NumberCell(7, 0),
-          NumberCell(NumberOf(Field(Field(results, "anova"), "total_ss")), 4),
+HtmlRow TotalRow(const RunResults& results) {
+  return {HeaderCell("Total"), NumberCell(7, 0), NumberCell(results.anova.total_ss, 4),
           NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
           NumberCell(100, 1), NumberCell(std::nullopt, 0)};
 }
 
-std::string BeforePooling(const Json& results, const std::vector<PageFactor>& factors) {
-  const Json& before = Field(Field(results, "statistics"), "before_pooling");
-  const Json& anova = Field(results, "anova");
+std::string BeforePooling(const RunResults& results, const std::vector<PageFactor>& factors) {
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  static const ErrorAnalysis kNone{};
+  const ErrorAnalysis& before = statistics ? statistics->before_pooling : kNone;
   std::vector<HtmlRow> body;
   for (const PageFactor& f : factors) {
-    body.push_back(AnovaFactorRow(f, RowOf(Field(before, "factors"), f.letter),
-                                  RowOf(Field(results, "factors"), f.letter)));
+    body.push_back(AnovaFactorRow(f, RowOf(before.factors, f.letter),
+                                  RowOf(results.factors, f.letter)));
   }
-  std::optional<double> dof = NumberOf(Field(before, "error_dof"));
-  if (!dof) dof = NumberOf(Field(anova, "error_dof"));
-  std::optional<double> ms = NumberOf(Field(before, "error_ms"));
-  const std::optional<double> ss = NumberOf(Field(anova, "error_ss"));
+  const int dof = statistics ? before.error_dof : results.anova.error_dof;
+  const std::optional<double> ms = before.error_ms;
+  const std::optional<double> ss = results.anova.error_ss;
   body.push_back({HeaderCell("Error"), NumberCell(dof, 0), NumberCell(ss, 4), NumberCell(ms, 4),
                   NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
                   NumberCell(RawPercent(ss, results), 1), NumberCell(std::nullopt, 0)});
   body.push_back(TotalRow(results));
   std::string out = HtmlTable("anova-before", "", "Before pooling", {AnovaHead()}, body);
-  if (!TextOf(Field(before, "note")).empty()) {
-    out += "<p class=\"note\">" + XmlEscape(TextOf(Field(before, "note"))) + "</p>\n";
+  if (const std::string note = CleanUtf8(before.note.value_or("")); !note.empty()) {
+    out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
   }
   return out;
 }
 
-std::string AfterPooling(const Json& results, const std::vector<PageFactor>& factors) {
-  const Json& after = Field(Field(results, "statistics"), "after_pooling");
-  const Json& pooled_error = Field(results, "pooled_error");
+std::string AfterPooling(const RunResults& results, const std::vector<PageFactor>& factors) {
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  static const ErrorAnalysis kNone{};
+  const ErrorAnalysis& after =
+      statistics && !statistics->aborted ? statistics->after_pooling : kNone;
+  const std::optional<PooledError>& pooled_error = results.pooled_error;
   std::vector<HtmlRow> body;
   for (const PageFactor& f : factors) {
     if (f.pooled) continue;
-    body.push_back(AnovaFactorRow(f, RowOf(Field(after, "factors"), f.letter),
-                                  RowOf(Field(results, "factors"), f.letter)));
+    body.push_back(AnovaFactorRow(f, RowOf(after.factors, f.letter),
+                                  RowOf(results.factors, f.letter)));
   }
   std::string pooled_names;
   for (const PageFactor& f : factors) {
     if (f.pooled) pooled_names += (pooled_names.empty() ? "" : ", ") + f.letter;
   }
-  std::optional<double> ms = NumberOf(Field(after, "error_ms"));
-  if (!ms) ms = NumberOf(Field(pooled_error, "ms"));
+  std::optional<double> ms = after.error_ms;
+  if (!ms && pooled_error) ms = pooled_error->ms;
   const std::string error = pooled_names.empty() ? "Error" : "Pooled error (e, " + pooled_names + ")";
-  const std::optional<double> ss = NumberOf(Field(pooled_error, "ss"));
-  body.push_back({HeaderCell(error), NumberCell(NumberOf(Field(pooled_error, "dof")), 0),
+  std::optional<double> ss, dof;
+  if (pooled_error) ss = pooled_error->ss, dof = pooled_error->dof;
+  body.push_back({HeaderCell(error), NumberCell(dof, 0),
                   NumberCell(ss, 4), NumberCell(ms, 4), NumberCell(std::nullopt, 0),
                   NumberCell(std::nullopt, 0), NumberCell(RawPercent(ss, results), 1),
-                  NumberCell(NumberOf(Field(after, "error_percent_pure")), 1)});
+                  NumberCell(after.error_percent_pure, 1)});
   body.push_back(TotalRow(results));
   std::string out = HtmlTable("anova-after", "", "After pooling", {AnovaHead()}, body);
-  if (!TextOf(Field(after, "note")).empty()) {
-    out += "<p class=\"note\">" + XmlEscape(TextOf(Field(after, "note"))) + "</p>\n";
+  if (const std::string note = CleanUtf8(after.note.value_or("")); !note.empty()) {
+    out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
   }
   return out;
 }
 
 }  // namespace
 
-std::string ResponseSection(const Json& results) {
-  const Json& response = Field(Field(results, "statistics"), "response");
+std::string ResponseSection(const RunResults& results) {
+  static const CompanionStatistics kNone{};
+  const CompanionStatistics* found = StatisticsOf(results);
+  const CompanionStatistics& statistics = found ? *found : kNone;
   const std::vector<PageFactor> factors = ReadPageFactors(results);
   std::string out = "<section id=\"response\">\n<h2>Response tables</h2>\n";
   out += "<p>Level averages before pooling; delta is the larger minus the smaller level value, "
          "rank 1 the largest delta.</p>\n";
-  out += ResponseTable("response-sn", "S/N ratio (dB)", Field(response, "sn_db"), factors, 0);
+  out += ResponseTable("response-sn", "S/N ratio (dB)", statistics.response_sn_db, factors, 0);
   const std::string label = CharacteristicLabel(results);
-  out += ResponseTable("response-mean", "Mean of " + label, Field(response, "mean"), factors, 5);
-  if (Count(Field(response, "std_dev")) > 0) {
+  out += ResponseTable("response-mean", "Mean of " + label, statistics.response_mean, factors, 5);
+  if (statistics.response_std_dev && !statistics.response_std_dev->empty()) {
     out += ResponseTable("response-sd", "Standard deviation of " + label,
-                         Field(response, "std_dev"), factors, 4);
+                         *statistics.response_std_dev, factors, 4);
   }
   return out + "</section>\n";
 }
 
-std::string AnovaSection(const Json& results) {
+std::string AnovaSection(const RunResults& results) {
   const std::vector<PageFactor> factors = ReadPageFactors(results);
   std::string out = "<section id=\"anova\">\n<h2>Analysis of variance of the S/N ratio</h2>\n";
   out += "<p>Sums of squares in dB\xC2\xB2; each factor has one degree of freedom. Raw % is the "
          "share of the total sum of squares, pure % deducts the error mean square.</p>\n";
   out += BeforePooling(results, factors);
   if (!RunAborted(results)) out += AfterPooling(results, factors);
-  const std::string rule = TextOf(Field(results, "pooling_rule"));
+  const std::string rule = CleanUtf8(results.pooling_rule.value_or(""));
   if (!rule.empty()) out += "<p class=\"rule\"><strong>Pooling rule.</strong> " + XmlEscape(rule) + "</p>\n";
   return out + "</section>\n";
 }

@@ -1,30 +1,28 @@
-// The readings of the results document that the page's sections share.
+// The readings of the results record that the page's sections share.
 #include <algorithm>
 #include <cmath>
 
 #include "base/fixed_decimals.h"
-#include "results/json_fields.h"
+#include "base/text_encoding.h"
 #include "page/page_sections.h"
 
 namespace l8 {
 
-using Json = nlohmann::json;
-
-std::vector<PageFactor> ReadPageFactors(const Json& results) {
+std::vector<PageFactor> ReadPageFactors(const RunResults& results) {
   std::vector<PageFactor> factors;
-  const Json& described = Field(Field(results, "experiment"), "factors");
-  const Json& analysed = Field(results, "factors");
-  for (std::size_t i = 0; i < Count(described); ++i) {
-    const Json& d = Element(described, i);
-    const Json& a = Element(analysed, i);
+  const std::vector<AnalysedFactor>& analysed = results.factors;
+  for (std::size_t i = 0; i < results.experiment.factors.size(); ++i) {
+    const DescribedFactor& d = results.experiment.factors[i];
     PageFactor f;
-    f.letter = TextOf(Field(d, "letter"));
-    f.name = TextOf(Field(d, "name"));
-    f.level_names[0] = TextOf(Element(Field(d, "levels"), 0));
-    f.level_names[1] = TextOf(Element(Field(d, "levels"), 1));
-    f.column = WholeOf(Field(d, "column"));
-    f.pooled = FlagOf(Field(a, "pooled"));
-    f.optimum_level = WholeOf(Field(a, "optimum_level"));
+    f.letter = CleanUtf8(d.letter);
+    f.name = CleanUtf8(d.name);
+    f.level_names[0] = CleanUtf8(d.levels[0]);
+    f.level_names[1] = CleanUtf8(d.levels[1]);
+    f.column = d.column;
+    if (i < analysed.size()) {
+      f.pooled = analysed[i].pooled.value_or(false);
+      f.optimum_level = analysed[i].optimum_level;
+    }
     factors.push_back(f);
   }
   return factors;
@@ -35,13 +33,11 @@ std::string FactorLabel(const PageFactor& factor) {
   return factor.letter + ". " + factor.name;
 }
 
-std::string LevelsText(const Json& levels, const std::vector<PageFactor>& factors) {
+std::string LevelsText(const std::vector<int>& levels, const std::vector<PageFactor>& factors) {
   std::string text;
-  for (std::size_t i = 0; i < Count(levels); ++i) {
-    const std::optional<int> level = WholeOf(Element(levels, i));
+  for (std::size_t i = 0; i < levels.size(); ++i) {
     if (!text.empty()) text += " ";
-    text += (i < factors.size() ? factors[i].letter : "?") +
-            (level ? std::to_string(*level) : std::string("?"));
+    text += (i < factors.size() ? factors[i].letter : "?") + std::to_string(levels[i]);
   }
   return text;
 }
@@ -49,41 +45,41 @@ std::string LevelsText(const Json& levels, const std::vector<PageFactor>& factor
 int ColumnDecimals(const std::vector<std::optional<double>>& values, int significant) {
   double largest = 0;
   for (const auto& v : values) {
-    if (v) largest = std::max(largest, std::fabs(*v));
+    if (v && std::isfinite(*v)) largest = std::max(largest, std::fabs(*v));
   }
   if (largest == 0) return std::min(8, std::max(0, significant - 1));
   const int digits = static_cast<int>(std::floor(std::log10(largest))) + 1;
   return std::clamp(significant - digits, 0, 8);
 }
 
-std::string IntervalText(const Json& pair, int decimals) {
-  const std::optional<double> low = NumberOf(Element(pair, 0));
-  const std::optional<double> high = NumberOf(Element(pair, 1));
-  if (!low || !high) return "";
-  return FixedDecimals(*low, decimals) + " to " + FixedDecimals(*high, decimals);
+std::string IntervalText(const std::optional<Interval>& pair, int decimals) {
+  if (!pair) return "";
+  return FixedDecimals((*pair)[0], decimals) + " to " + FixedDecimals((*pair)[1], decimals);
 }
 
-std::string CharacteristicLabel(const Json& results) {
-  const Json& experiment = Field(results, "experiment");
-  std::string label = TextOf(Field(experiment, "characteristic"));
-  const std::string units = TextOf(Field(experiment, "units"));
+std::string CharacteristicLabel(const RunResults& results) {
+  std::string label = CleanUtf8(results.experiment.characteristic);
+  const std::string units = CleanUtf8(results.experiment.units);
   if (label.empty()) label = "characteristic";
   if (!units.empty()) label += " (" + units + ")";
   return label;
 }
 
-std::string TranslatedLabel(const Json& results) {
-  if (WholeOf(Field(Field(results, "run"), "sn_type")) == 3) {
-    return "Fractional variation (stdev/mean)";
-  }
+std::string TranslatedLabel(const RunResults& results) {
+  if (results.run.sn_type == 3) return "Fractional variation (stdev/mean)";
   return CharacteristicLabel(results);
 }
 
-std::string ConfidenceText(const Json& results) {
-  const std::optional<double> confidence =
-      NumberOf(Field(Field(results, "statistics"), "confidence"));
-  if (!confidence) return "95 %";
-  std::string text = FixedDecimals(*confidence * 100, 2);
+const CompanionStatistics* StatisticsOf(const RunResults& results) {
+  return results.statistics ? &*results.statistics : nullptr;
+}
+
+bool RunAborted(const RunResults& results) { return results.aborted; }
+
+std::string ConfidenceText(const RunResults& results) {
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  if (!statistics) return "95 %";
+  std::string text = FixedDecimals(statistics->confidence * 100, 2);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text + " %";

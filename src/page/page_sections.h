@@ -1,6 +1,6 @@
-// The sections of the report page, each a function of the results document
+// The sections of the report page, each a function of the results record
 // that returns one <section> element, and the small readings of the
-// document they share. Used by RenderReportPage only.
+// record they share. Used by RenderReportPage only.
 #pragma once
 
 #include <optional>
@@ -8,62 +8,65 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "analysis/companion_statistics.h"
 #include "page/html_table.h"
+#include "results/run_results.h"
 
 namespace l8 {
 
-// A control factor as the page shows it: from "experiment.factors" and
-// "factors" of the results document.
+// A control factor as the page shows it: from experiment.factors and
+// factors of the results record, texts cleaned (CleanUtf8).
 struct PageFactor {
   std::string letter;          // "A"
   std::string name;            // "CUTTING SP"
   std::string level_names[2];  // level 1 and level 2
-  std::optional<int> column;   // L8 column
+  int column = 0;              // L8 column
   bool pooled = false;
   std::optional<int> optimum_level;  // 0 for a pooled factor
 };
-std::vector<PageFactor> ReadPageFactors(const nlohmann::json& results);
+std::vector<PageFactor> ReadPageFactors(const RunResults& results);
 
 // "A. CUTTING SP" (letter, a period and the name).
 std::string FactorLabel(const PageFactor& factor);
 
 // The levels of a set, one per factor, as "A2 B1 C0 D2 E0".
-std::string LevelsText(const nlohmann::json& levels, const std::vector<PageFactor>& factors);
+std::string LevelsText(const std::vector<int>& levels, const std::vector<PageFactor>& factors);
 
 // Decimals that show `values` with about `significant` significant digits
 // in one column: taken from the largest magnitude, 0 to 8.
 int ColumnDecimals(const std::vector<std::optional<double>>& values, int significant);
 
-// "a to b" with `decimals` decimals for a [low, high] pair, or "" when the
-// pair is not two numbers.
-std::string IntervalText(const nlohmann::json& pair, int decimals);
+// "a to b" with `decimals` decimals for a [low, high] pair, or "" when
+// there is none.
+std::string IntervalText(const std::optional<Interval>& pair, int decimals);
 
 // The characteristic's name with its units in parentheses, "RA ROUGHNESS
 // (MICRON)".
-std::string CharacteristicLabel(const nlohmann::json& results);
+std::string CharacteristicLabel(const RunResults& results);
 
 // What the characteristic's values of a prediction are: the characteristic
 // in its units, or for nominal-the-best (S/N type 3) its fractional
 // variation, the standard deviation over the mean.
-std::string TranslatedLabel(const nlohmann::json& results);
+std::string TranslatedLabel(const RunResults& results);
 
-// True when the document says the run was aborted at the verdict on
+// The companion statistics of the record, or null when it has none.
+const CompanionStatistics* StatisticsOf(const RunResults& results);
+
+// True when the record says the run was aborted at the verdict on
 // additivity: it holds nothing computed after the analysis of variance.
-bool RunAborted(const nlohmann::json& results);
+bool RunAborted(const RunResults& results);
 
 // A confidence level as a percentage text: 0.95 gives "95 %".
-std::string ConfidenceText(const nlohmann::json& results);
+std::string ConfidenceText(const RunResults& results);
 
 // The page's sections, in page order.
-std::string SummarySection(const nlohmann::json& results);
-std::string FactorsSection(const nlohmann::json& results);
-std::string RunsSection(const nlohmann::json& results);
-std::string ResponseSection(const nlohmann::json& results);
-std::string AnovaSection(const nlohmann::json& results);
+std::string SummarySection(const RunResults& results);
+std::string FactorsSection(const RunResults& results);
+std::string RunsSection(const RunResults& results);
+std::string ResponseSection(const RunResults& results);
+std::string AnovaSection(const RunResults& results);
 // The effects section around the plot `svg`.
 std::string EffectsSection(std::string_view svg);
-std::string SettingsSection(const nlohmann::json& results);
+std::string SettingsSection(const RunResults& results);
 
 }  // namespace l8

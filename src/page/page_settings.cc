@@ -1,14 +1,28 @@
 // The page's settings section: the nominal levels and every pass of the
 // settings dialogue with its predictions and intervals.
+#include <cmath>
+
 #include "base/fixed_decimals.h"
-#include "results/json_fields.h"
 #include "base/text_encoding.h"
 #include "page/page_sections.h"
 
 namespace l8 {
 namespace {
 
-using Json = nlohmann::json;
+// The companion predictions of the settings passes, in pass order (none
+// without statistics).
+const std::vector<PredictionStatistics>& StatisticsPasses(const RunResults& results) {
+  static const std::vector<PredictionStatistics> kNone;
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  return statistics && !statistics->aborted ? statistics->passes : kNone;
+}
+
+// The companion prediction of pass `i`, or an empty one.
+const PredictionStatistics& StatisticsPass(const RunResults& results, std::size_t i) {
+  static const PredictionStatistics kNone{};
+  const std::vector<PredictionStatistics>& passes = StatisticsPasses(results);
+  return i < passes.size() ? passes[i] : kNone;
+}
 
 HtmlCell NumberText(const std::string& text) {
   HtmlCell cell = TextCell(text.empty() ? "\xE2\x80\x93" : text);
@@ -18,31 +32,33 @@ HtmlCell NumberText(const std::string& text) {
 
 // Decimals for the characteristic's values of every pass: about five
 // significant digits of the largest.
-int UnitDecimals(const Json& passes, const Json& stat_passes) {
+int UnitDecimals(const RunResults& results) {
   std::vector<std::optional<double>> values;
-  for (std::size_t i = 0; i < Count(passes); ++i) {
-    const Json& c = Field(Element(passes, i), "characteristic");
-    for (const char* key : {"nominal", "predicted", "low", "high", "mean"}) {
-      values.push_back(NumberOf(Field(c, key)));
+  const std::vector<ResultsSettingsPass>& passes = results.settings->passes;
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    if (const auto& c = passes[i].characteristic) {
+      values.insert(values.end(), {c->nominal, c->predicted, c->low, c->high, c->mean});
     }
-    values.push_back(NumberOf(Element(Field(Element(stat_passes, i), "prediction_interval"), 1)));
+    const std::optional<Interval>& interval = StatisticsPass(results, i).prediction_interval;
+    if (interval) values.push_back((*interval)[1]);
   }
   return ColumnDecimals(values, 5);
 }
 
-std::string NominalLine(const Json& results, const std::vector<PageFactor>& factors, int decimals) {
-  const Json& settings = Field(results, "settings");
-  const Json& first = Element(Field(settings, "passes"), 0);
+std::string NominalLine(const RunResults& results, const std::vector<PageFactor>& factors,
+                        int decimals) {
+  const ResultsSettings& settings = *results.settings;
   std::string text = "<p>Nominal levels <span class=\"levels\">" +
-                     XmlEscape(LevelsText(Field(settings, "nominal"), factors)) + "</span>";
-  if (const auto db = NumberOf(Field(first, "nominal_db"))) {
-    text += ": predicted S/N " + FixedDecimals(*db, 3) + " dB";
-    const Json& c = Field(first, "characteristic");
-    if (const auto v = NumberOf(Field(c, "nominal"))) {
-      text += ", " + XmlEscape(TranslatedLabel(results)) + " " + FixedDecimals(*v, decimals);
+                     XmlEscape(LevelsText(settings.nominal, factors)) + "</span>";
+  if (!settings.passes.empty() && std::isfinite(settings.passes[0].nominal_db)) {
+    const ResultsSettingsPass& first = settings.passes[0];
+    text += ": predicted S/N " + FixedDecimals(first.nominal_db, 3) + " dB";
+    if (first.characteristic && std::isfinite(first.characteristic->nominal)) {
+      text += ", " + XmlEscape(TranslatedLabel(results)) + " " +
+              FixedDecimals(first.characteristic->nominal, decimals);
     }
   }
-  if (Count(Field(settings, "passes")) > 0) {
+  if (!settings.passes.empty()) {
     text += ". Each pass predicts one set of levels against these: pass 1 the set given as the "
             "optimum, every later pass a further set to try";
   }
@@ -52,53 +68,54 @@ std::string NominalLine(const Json& results, const std::vector<PageFactor>& fact
 
 // What pass `i` tried, for its caption: pass 1 is the set given as the
 // optimum, which is the optimum levels unless the run changed them.
-std::string PassRole(const Json& results, std::size_t i, const Json& levels) {
+std::string PassRole(const RunResults& results, std::size_t i, const std::vector<int>& levels) {
   if (i != 0) return "";
-  if (levels == Field(Field(results, "optimum"), "levels")) return " (the optimum levels)";
+  if (results.optimum && levels == results.optimum->levels) return " (the optimum levels)";
   return " (the set given as the optimum)";
 }
 
 // The gain in S/N of a pass over the nominal levels: a larger S/N is better
 // for every S/N type, so a positive difference is an improvement.
-std::optional<double> ImprovementDb(const Json& pass) {
-  const std::optional<double> predicted = NumberOf(Field(pass, "predicted_db"));
-  const std::optional<double> nominal = NumberOf(Field(pass, "nominal_db"));
-  if (!predicted || !nominal) return std::nullopt;
-  return *predicted - *nominal;
+std::optional<double> ImprovementDb(const ResultsSettingsPass& pass) {
+  if (!std::isfinite(pass.predicted_db) || !std::isfinite(pass.nominal_db)) return std::nullopt;
+  return pass.predicted_db - pass.nominal_db;
 }
 
 // One pass: its levels in the caption, the predictions and intervals in dB
 // and in the characteristic's units side by side.
-std::string PassTable(const Json& results, std::size_t i, const std::vector<PageFactor>& factors,
-                      int decimals) {
-  const Json& pass = Element(Field(Field(results, "settings"), "passes"), i);
-  const Json& stats = Element(Field(Field(results, "statistics"), "passes"), i);
-  const Json& c = Field(pass, "characteristic");
-  const bool ratio = WholeOf(Field(Field(results, "run"), "sn_type")) == 3;
+std::string PassTable(const RunResults& results, std::size_t i,
+                      const std::vector<PageFactor>& factors, int decimals) {
+  const ResultsSettingsPass& pass = results.settings->passes[i];
+  const PredictionStatistics& stats = StatisticsPass(results, i);
+  static const CharacteristicPrediction kNone{};
+  const CharacteristicPrediction& c = pass.characteristic ? *pass.characteristic : kNone;
+  const bool translated = pass.characteristic.has_value();
+  const bool ratio = results.run.sn_type == 3;
   const std::string level = ConfidenceText(results);
   std::string range;
-  const std::optional<double> low = NumberOf(Field(c, "low")), high = NumberOf(Field(c, "high"));
-  if (low && high) range = FixedDecimals(*low, decimals) + " to " + FixedDecimals(*high, decimals);
+  if (translated && std::isfinite(c.low) && std::isfinite(c.high)) {
+    range = FixedDecimals(c.low, decimals) + " to " + FixedDecimals(c.high, decimals);
+  }
   const auto number = [](std::optional<double> v, int d) {
     return v ? FixedDecimals(*v, d) : std::string();
   };
+  const auto units = [&](double v, int d) { return translated ? FixedDecimals(v, d) : std::string(); };
   std::vector<HtmlRow> body = {
-      {HeaderCell("Predicted"), NumberText(number(NumberOf(Field(pass, "predicted_db")), 3)),
-       NumberText(number(NumberOf(Field(c, "predicted")), decimals))},
+      {HeaderCell("Predicted"), NumberText(FixedDecimals(pass.predicted_db, 3)),
+       NumberText(units(c.predicted, decimals))},
       {HeaderCell(level + " confidence interval"),
-       NumberText(IntervalText(Field(stats, "confidence_interval_db"), 3)),
-       NumberText(IntervalText(Field(stats, "confidence_interval"), decimals))},
+       NumberText(IntervalText(stats.confidence_interval_db, 3)),
+       NumberText(IntervalText(stats.confidence_interval, decimals))},
       {HeaderCell(level + " prediction interval"),
-       NumberText(IntervalText(Field(stats, "prediction_interval_db"), 3)),
-       NumberText(IntervalText(Field(stats, "prediction_interval"), decimals))},
+       NumberText(IntervalText(stats.prediction_interval_db, 3)),
+       NumberText(IntervalText(stats.prediction_interval, decimals))},
       {HeaderCell("Classic range (\xC2\xB1" "band)"), NumberText(""), NumberText(range)},
       {HeaderCell(ratio ? "Improvement over the nominal (ratio nominal / new)"
                         : "Improvement over the nominal"),
        NumberText(number(ImprovementDb(pass), 3)),
-       NumberText(number(NumberOf(Field(c, "improvement")), ratio ? 3 : decimals))}};
+       NumberText(units(c.improvement, ratio ? 3 : decimals))}};
   const std::string caption = "Pass " + std::to_string(i + 1) + ": " +
-                              LevelsText(Field(pass, "levels"), factors) +
-                              PassRole(results, i, Field(pass, "levels"));
+                              LevelsText(pass.levels, factors) + PassRole(results, i, pass.levels);
   return HtmlTable("settings-pass-" + std::to_string(i + 1), "pass", caption,
                    {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
                    body);
@@ -106,22 +123,19 @@ std::string PassTable(const Json& results, std::size_t i, const std::vector<Page
 
 }  // namespace
 
-std::string SettingsSection(const Json& results) {
+std::string SettingsSection(const RunResults& results) {
   std::string out = "<section id=\"settings\">\n<h2>Settings tried</h2>\n";
-  const Json& settings = Field(results, "settings");
-  const Json& passes = Field(settings, "passes");
   if (RunAborted(results)) {
     return out + "<p>No settings were tried: the run was aborted before the optimum.</p>\n"
                  "</section>\n";
   }
-  if (!settings.is_object()) {
+  if (!results.settings) {
     return out + "<p>No settings were tried: the run had no nominal levels.</p>\n</section>\n";
   }
-  const Json& stat_passes = Field(Field(results, "statistics"), "passes");
   const std::vector<PageFactor> factors = ReadPageFactors(results);
-  const int decimals = UnitDecimals(passes, stat_passes);
+  const int decimals = UnitDecimals(results);
   out += NominalLine(results, factors, decimals) + "<div class=\"passes\">\n";
-  for (std::size_t i = 0; i < Count(passes); ++i) {
+  for (std::size_t i = 0; i < results.settings->passes.size(); ++i) {
     out += PassTable(results, i, factors, decimals);
   }
   return out + "</div>\n</section>\n";

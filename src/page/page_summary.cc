@@ -2,14 +2,11 @@
 // optimum levels by name, and the prediction at the optimum with its
 // intervals beside the classic band.
 #include "base/fixed_decimals.h"
-#include "results/json_fields.h"
 #include "base/text_encoding.h"
 #include "page/page_sections.h"
 
 namespace l8 {
 namespace {
-
-using Json = nlohmann::json;
 
 std::string Capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
@@ -32,38 +29,34 @@ std::string Fact(const std::string& term, const std::string& value) {
   return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
 }
 
-std::string Facts(const Json& results) {
-  const Json& run = Field(results, "run");
-  const Json& experiment = Field(results, "experiment");
-  std::string sn = TextOf(Field(run, "sn_name"));
-  if (const auto type = WholeOf(Field(run, "sn_type"))) sn += " (type " + std::to_string(*type) + ")";
-  std::string files = TextOf(Field(run, "parameter_file"));
-  const std::string data = TextOf(Field(run, "measurement_file"));
+std::string Facts(const RunResults& results) {
+  const ResultsRunIdentity& run = results.run;
+  std::string sn = CleanUtf8(run.sn_name) + " (type " + std::to_string(run.sn_type) + ")";
+  std::string files = CleanUtf8(run.parameter_file);
+  const std::string data = CleanUtf8(run.measurement_file);
   if (!data.empty()) files += (files.empty() ? "" : ", ") + data;
-  std::string when = TextOf(Field(run, "date"));
-  const std::string time = TextOf(Field(run, "time"));
+  std::string when = CleanUtf8(run.date);
+  const std::string time = CleanUtf8(run.time);
   if (!time.empty()) when += (when.empty() ? "" : " ") + time;
-  std::string observations;
-  if (const auto n = WholeOf(Field(experiment, "observations_per_run"))) {
-    observations = std::to_string(*n) + " per run";
-  }
+  const std::string observations =
+      std::to_string(results.experiment.observations_per_run) + " per run";
   std::string ideal;
-  if (const auto value = NumberOf(Field(experiment, "ideal_in_force")); value && *value != 0) {
-    ideal = FixedDecimals(*value, ShortestDecimals(*value));
+  if (const double value = results.experiment.ideal_in_force; value != 0) {
+    ideal = FixedDecimals(value, ShortestDecimals(value));
   }
   return "<dl class=\"facts\">\n" + Fact("Quality characteristic", CharacteristicLabel(results)) +
          Fact("S/N characteristic", sn) + Fact("Observations", observations) +
          Fact("Ideal value", ideal) + Fact("Run", when) + Fact("Input files", files) + "</dl>\n";
 }
 
-// The verdict on additivity; without one, the document's reason why it
+// The verdict on additivity; without one, the record's reason why it
 // cannot be given.
-std::string Verdict(const Json& results) {
-  const Json& anova = Field(results, "anova");
-  const std::string word = TextOf(Field(anova, "additivity"));
-  const std::optional<double> percent = NumberOf(Field(anova, "error_percent"));
+std::string Verdict(const RunResults& results) {
+  const ResultsAnova& anova = results.anova;
+  const std::string word = CleanUtf8(anova.additivity.value_or(""));
+  const std::optional<double> percent = anova.error_percent;
   if (word.empty()) {
-    const std::string why = TextOf(Field(anova, "note"));
+    const std::string why = CleanUtf8(anova.note.value_or(""));
     if (why.empty()) return "";
     return "<p class=\"verdict\">Additivity of the main effects: <strong>not judged</strong>. " +
            XmlEscape(Capitalised(why)) + ".</p>\n";
@@ -94,15 +87,14 @@ std::string OptimumTable(const std::vector<PageFactor>& factors) {
                    {{HeaderCell("Factor"), HeaderCell("Optimum level")}}, body);
 }
 
-// The settings pass that tried the optimum levels, if any: its translated
-// prediction gives the optimum in the characteristic's units.
-const Json& OptimumPass(const Json& results) {
-  const Json& optimum = Field(Field(results, "optimum"), "levels");
-  const Json& passes = Field(Field(results, "settings"), "passes");
-  for (std::size_t i = 0; i < Count(passes); ++i) {
-    if (Field(Element(passes, i), "levels") == optimum) return Element(passes, i);
+// The translated prediction of the settings pass that tried the optimum
+// levels, if any: it gives the optimum in the characteristic's units.
+std::optional<CharacteristicPrediction> OptimumPassValues(const RunResults& results) {
+  if (!results.optimum || !results.settings) return std::nullopt;
+  for (const ResultsSettingsPass& pass : results.settings->passes) {
+    if (pass.levels == results.optimum->levels) return pass.characteristic;
   }
-  return Field(results, "no such member");
+  return std::nullopt;
 }
 
 HtmlRow PredictionRow(const std::string& what, const std::string& db, const std::string& units) {
@@ -114,22 +106,34 @@ HtmlRow PredictionRow(const std::string& what, const std::string& db, const std:
 
 // What the prediction interval covers: one confirmation run, or the mean
 // of several.
-std::string ConfirmationRuns(const Json& results) {
-  const int runs = WholeOf(Field(Field(results, "statistics"), "confirmation_runs")).value_or(4);
+std::string ConfirmationRuns(const RunResults& results) {
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  const int runs = statistics ? statistics->confirmation_runs : 4;
   if (runs == 1) return "1 confirmation run";
   return "the mean of " + std::to_string(runs) + " confirmation runs";
 }
 
-std::string PredictionTable(const Json& results) {
-  const Json& stats = Field(Field(results, "statistics"), "optimum");
-  const Json& pass_values = Field(OptimumPass(results), "characteristic");
-  const std::optional<double> predicted = NumberOf(Field(stats, "predicted_db"));
-  const std::optional<double> band = NumberOf(Field(Field(results, "optimum"), "sd_prediction_db"));
-  std::vector<std::optional<double>> in_units = {
-      NumberOf(Field(pass_values, "predicted")), NumberOf(Field(pass_values, "low")),
-      NumberOf(Field(pass_values, "high"))};
-  for (const char* key : {"confidence_interval", "prediction_interval"}) {
-    for (int k = 0; k < 2; ++k) in_units.push_back(NumberOf(Element(Field(stats, key), k)));
+// The companion prediction at the optimum, or null without one.
+const PredictionStatistics* OptimumStatistics(const RunResults& results) {
+  const CompanionStatistics* statistics = StatisticsOf(results);
+  return statistics && !statistics->aborted ? &statistics->optimum : nullptr;
+}
+
+std::string PredictionTable(const RunResults& results) {
+  static const PredictionStatistics kNone{};
+  const PredictionStatistics* found = OptimumStatistics(results);
+  const PredictionStatistics& stats = found ? *found : kNone;
+  const std::optional<CharacteristicPrediction> pass_values = OptimumPassValues(results);
+  std::optional<double> predicted;
+  if (found) predicted = stats.predicted_db;
+  std::optional<double> band;
+  if (results.optimum) band = results.optimum->sd_prediction_db;
+  std::vector<std::optional<double>> in_units(3);
+  if (pass_values) in_units = {pass_values->predicted, pass_values->low, pass_values->high};
+  for (const std::optional<Interval>* interval : {&stats.confidence_interval, &stats.prediction_interval}) {
+    for (int k = 0; k < 2; ++k) {
+      in_units.push_back(*interval ? std::optional<double>((**interval)[k]) : std::nullopt);
+    }
   }
   const int decimals = ColumnDecimals(in_units, 5);
   const std::string level = ConfidenceText(results);
@@ -144,11 +148,11 @@ std::string PredictionTable(const Json& results) {
                     predicted ? FixedDecimals(*predicted, 3) : "",
                     in_units[0] ? FixedDecimals(*in_units[0], decimals) : ""),
       PredictionRow(level + " confidence interval of the mean response",
-                    IntervalText(Field(stats, "confidence_interval_db"), 3),
-                    IntervalText(Field(stats, "confidence_interval"), decimals)),
+                    IntervalText(stats.confidence_interval_db, 3),
+                    IntervalText(stats.confidence_interval, decimals)),
       PredictionRow(level + " prediction interval for " + runs,
-                    IntervalText(Field(stats, "prediction_interval_db"), 3),
-                    IntervalText(Field(stats, "prediction_interval"), decimals)),
+                    IntervalText(stats.prediction_interval_db, 3),
+                    IntervalText(stats.prediction_interval, decimals)),
       PredictionRow("Classic band of the reports*", classic_db, classic_units)};
   return HtmlTable("prediction-table", "", "Prediction at the optimum",
                    {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
@@ -161,10 +165,8 @@ std::string PredictionTable(const Json& results) {
 
 }  // namespace
 
-bool RunAborted(const Json& results) { return FlagOf(Field(results, "aborted")); }
-
-std::string SummarySection(const Json& results) {
-  std::string title = TextOf(Field(Field(results, "experiment"), "title"));
+std::string SummarySection(const RunResults& results) {
+  std::string title = CleanUtf8(results.experiment.title);
   if (title.empty()) title = "L8 parameter-design experiment";
   std::string out = "<section id=\"summary\">\n<h1>" + XmlEscape(title) + "</h1>\n";
   out += "<p class=\"lead\">Taguchi static parameter design on the L8 orthogonal array</p>\n";
@@ -172,10 +174,12 @@ std::string SummarySection(const Json& results) {
   if (RunAborted(results)) return out + AbortedNote() + "</section>\n";
   out += "<div class=\"pair\">\n" + OptimumTable(ReadPageFactors(results)) +
          "<div class=\"prediction\">" + PredictionTable(results) + "</div>\n</div>\n";
-  const Json& statistics = Field(results, "statistics");
-  for (const Json* note : {&Field(Field(statistics, "after_pooling"), "note"),
-                           &Field(Field(statistics, "optimum"), "note")}) {
-    if (!TextOf(*note).empty()) out += "<p class=\"note\">" + XmlEscape(TextOf(*note)) + "</p>\n";
+  if (const PredictionStatistics* optimum = OptimumStatistics(results)) {
+    for (const std::optional<std::string>* note :
+         {&StatisticsOf(results)->after_pooling.note, &optimum->note}) {
+      const std::string text = CleanUtf8(note->value_or(""));
+      if (!text.empty()) out += "<p class=\"note\">" + XmlEscape(text) + "</p>\n";
+    }
   }
   return out + "</section>\n";
 }

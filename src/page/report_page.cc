@@ -2,16 +2,15 @@
 // page order and the footer.
 #include "page/report_page.h"
 
-#include "results/json_fields.h"
 #include "base/text_encoding.h"
 #include "page/page_sections.h"
 #include "page/page_style.h"
 
 namespace l8 {
 
-std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg) {
-  std::string title = TextOf(Field(Field(results, "experiment"), "title"));
-  const std::string basename = TextOf(Field(Field(results, "run"), "basename"));
+std::string RenderReportPage(const RunResults& results, std::string_view effects_svg) {
+  std::string title = CleanUtf8(results.experiment.title);
+  const std::string basename = CleanUtf8(results.run.basename);
   std::string head_title = title.empty() ? "L8 experiment" : title;
   if (!basename.empty()) head_title += " \xE2\x80\x93 " + basename;
   std::string page =
@@ -22,10 +21,9 @@ std::string RenderReportPage(const nlohmann::json& results, std::string_view eff
   page += SummarySection(results) + FactorsSection(results) + RunsSection(results) +
           ResponseSection(results) + AnovaSection(results) + EffectsSection(effects_svg) +
           SettingsSection(results);
-  const nlohmann::json& program = Field(results, "program");
-  std::string made_by = TextOf(Field(program, "name"));
+  std::string made_by = CleanUtf8(results.program.name);
   if (made_by.empty()) made_by = "l8static";
-  const std::string version = TextOf(Field(program, "version"));
+  const std::string version = CleanUtf8(results.program.version);
   if (!version.empty()) made_by += " " + version;
   page += "</main>\n<footer><p>Written by " + XmlEscape(made_by) +
           " from the results of the run. The nine report files hold the classic tables.</p>"

@@ -1,12 +1,12 @@
 // The report page: the whole analysis of a run on one self-contained HTML5
 // page for people who will not read the nine fixed-layout reports, drawn
-// from the results document (the JSON results of the run).
+// from the typed results record of the run.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "results/run_results.h"
 
 namespace l8 {
 
@@ -16,12 +16,13 @@ namespace l8 {
 // runs, response, anova, effects, settings. Tables are <table> elements with
 // <th> headers; numbers are right-aligned with a fixed count of decimals per
 // column (S/N values in dB with 3), rounded half away from zero from the
-// shortest decimal text of the document's value. Texts of the document are
+// shortest decimal text of the record's value. Texts of the record are
 // escaped, and control characters or broken UTF-8 in them show as U+FFFD.
-// Missing members show as an en dash or leave their part out; never fails.
-// `effects_svg` is the main-effects plot of the same document
-// (RenderEffectsSvg of page/effects_svg.h, drawn by the caller), put inline
-// in the effects section as it is.
-std::string RenderReportPage(const nlohmann::json& results, std::string_view effects_svg);
+// Values the run did not compute show as an en dash or leave their part
+// out; never fails. `effects_svg` is the main-effects plot of the same record
+// (RenderEffectsSvg of plot/effects_svg.h, which the run layer draws: the
+// report layer does not include the plot layer), put inline in the effects
+// section as it is.
+std::string RenderReportPage(const RunResults& results, std::string_view effects_svg);
 
 }  // namespace l8

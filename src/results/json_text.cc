@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "base/shortest_decimal.h"
 #include "base/text_encoding.h"
 

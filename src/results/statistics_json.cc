@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 namespace l8 {
 namespace {
 

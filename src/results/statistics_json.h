@@ -4,7 +4,7 @@
 // the run is null.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "analysis/companion_statistics.h"
 

@@ -1,5 +1,5 @@
 // Tolerant accessors over nlohmann::json.
-#include "results/json_fields.h"
+#include "support/json_fields.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,142 @@
+// The stored outputs of the results: for every bundled example and every S/N
+// type it accepts, the JSON document, the report page and the presentation
+// plot of a batch run with settings passes (or of the aborted run), and of
+// the first run of each example without settings, are
+// kept under tests/data/outputs/ and the real program must write them byte
+// for byte. The date and time come from SOURCE_DATE_EPOCH.
+//
+// To write them anew (only after a change that is meant to change these
+// outputs): L8_OUTPUTS_WRITE=1 build/l8tests --gtest_filter='ResultsOutputs*'
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_harness.h"
+
+namespace l8 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEpoch = "SOURCE_DATE_EPOCH=814457100";
+const char* const kExamples[] = {"SPLD7", "PEELST", "RESIST", "FILLWT", "WELDSP"};
+const char* const kOutputs[] = {"r.json", "page.html", "effects.svg"};
+
+std::string Get(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Put(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Writing() { return std::getenv("L8_OUTPUTS_WRITE") != nullptr; }
+
+// A level line of `count` levels all `level`.
+std::string Levels(int count, int level) {
+  std::string line;
+  for (int k = 0; k < count; ++k) line += (k ? "," : "") + std::to_string(level);
+  return line;
+}
+
+class ResultsOutputsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/l8outputs.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the program in a fresh folder holding the example; returns its status.
+  int Run(const std::string& base, const std::string& arguments) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    Put(folder_ / (base + ".PAR"), ExampleFile(base + ".PAR"));
+    Put(folder_ / (base + ".DAT"), ExampleFile(base + ".DAT"));
+    const std::string command = "cd '" + folder_.string() + "' && " + kEpoch + " '" +
+                                L8_BINARY + "' " + base + ".PAR " + arguments +
+                                " --json r.json --html page.html --effects-svg effects.svg"
+                                " < /dev/null > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Compares (or stores) the three outputs of the last run.
+  void Compare(const fs::path& master, const std::string& what) {
+    if (Writing()) fs::create_directories(master);
+    for (const char* name : kOutputs) {
+      ASSERT_TRUE(fs::exists(folder_ / name)) << what << ": the run wrote no " << name;
+      const std::string bytes = Get(folder_ / name);
+      if (Writing()) {
+        Put(master / name, bytes);
+        continue;
+      }
+      ASSERT_TRUE(fs::exists(master / name)) << what << ": no stored " << name;
+      EXPECT_TRUE(Get(master / name) == bytes) << what << ": " << name << " differs";
+    }
+  }
+
+  fs::path folder_;
+};
+
+// The number of control factors of the document a run wrote.
+int FactorCount(const fs::path& json) {
+  return static_cast<int>(nlohmann::json::parse(Get(json))["factors"].size());
+}
+
+// A trial set with every level in turn: 0, 1, 2, 0, ...
+std::string Mixed(int count) {
+  std::string line;
+  for (int k = 0; k < count; ++k) line += (k ? "," : "") + std::to_string(k % 3);
+  return line;
+}
+
+TEST_F(ResultsOutputsTest, EveryExampleAndTypeWritesTheStoredBytes) {
+  const fs::path root = fs::path(L8_TEST_DATA_DIR) / "outputs";
+  int cases = 0;
+  for (const char* base : kExamples) {
+    bool plain_done = false;
+    for (int sn = 1; sn <= 5; ++sn) {
+      const std::string name = std::string(base) + "_sn" + std::to_string(sn);
+      const std::string type = "--sn " + std::to_string(sn);
+      // A run the verdict aborts (status 1) still writes the three files.
+      const int status = Run(base, type);
+      if (status != 0 && !(status == 1 && fs::exists(folder_ / "r.json"))) {
+        EXPECT_FALSE(fs::exists(root / name)) << name << " is not accepted";
+        continue;
+      }
+      if (status == 1) {
+        Compare(root / name, name + " (aborted)");
+        ++cases;
+        continue;
+      }
+      if (!plain_done) {
+        Compare(root / (std::string(base) + "_plain"), name + " without settings");
+        plain_done = true;
+      }
+      const int count = FactorCount(folder_ / "r.json");
+      ASSERT_GE(count, 1) << name;
+      ASSERT_EQ(Run(base, type + " --nominal " + Levels(count, 1) + " --try " +
+                              Levels(count, 2) + " --try " + Mixed(count)),
+                0)
+          << name << ": " << Get(folder_ / "err.txt");
+      Compare(root / name, name);
+      ++cases;
+    }
+  }
+  EXPECT_GE(cases, 15);
+}
+
+}  // namespace
+}  // namespace l8
