@@ -4,8 +4,12 @@
 # when there is one. A function is taken to start at a line that begins in
 # column 1, is not a namespace, type or table definition, and ends with "{";
 # a signature may run over several lines. It ends at the next line that is
-# "}" alone. Member functions defined
-# inside a class body are not seen; in this code base they are one-liners.
+# "}" alone. Only code is read: the text inside string and character
+# literals (raw strings too) is blanked before a line is looked at, so a
+# brace in a text neither starts nor ends a function, and a line that holds
+# nothing but literal text (a long help text, a style sheet) does not count
+# towards the length. Member functions defined inside a class body are not
+# seen; in this code base they are one-liners.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
 limit=${2:-60}
@@ -23,6 +27,58 @@ while IFS= read -r -d '' file; do
       n = split(waived, entries, "\n")
       for (i = 1; i <= n; ++i) if (entries[i] != "") is_waived[entries[i]] = 1
     }
+    # The line with the text of its literals taken out: a string becomes
+    # "", a character literal two single quotes, and a raw string R"d(...)d" becomes "" once
+    # it is closed, on whichever line that is (in_raw holds its closing
+    # delimiter while it is open).
+    function code_of(line,    out, i, c, n, q, close_at) {
+      out = ""
+      i = 1
+      n = length(line)
+      if (in_raw != "") {
+        close_at = index(line, in_raw)
+        if (close_at == 0) return ""
+        out = "\"\""
+        i = close_at + length(in_raw)
+        in_raw = ""
+      }
+      while (i <= n) {
+        c = substr(line, i, 1)
+        if (c == "/" && substr(line, i + 1, 1) == "/") break
+        if (c == "R" && substr(line, i + 1, 1) == "\"" && substr(line, i - 1, 1) !~ /[A-Za-z0-9_]/) {
+          q = index(substr(line, i + 2), "(")
+          if (q > 0) {
+            in_raw = ")" substr(line, i + 2, q - 1) "\""
+            rest = substr(line, i + 2 + q)
+            close_at = index(rest, in_raw)
+            if (close_at == 0) return out
+            out = out "\"\""
+            i = i + 2 + q + close_at - 1 + length(in_raw)
+            in_raw = ""
+            continue
+          }
+        }
+        if (c == "\"" || c == "\047") {
+          q = c
+          out = out q q
+          for (i = i + 1; i <= n; ++i) {
+            c = substr(line, i, 1)
+            if (c == "\\") { ++i; continue }
+            if (c == q) break
+          }
+          ++i
+          continue
+        }
+        out = out c
+        ++i
+      }
+      return out
+    }
+    # A line of literal text alone: one or more strings, with the commas,
+    # pluses and closing marks that join them.
+    function text_only(code) {
+      return code ~ /^[ \t]*(""[ \t]*)+[,;)+ \t]*$/ || code ~ /^[ \t]*$/ && raw_line
+    }
     function starts_function(line) {
       if (line !~ /\{[ \t]*$/ || line ~ /^[ \t}#\/]/) return 0
       if (line ~ /^(namespace|struct|class|enum|union|extern)[ \t{]/) return 0
@@ -31,14 +87,20 @@ while IFS= read -r -d '' file; do
     }
     # A signature over several lines: its first line opens the parameter
     # list, a later indented line closes it and opens the body.
-    start == 0 && starts_function($0) { start = NR; name = $0; next }
-    start == 0 && /^[A-Za-z].*\(/ && !/[;{][ \t]*$/ { pending = NR; pending_name = $0; next }
+    {
+      raw_line = in_raw != ""
+      original = $0
+      $0 = code_of($0)
+      if (start != 0 && text_only($0)) ++text_lines
+    }
+    start == 0 && starts_function($0) { start = NR; name = original; text_lines = 0; next }
+    start == 0 && /^[A-Za-z].*\(/ && !/[;{][ \t]*$/ { pending = NR; pending_name = original; next }
     start == 0 && pending && /^[ \t].*\)[^=]*\{[ \t]*$/ {
-      start = pending; name = pending_name; pending = 0; next
+      start = pending; name = pending_name; pending = 0; text_lines = 0; next
     }
     start == 0 && (/;[ \t]*$/ || /^[^ \t]/) { pending = 0 }
     start != 0 && /^\}[ \t]*$/ {
-      length_ = NR - start + 1
+      length_ = NR - start + 1 - text_lines
       if (length_ > limit) {
         sub(/[ \t]*\(.*/, "", name)
         short = name
