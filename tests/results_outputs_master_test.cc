@@ -13,12 +13,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/master_files.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -26,29 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kEpoch = "SOURCE_DATE_EPOCH=814457100";
-const char* const kExamples[] = {"SPLD7", "PEELST", "RESIST", "FILLWT", "WELDSP"};
 const char* const kOutputs[] = {"r.json", "page.html", "effects.svg"};
 
-std::string Get(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Put(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 bool Writing() { return std::getenv("L8_OUTPUTS_WRITE") != nullptr; }
-
-// A level line of `count` levels all `level`.
-std::string Levels(int count, int level) {
-  std::string line;
-  for (int k = 0; k < count; ++k) line += (k ? "," : "") + std::to_string(level);
-  return line;
-}
 
 class ResultsOutputsTest : public ::testing::Test {
  protected:
@@ -62,9 +41,9 @@ class ResultsOutputsTest : public ::testing::Test {
   // Runs the program in a fresh folder holding the example; returns its status.
   int Run(const std::string& base, const std::string& arguments) {
     for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
-    Put(folder_ / (base + ".PAR"), ExampleFile(base + ".PAR"));
-    Put(folder_ / (base + ".DAT"), ExampleFile(base + ".DAT"));
-    const std::string command = "cd '" + folder_.string() + "' && " + kEpoch + " '" +
+    PutFileBytes(folder_ / (base + ".PAR"), ExampleFile(base + ".PAR"));
+    PutFileBytes(folder_ / (base + ".DAT"), ExampleFile(base + ".DAT"));
+    const std::string command = "cd '" + folder_.string() + "' && " + kMasterEpoch + " '" +
                                 L8_BINARY + "' " + base + ".PAR " + arguments +
                                 " --json r.json --html page.html --effects-svg effects.svg"
                                 " < /dev/null > out.txt 2> err.txt";
@@ -77,13 +56,13 @@ class ResultsOutputsTest : public ::testing::Test {
     if (Writing()) fs::create_directories(master);
     for (const char* name : kOutputs) {
       ASSERT_TRUE(fs::exists(folder_ / name)) << what << ": the run wrote no " << name;
-      const std::string bytes = Get(folder_ / name);
+      const std::string bytes = FileBytes(folder_ / name);
       if (Writing()) {
-        Put(master / name, bytes);
+        PutFileBytes(master / name, bytes);
         continue;
       }
       ASSERT_TRUE(fs::exists(master / name)) << what << ": no stored " << name;
-      EXPECT_TRUE(Get(master / name) == bytes) << what << ": " << name << " differs";
+      EXPECT_TRUE(FileBytes(master / name) == bytes) << what << ": " << name << " differs";
     }
   }
 
@@ -92,7 +71,7 @@ class ResultsOutputsTest : public ::testing::Test {
 
 // The number of control factors of the document a run wrote.
 int FactorCount(const fs::path& json) {
-  return static_cast<int>(nlohmann::json::parse(Get(json))["factors"].size());
+  return static_cast<int>(nlohmann::json::parse(FileBytes(json))["factors"].size());
 }
 
 // A trial set with every level in turn: 0, 1, 2, 0, ...
@@ -105,7 +84,7 @@ std::string Mixed(int count) {
 TEST_F(ResultsOutputsTest, EveryExampleAndTypeWritesTheStoredBytes) {
   const fs::path root = fs::path(L8_TEST_DATA_DIR) / "outputs";
   int cases = 0;
-  for (const char* base : kExamples) {
+  for (const char* base : kMasterExamples) {
     bool plain_done = false;
     for (int sn = 1; sn <= 5; ++sn) {
       const std::string name = std::string(base) + "_sn" + std::to_string(sn);
@@ -127,10 +106,10 @@ TEST_F(ResultsOutputsTest, EveryExampleAndTypeWritesTheStoredBytes) {
       }
       const int count = FactorCount(folder_ / "r.json");
       ASSERT_GE(count, 1) << name;
-      ASSERT_EQ(Run(base, type + " --nominal " + Levels(count, 1) + " --try " +
-                              Levels(count, 2) + " --try " + Mixed(count)),
+      ASSERT_EQ(Run(base, type + " --nominal " + LevelLine(count, 1) + " --try " +
+                              LevelLine(count, 2) + " --try " + Mixed(count)),
                 0)
-          << name << ": " << Get(folder_ / "err.txt");
+          << name << ": " << FileBytes(folder_ / "err.txt");
       Compare(root / name, name);
       ++cases;
     }
