@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "doe/experiment_design.h"
+#include "doe/orthogonal_array.h"
 
 namespace l8 {
 namespace {
@@ -22,6 +23,17 @@ TEST(L8ArrayTest, TheTableIsOrthogonal) {
         for (int y = 1; y <= 2; ++y) EXPECT_EQ(combos[x][y], 2) << a << "," << b;
       }
     }
+  }
+}
+
+TEST(L8ArrayTest, TheOrthogonalArrayIsTheSameTable) {
+  const OrthogonalArray& array = L8OrthogonalArray();
+  EXPECT_EQ(array.name, "L8");
+  ASSERT_EQ(array.Runs(), 8);
+  ASSERT_EQ(array.Columns(), 7);
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(array.levels[c - 1], 2);
+  for (int r = 1; r <= 8; ++r) {
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(array.Level(r, c), L8Level(r, c)) << r << "," << c;
   }
 }
 

@@ -1,0 +1,33 @@
+// ArrayExperiment: an experiment on any orthogonal array, as an analysis
+// sheet describes it: the factors with their level names and, per run in the
+// array's standard order, each factor's level and the observations measured.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace l8 {
+
+struct ArrayFactor {
+  std::string letter;                    // "A", "B", ..., "Z", "AA", ...
+  std::string name;                      // the column header, whole
+  std::vector<std::string> level_names;  // level 1 first, numbered by first appearance
+  std::optional<int> column;             // the array column it stands in, when known
+};
+
+struct ArrayRun {
+  int run = 0;                                     // 1-based, standard order
+  std::vector<int> levels;                         // one level (1-based) per factor
+  std::vector<std::optional<double>> observations;  // one per response column; empty cell = none
+};
+
+struct ArrayExperiment {
+  std::vector<ArrayFactor> factors;  // in letter order
+  std::vector<std::string> response_names;  // "y1", "y2", ... as headed
+  std::vector<ArrayRun> runs;        // in standard order, run 1 first
+  // The catalogue array the sheet was identified as, when it was.
+  std::optional<std::string> array_name;
+};
+
+}  // namespace l8
