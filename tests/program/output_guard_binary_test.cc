@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
+struct GuardOutcome {
   int status = -1;
   std::string err;
 };
@@ -49,12 +49,12 @@ class OutputGuardBinaryTest : public ::testing::Test {
 
   // Runs `command` (shell words) in the start folder, standard input empty,
   // and keeps standard error.
-  Outcome Shell(const std::string& command) {
+  GuardOutcome Shell(const std::string& command) {
     const std::string start = "'" + start_.string() + "/";
     const std::string line = "cd " + start + "' && " + command + " < /dev/null > " + start +
                              "out.txt' 2> " + start + "err.txt'";
     const int status = std::system(line.c_str());
-    Outcome outcome;
+    GuardOutcome outcome;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(start_ / "err.txt", std::ios::binary);
     std::ostringstream text;
@@ -63,7 +63,7 @@ class OutputGuardBinaryTest : public ::testing::Test {
     return outcome;
   }
   // Runs the program in the start folder with `arguments`.
-  Outcome Run(const std::string& arguments) {
+  GuardOutcome Run(const std::string& arguments) {
     return Shell(std::string("'") + L8_BINARY + "' -q " + arguments);
   }
   FileState State(const std::string& name) const {
@@ -121,7 +121,7 @@ TEST_F(OutputGuardBinaryTest, OutputThatNamesARunsFileIsRefusedBeforeAnythingIsR
   };
   const std::map<std::string, FileState> before = Files();
   for (const Case& c : cases) {
-    Outcome run = Run(std::string("data/SPLD7.PAR ") + c.options);
+    GuardOutcome run = Run(std::string("data/SPLD7.PAR ") + c.options);
     EXPECT_EQ(run.status, 2) << c.options;
     EXPECT_EQ(run.err, std::string("l8static: ") + c.line + "\n") << c.options;
     EXPECT_EQ(Changed(before, Files()), std::vector<std::string>{}) << c.options;
@@ -130,7 +130,7 @@ TEST_F(OutputGuardBinaryTest, OutputThatNamesARunsFileIsRefusedBeforeAnythingIsR
 }
 
 TEST_F(OutputGuardBinaryTest, OutputInAMissingOrReadOnlyFolderIsRefusedBeforeTheReports) {
-  Outcome missing = Run("data/SPLD7.PAR --json nofolder/r.json");
+  GuardOutcome missing = Run("data/SPLD7.PAR --json nofolder/r.json");
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "l8static: cannot write nofolder/r.json: No such file or directory\n");
   EXPECT_FALSE(fs::exists(start_ / "data" / "SPLD71.OUT"));
@@ -143,7 +143,7 @@ TEST_F(OutputGuardBinaryTest, OutputInAMissingOrReadOnlyFolderIsRefusedBeforeThe
   if (::geteuid() != 0 || Shell(in_private_mount + "! touch ro/probe\"").status != 0) {
     GTEST_SKIP() << "no read-only mount can be made here";
   }
-  Outcome read_only =
+  GuardOutcome read_only =
       Shell(in_private_mount + "exec '" + L8_BINARY + "' -q data/SPLD7.PAR --html ro/r.html\"");
   EXPECT_EQ(read_only.status, 2);
   EXPECT_EQ(read_only.err, "l8static: cannot write ro/r.html: Read-only file system\n");
@@ -171,7 +171,7 @@ TEST_F(OutputGuardBinaryTest, ReportThatIsALinkOrAnInputUnderAnotherNameIsRefuse
     } else {
       fs::create_hard_link(start_ / "data" / "SPLD7.PAR", report);
     }
-    Outcome run = Run("data/SPLD7.PAR -g");
+    GuardOutcome run = Run("data/SPLD7.PAR -g");
     EXPECT_EQ(run.status, 2) << c.report;
     EXPECT_EQ(run.err, std::string("l8static: ") + c.line + "\n");
     EXPECT_EQ(State("SPLD7.PAR").second, ExampleFile("SPLD7.PAR")) << c.report;
@@ -186,7 +186,7 @@ TEST_F(OutputGuardBinaryTest, SecondRunOnTheSameExperimentEndsAtOnce) {
   const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-  Outcome second = Run("data/SPLD7.PAR --json r.json");
+  GuardOutcome second = Run("data/SPLD7.PAR --json r.json");
   EXPECT_EQ(second.status, 2);
   EXPECT_EQ(second.err, "l8static: another run is writing the reports of SPLD7 in this folder\n");
   EXPECT_FALSE(fs::exists(start_ / "data" / "SPLD71.OUT"));
@@ -194,7 +194,7 @@ TEST_F(OutputGuardBinaryTest, SecondRunOnTheSameExperimentEndsAtOnce) {
   // Another experiment in the same folder is not held up.
   EXPECT_EQ(Run("data/FILLWT.PAR").status, 0);
   ::close(fd);
-  Outcome later = Run("data/SPLD7.PAR --json r.json");
+  GuardOutcome later = Run("data/SPLD7.PAR --json r.json");
   EXPECT_EQ(later.status, 0) << later.err;
   EXPECT_TRUE(fs::exists(start_ / "r.json"));
   EXPECT_TRUE(fs::is_regular_file(lock_file)) << "the lock file is never removed";

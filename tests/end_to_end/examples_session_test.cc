@@ -11,13 +11,13 @@
 namespace l8 {
 namespace {
 
-struct Example {
+struct SessionExample {
   const char* base;
   const char* menu;  // S/N characteristic typed at the menu
   int factors;
 };
 
-const Example kExamples[] = {
+const SessionExample kSessionExamples[] = {
     {"SPLD7", "1", 5}, {"WELDSP", "1", 7}, {"FILLWT", "1", 6}, {"PEELST", "2", 5},
     {"RESIST", "3", 6},
 };
@@ -29,7 +29,7 @@ std::string Levels(int factors, int level) {
   return line;
 }
 
-ScriptedRun Session(const Example& e, const std::string& graphics,
+ScriptedRun Session(const SessionExample& e, const std::string& graphics,
                     const std::vector<std::string>& settings) {
   const std::string par = std::string(e.base) + ".PAR";
   const std::string dat = std::string(e.base) + ".DAT";
@@ -43,7 +43,7 @@ std::size_t Count(const std::vector<std::string>& lines, const std::string& line
 }
 
 TEST(ExamplesSessionTest, TrialPassesAppendTheirBlocksToTheRunLog) {
-  for (const Example& e : kExamples) {
+  for (const SessionExample& e : kSessionExamples) {
     const int n = e.factors;
     ScriptedRun run = Session(e, "", {Levels(n, 1), Levels(n, 2), Levels(n, 1), Levels(n, 0)});
     EXPECT_EQ(run.exit_status, 0) << e.base;
@@ -66,7 +66,7 @@ TEST(ExamplesSessionTest, TrialPassesAppendTheirBlocksToTheRunLog) {
 }
 
 TEST(ExamplesSessionTest, ReplayShowsTheReportFilesInOrder) {
-  ScriptedRun run = Session(kExamples[0], "", {"1,1,1,1,1", "0,0,0,0,0"});
+  ScriptedRun run = Session(kSessionExamples[0], "", {"1,1,1,1,1", "0,0,0,0,0"});
   std::vector<std::string> console = run.console->Lines();
   auto start = std::find(console.begin(), console.end(), " TYPE <SPACEBAR> TO CONTINUE");
   ASSERT_NE(start, console.end());
@@ -88,7 +88,7 @@ TEST(ExamplesSessionTest, ReplayShowsTheReportFilesInOrder) {
 }
 
 TEST(ExamplesSessionTest, WaysToEndTheDialogue) {
-  const Example& e = kExamples[0];
+  const SessionExample& e = kSessionExamples[0];
   struct Case {
     const char* what;
     std::vector<std::string> settings;
@@ -116,7 +116,7 @@ TEST(ExamplesSessionTest, WaysToEndTheDialogue) {
 }
 
 TEST(ExamplesSessionTest, GraphicsRunsSaveThePictureAndTheScaleLine) {
-  for (const Example& e : kExamples) {
+  for (const SessionExample& e : kSessionExamples) {
     for (const char* graphics : {"1", "9"}) {
       ScriptedRun run = Session(e, graphics, {Levels(e.factors, 1), Levels(e.factors, 0)});
       EXPECT_EQ(run.exit_status, 0) << e.base << " graphics " << graphics;

@@ -13,7 +13,7 @@
 namespace l8 {
 namespace {
 
-const float kR = static_cast<float>(std::pow(10.0, static_cast<double>(3.0f / 20.0f)));
+const float kTranslationR = static_cast<float>(std::pow(10.0, static_cast<double>(3.0f / 20.0f)));
 
 struct Translated {
   Status status;
@@ -21,7 +21,7 @@ struct Translated {
 };
 
 // OVMEAN 23 dB; the data lie between YMIN and YMAX = 5 unless said.
-Translated Translate(int16_t type, float pn, float po, float r = kR, float yideal = 0.0f,
+Translated Translate(int16_t type, float pn, float po, float r = kTranslationR, float yideal = 0.0f,
                      float ymax = 5.0f) {
   ObservationTable obs;
   obs.YIDEAL = yideal;
@@ -51,7 +51,7 @@ TEST(SettingsTranslationTest, ValuesOfEveryType) {
       {4, 0.0f, 5.0f, {100.0f, 398.10718f, 281.83829f, 562.34133f, 298.10718f, 199.52623f}},
   };
   for (const Case& c : cases) {
-    Translated t = Translate(c.type, 20.0f, 26.0f, kR, c.yideal, c.ymax);
+    Translated t = Translate(c.type, 20.0f, 26.0f, kTranslationR, c.yideal, c.ymax);
     ASSERT_TRUE(t.status.ok()) << "type " << c.type;
     ASSERT_TRUE(t.values.has_value()) << "type " << c.type;
     const CharacteristicValues& v = *t.values;
@@ -84,15 +84,15 @@ TEST(SettingsTranslationTest, ValuesThatAreNotFiniteEndWithAnErrorAndNoValues) {
   };
   const Case cases[] = {
       // 10^(-PREDNOM/20) overflows the single range.
-      {1, -1000.0f, 26.0f, kR, "l8static: the deviation from the ideal value predicted for the nominal settings is beyond the range of numbers"},
+      {1, -1000.0f, 26.0f, kTranslationR, "l8static: the deviation from the ideal value predicted for the nominal settings is beyond the range of numbers"},
       {1, 20.0f, 26.0f, 0.0f, "l8static: the low end of the predicted range needs a division by 0"},
       // 10^(-PREDNEW/20) underflows to 0: 1/0.
-      {2, 20.0f, 1000.0f, kR,
+      {2, 20.0f, 1000.0f, kTranslationR,
        "l8static: the predicted value for the trial settings needs a division by 0"},
-      {2, nan, 26.0f, kR, "l8static: the reciprocal of the value predicted for the nominal settings is beyond the range of numbers"},
+      {2, nan, 26.0f, kTranslationR, "l8static: the reciprocal of the value predicted for the nominal settings is beyond the range of numbers"},
       {3, 20.0f, 26.0f, 0.0f, "l8static: the low end of the predicted range needs a division by 0"},
-      {3, 20.0f, 1000.0f, kR, "l8static: the improvement ratio needs a division by 0"},
-      {4, 500.0f, 26.0f, kR, "l8static: the predicted value for the nominal settings is beyond the range of numbers"},
+      {3, 20.0f, 1000.0f, kTranslationR, "l8static: the improvement ratio needs a division by 0"},
+      {4, 500.0f, 26.0f, kTranslationR, "l8static: the predicted value for the nominal settings is beyond the range of numbers"},
       {4, 20.0f, 26.0f, inf, "l8static: the high end of the predicted range is beyond the range of numbers"},
   };
   for (const Case& c : cases) {

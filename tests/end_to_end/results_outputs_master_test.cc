@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 const char* const kOutputs[] = {"r.json", "page.html", "effects.svg"};
 
-bool Writing() { return std::getenv("L8_OUTPUTS_WRITE") != nullptr; }
+bool WritingOutputs() { return std::getenv("L8_OUTPUTS_WRITE") != nullptr; }
 
 class ResultsOutputsTest : public ::testing::Test {
  protected:
@@ -53,11 +53,11 @@ class ResultsOutputsTest : public ::testing::Test {
 
   // Compares (or stores) the three outputs of the last run.
   void Compare(const fs::path& master, const std::string& what) {
-    if (Writing()) fs::create_directories(master);
+    if (WritingOutputs()) fs::create_directories(master);
     for (const char* name : kOutputs) {
       ASSERT_TRUE(fs::exists(folder_ / name)) << what << ": the run wrote no " << name;
       const std::string bytes = FileBytes(folder_ / name);
-      if (Writing()) {
+      if (WritingOutputs()) {
         PutFileBytes(master / name, bytes);
         continue;
       }

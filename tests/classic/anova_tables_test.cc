@@ -9,8 +9,8 @@
 namespace l8 {
 namespace {
 
-const std::string kBorder46 = "|" + std::string(76, '-') + "|";
-const std::string kBorder49 = "    |" + std::string(77, '-') + "|";
+const std::string kAnovaBorder46 = "|" + std::string(76, '-') + "|";
+const std::string kAnovaBorder49 = "    |" + std::string(77, '-') + "|";
 
 TEST(AnovaTablesTest, Headers) {
   StringReport t46, t49;
@@ -19,21 +19,21 @@ TEST(AnovaTablesTest, Headers) {
   ExpectLines(t46.Lines(),
               {" ",
                ".                  TABLE 4.6 ANALYSIS OF    ROUGHNESS   DATA                       ",
-               kBorder46,
+               kAnovaBorder46,
                "|                        Average n by                                        |",
                "|                        Factor Level     Degrees   Sum             Main-    |",
                "|                           (dB)            of       of     Mean   Effect    |",
                "|   Factor                1       2       Freedom  Squares  Square   %     F |",
-               kBorder46},
+               kAnovaBorder46},
               "Table 4.6 header");
   ExpectLines(t49.Lines(),
               {" ",
                " .                     TABLE 4.9 SUMMARY OF FACTOR EFFECTS                        ",
-               kBorder49, Row({{1, "    |"}, {61, "  ROUGHNESS "}, {83, "|"}}),
+               kAnovaBorder49, Row({{1, "    |"}, {61, "  ROUGHNESS "}, {83, "|"}}),
                "    |" + std::string(77, ' ') + "|",
                "    |                                 POOLING          n      Mean     Main       |",
                "    |        Factor      Level        OF ERROR       (dB)    Squares  Effect%  F  |",
-               kBorder49},
+               kAnovaBorder49},
               "Table 4.9 header");
   EXPECT_EQ(BuildFactorLabels(SampleDesign(5))[2], "B.FEED        ");
 }
@@ -79,12 +79,12 @@ TEST(AnovaTablesTest, LongRatiosMoveOntoNewLines) {
                     {52, " 12.5 "}, {60, " 12.5 "}, {68, " 100 "}}),
                Row({{72, " 12500 "}}),
                Row({{78, "|"}}),
-               kBorder46,
+               kAnovaBorder46,
                // The pooled factor's F ratio 12 ends in column 75: "@" moves on.
                Row({{1, "|  B.FEED        "}, {24, "-20   "}, {32, "-20   "}, {46, " 1 "},
                     {52, " .012 "}, {60, " .012 "}, {68, " 0 "}, {72, " 12 "}}),
                Row({{75, "@"}, {78, "|"}}),
-               kBorder46},
+               kAnovaBorder46},
               "Table 4.6 body");
   ExpectLines(t49.Lines(),
               {Row({{1, "    |  A.SPEED       "}, {25, " LOW   "}, {53, "-25   "}, {83, "|"}}),
@@ -125,14 +125,14 @@ TEST(AnovaTablesTest, NoErrorDegreesOfFreedomLeavesOutTheFRatios) {
   ExpectLines(t46.Lines(),
               {Row({{1, "|  A.SPEED       "}, {24, "-22   "}, {32, "-18   "}, {46, " 1 "},
                     {52, " 32   "}, {60, " 32   "}, {68, " 14 "}, {78, "|"}}),
-               kBorder46, "", " OVMEAN =-20 ",
+               kAnovaBorder46, "", " OVMEAN =-20 ",
                " ERRSQ = .0001  TOTSUMSQ = 224  TOTFACTSQ = 224.0001 ", "", "", ""},
               "Table 4.6");
   ExpectLines(t49.Lines(),
               {Row({{1, "    |  A.SPEED       "}, {25, " LOW   "}, {53, "-22   "}, {83, "|"}}),
                Row({{1, "    |  "}, {25, "*HIGH  "}, {53, "-18   "}, {62, " 32   "},
                     {72, " 14 %"}, {78, "  "}, {83, "|"}}),
-               Row({{1, "    |  "}, {83, "|"}}), kBorder49, " "},
+               Row({{1, "    |  "}, {83, "|"}}), kAnovaBorder49, " "},
               "Table 4.9");
 }
 

@@ -16,7 +16,7 @@
 namespace l8 {
 namespace {
 
-std::string Pad(const std::string& text, std::size_t width) {
+std::string PadCell(const std::string& text, std::size_t width) {
   std::string padded = text.substr(0, width);
   padded.resize(width, ' ');
   return padded;
@@ -26,10 +26,10 @@ std::string Pad(const std::string& text, std::size_t width) {
 void SetFactor(ExperimentDesign* d, int c, const std::string& symbol, const std::string& name,
                const std::string& level1, const std::string& level2) {
   d->FACTCHAR[c] = symbol;
-  d->FACTNAME[c] = Pad("  " + name, 12);
+  d->FACTNAME[c] = PadCell("  " + name, 12);
   d->NLEVELS[c] = 2;
-  d->LEVNAME[c][1] = Pad(level1, 6);
-  d->LEVNAME[c][2] = Pad(level2, 6);
+  d->LEVNAME[c][1] = PadCell(level1, 6);
+  d->LEVNAME[c][2] = PadCell(level2, 6);
 }
 
 // The plating study: five control factors and the operator as a two-level
@@ -45,13 +45,13 @@ ExperimentDesign PlatingDesign() {
   SetFactor(&d, 5, "E", "AGITATION", "OFF", "ON");
   d.CHAR1 = "NOISE";
   d.NNOISE = 1;
-  d.NOISENAME[1] = Pad("OPERATOR", 12);
+  d.NOISENAME[1] = PadCell("OPERATOR", 12);
   d.NOISECOL[1] = 6;
   d.NOISELEVELS = {0, 2, 1, 1};
   d.FACTCHAR[6] = "6";
   d.FACTNAME[6] = d.NOISENAME[1];
-  d.NOISELEVNAME[6][1] = Pad("DAY", 6);
-  d.NOISELEVNAME[6][2] = Pad("NIGHT", 6);
+  d.NOISELEVNAME[6][1] = PadCell("DAY", 6);
+  d.NOISELEVNAME[6][2] = PadCell("NIGHT", 6);
   d.NOISECOMB = 2;
   d.NOISEMULT = 10;
   d.LOGCOLS = 6;
@@ -102,12 +102,12 @@ TEST(FactorTablesTest, Table41NoiseSection) {
   ExperimentDesign d = PlatingDesign();
   // A second, three-level noise factor sharing control column 2.
   d.NNOISE = 2;
-  d.NOISENAME[2] = Pad("HUMIDITY", 12);
+  d.NOISENAME[2] = PadCell("HUMIDITY", 12);
   d.NOISECOL[2] = 2;
   d.NOISELEVELS[2] = 3;
-  d.NOISELEVNAME[2][1] = Pad("DRY", 6);
-  d.NOISELEVNAME[2][2] = Pad("MEDIUM", 6);
-  d.NOISELEVNAME[2][3] = Pad("WET", 6);
+  d.NOISELEVNAME[2][1] = PadCell("DRY", 6);
+  d.NOISELEVNAME[2][2] = PadCell("MEDIUM", 6);
+  d.NOISELEVNAME[2][3] = PadCell("WET", 6);
   LinesSink sink;
   OutputStream out(&sink, 0);
   WriteTable41(d, out);

@@ -10,7 +10,7 @@
 namespace l8 {
 namespace {
 
-struct Example {
+struct TablesExample {
   const char* base;
   const char* menu;            // S/N characteristic typed at the menu
   const char* label;           // its label in the run header
@@ -27,7 +27,7 @@ struct Example {
   const char* stop;            // the zeros that end the settings dialogue
 };
 
-const Example kExamples[] = {
+const TablesExample kTablesExamples[] = {
     {"WELDSP", "1", " SMALLER-THE-BETTER ", "MIG WELD SPATTER ON BRACKET SEAMS", 7, 1, 2,
      "    | A.   WIRE FEED       6M/MIN     8M/MIN             |",
      "    | NZ-8 WIRE SPOOL     SPOOL1     SPOOL2              |",
@@ -63,12 +63,12 @@ const Example kExamples[] = {
      "1,1,1,1,1,1", "0,0,0,0,0,0"},
 };
 
-std::string ReportName(const Example& e, int n) {
+std::string ReportName(const TablesExample& e, int n) {
   return std::string(e.base) + std::to_string(n) + ".OUT";
 }
 
 // The five-line header block at the top of report files 1 to 7 and 9.
-void ExpectHeaderBlock(const Example& e, const std::vector<std::string>& lines, int n) {
+void ExpectHeaderBlock(const TablesExample& e, const std::vector<std::string>& lines, int n) {
   ASSERT_GE(lines.size(), 5u) << ReportName(e, n);
   const std::string header = std::string("TAGUCHI METHOD. L8 EXPT..") + e.label +
                              "..QARV..10-23-95 14:05//" + e.base + "//";
@@ -84,7 +84,7 @@ std::vector<std::string> From(const std::vector<std::string>& lines, std::size_t
   return std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end());
 }
 
-void CheckTable41(const Example& e, const std::vector<std::string>& file) {
+void CheckTable41(const TablesExample& e, const std::vector<std::string>& file) {
   const std::vector<std::string> t = From(file, 5);
   const std::size_t rows = 8 + e.factors + 2 + (e.noise > 0 ? 4 + e.noise + 2 : 0) + 1;
   ASSERT_EQ(t.size(), rows) << ReportName(e, 1);
@@ -103,7 +103,7 @@ void CheckTable41(const Example& e, const std::vector<std::string>& file) {
   EXPECT_EQ(t.back(), "");
 }
 
-void CheckTable42(const Example& e, const std::vector<std::string>& file, bool body) {
+void CheckTable42(const TablesExample& e, const std::vector<std::string>& file, bool body) {
   const std::vector<std::string> t = From(file, 5);
   ASSERT_GE(t.size(), 9u) << ReportName(e, 2);
   EXPECT_EQ(t[6], e.symbols);
@@ -116,7 +116,7 @@ void CheckTable42(const Example& e, const std::vector<std::string>& file, bool b
   EXPECT_EQ(t[19], " ");
 }
 
-void CheckTable43(const Example& e, const std::vector<std::string>& file, bool body) {
+void CheckTable43(const TablesExample& e, const std::vector<std::string>& file, bool body) {
   const std::vector<std::string> t = From(file, 5);
   ASSERT_GE(t.size(), 7u) << ReportName(e, 3);
   EXPECT_EQ(t[0].substr(0, 47), "    .              TABLE 4.3 EXPERIMENTER'S LOG");
@@ -135,7 +135,7 @@ void CheckTable43(const Example& e, const std::vector<std::string>& file, bool b
 
 TEST(ExamplesTablesTest, ReportFilesOneToThreeOfEveryExample) {
   bool without_data_phase = false;
-  for (const Example& e : kExamples) {
+  for (const TablesExample& e : kTablesExamples) {
     SCOPED_TRACE(e.base);
     const std::string par = std::string(e.base) + ".PAR";
     const std::string dat = std::string(e.base) + ".DAT";
