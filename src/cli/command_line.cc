@@ -26,6 +26,9 @@ constexpr const char* kHelp =
     "Usage: l8static                    run the interactive analysis\n"
     "       l8static [OPTIONS] PARFILE  run the analysis of PARFILE in batch: no\n"
     "                                   questions, no pauses\n"
+    "       l8static design ARRAY ...   plan an experiment on an orthogonal array\n"
+    "                                   and write its run sheet (see\n"
+    "                                   'l8static design --help')\n"
     "\n"
     "PARFILE is the path of the parameter file, any name in any case, for\n"
     "example data/surface_roughness.txt; its name without the last extension is\n"
@@ -369,12 +372,91 @@ std::optional<CommandLineAnswer> CheckInteractive(const RawOptions& raw,
   return std::nullopt;
 }
 
+constexpr const char* kDesignHelp =
+    "l8static design - plan an experiment and write its run sheet\n"
+    "\n"
+    "Usage: l8static design ARRAY --factor \"NAME=LEVEL1,LEVEL2[,...]\" ...\n"
+    "         [--interaction A*B ...] [--columns 1,2,4,...] [--repetitions N]\n"
+    "         [--randomize SEED] [-o SHEET.csv] [--force]\n"
+    "\n"
+    "ARRAY is an array of the catalogue (L4, L8, L9, L12, L16, L16b, L18, L27,\n"
+    "L32, L36; any case) or auto: the array with the fewest runs that fits.\n"
+    "  --factor \"NAME=L1,L2,...\"  a factor and its level texts; the factors get\n"
+    "                             the letters A, B, ... in the order given\n"
+    "  --interaction A*B          an interaction to keep apart from the factors\n"
+    "                             and the other interactions\n"
+    "  --columns 1,2,4            each factor's column, in letter order (else\n"
+    "                             they are found)\n"
+    "  --repetitions N            response columns y1 ... yN (default 1)\n"
+    "  --randomize SEED           the runs in a random order from SEED (a whole\n"
+    "                             number), the same on every machine\n"
+    "  -o SHEET.csv               write the sheet there (default: standard\n"
+    "                             output); a sheet that holds measured values is\n"
+    "                             kept unless --force\n"
+    "\n"
+    "Standard error shows the array and each factor's column: L18: A=1 B=2 C=3.\n"
+    "A refused plan ends with status 2 and one line saying why.\n";
+
+// The option texts of `design` as CLI11 hands them over.
+struct RawDesignOptions {
+  DesignArguments arguments;
+  std::string columns, repetitions, seed, output;
+  bool help = false;
+  CLI::Option *array_opt, *columns_opt, *repetitions_opt, *seed_opt, *output_opt;
+};
+
+void DeclareDesignOptions(CLI::App& design, RawDesignOptions& raw) {
+  design.set_help_flag();
+  design.add_flag("-h,--help", raw.help);
+  raw.array_opt = design.add_option("ARRAY", raw.arguments.array);
+  design.add_option("--factor", raw.arguments.factors)->allow_extra_args(false);
+  design.add_option("--interaction", raw.arguments.interactions)->allow_extra_args(false);
+  raw.columns_opt = design.add_option("--columns", raw.columns);
+  raw.repetitions_opt = design.add_option("--repetitions", raw.repetitions);
+  raw.seed_opt = design.add_option("--randomize", raw.seed);
+  raw.output_opt = design.add_option("-o,--output", raw.output);
+  design.add_flag("--force", raw.arguments.force);
+}
+
+// `l8static design ...`: CLI11's subcommand, the texts into DesignArguments.
+CommandLineAnswer ReadDesignCommand(const std::vector<std::string>& arguments) {
+  CLI::App app("l8static", "l8static");
+  app.set_help_flag();
+  app.require_subcommand(1, 1);
+  RawDesignOptions raw;
+  DeclareDesignOptions(*app.add_subcommand("design"), raw);
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return Stop(2, "", std::string("l8static: design: ") + e.what() + "\n");
+  }
+  if (raw.help) return Stop(0, kDesignHelp, "");
+  if (raw.array_opt->count() == 0) {
+    return Stop(2, "", "l8static: design: give the ARRAY (a catalogue name, or auto)\n");
+  }
+  DesignArguments& design = raw.arguments;
+  const std::pair<CLI::Option*, std::optional<std::string>*> optional[] = {
+      {raw.columns_opt, &design.columns},
+      {raw.repetitions_opt, &design.repetitions},
+      {raw.seed_opt, &design.seed},
+      {raw.output_opt, &design.output}};
+  const std::string* texts[] = {&raw.columns, &raw.repetitions, &raw.seed, &raw.output};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (optional[i].first->count() > 0) *optional[i].second = *texts[i];
+  }
+  CommandLineAnswer answer;
+  answer.design = std::move(design);
+  return answer;
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal) {
   CommandLineAnswer answer;
   if (arguments.empty()) return answer;
+  if (arguments[0] == "design") return ReadDesignCommand(arguments);
 
   CLI::App app("l8static", "l8static");
   RawOptions raw;

@@ -4,11 +4,13 @@
 // --help and --version answer and end.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/statistics_options.h"
 #include "classic/run_options.h"
+#include "cli/design_command.h"
 
 namespace l8 {
 
@@ -19,6 +21,9 @@ struct CommandLineAnswer {
   std::string err;       // when not running: text for standard error
   RunOptions options;    // when running: what the run is asked to do
   StatisticsOptions statistics;  // when running: --confidence, --confirmation-runs
+  // When running `l8static design ...`: its arguments, checked when it runs
+  // (cli/design_command.h); the classic run's fields are then unused.
+  std::optional<DesignArguments> design;
 };
 
 // Reads the arguments (without the program name). A usage error (unknown
@@ -30,6 +35,11 @@ struct CommandLineAnswer {
 // line naming the option, the value and what it may be; a PARFILE or --data
 // path that is empty or longer than 4096 bytes is named by its option alone.
 // Never touches a file.
+//
+// A first argument "design" is the design command (a PARFILE of that name is
+// given as ./design): `run` with `design` set, or its --help text; a usage
+// error of it (an unknown or repeated option, a missing value or ARRAY) has
+// status 2 and one line on `err`.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal = false);
 

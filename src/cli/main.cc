@@ -1,6 +1,6 @@
 // The l8static program: reads the command line (answering --help and
-// --version, or refusing it), otherwise builds the real console, file
-// systems and clock and runs once.
+// --version, or refusing it), runs the design command it names, or
+// otherwise builds the real console, file systems and clock and runs once.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "cli/command_line.h"
+#include "cli/design_command.h"
 #include "classic/console_session.h"
 #include "classic/file_names.h"
 #include "platform/output_files.h"
@@ -84,6 +85,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments, ::isatty(STDIN_FILENO) == 1);
   if (!answer.run) return Answer(answer);
+  if (answer.design) {
+    l8::RealFileSystem files;
+    l8::RealOutputFiles outputs;
+    for (int fd : missing) outputs.TakeAsClosed(fd);
+    const l8::DesignOutcome outcome = l8::RunDesign(*answer.design, files, outputs);
+    std::fputs(outcome.err.c_str(), stderr);
+    return outcome.exit_status;
+  }
   if (!PlaceDataPath(&answer.options)) return 2;
   std::string clock_error;
   std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);

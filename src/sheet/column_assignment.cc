@@ -12,7 +12,7 @@ namespace {
 // The number of factor placements the search tries before it gives up: far
 // more than any plan that has an assignment needs, few enough to answer
 // within a second or so.
-constexpr long kMaxTries = 2000000;
+constexpr long kMaxTries = 1000000;
 
 std::string ListOfColumns(const std::vector<int>& columns, int count) {
   std::string text;
@@ -124,9 +124,13 @@ std::optional<std::string> Placement::InteractionProblem(std::size_t which, int 
       return InteractionName(pair) + " would be confounded with factor " + FactorLetterOf(holder) +
              " (column " + std::to_string(carried) + ")";
     }
-    for (std::size_t other = 0; other < which; ++other) {
+    // Against every interaction complete before it: those of factors
+    // placed earlier, and those the next factor completes that come
+    // earlier in the list.
+    for (std::size_t other = 0; other < needs_.interactions.size(); ++other) {
       const FactorPair& earlier = needs_.interactions[other];
-      if (std::max(earlier.second, earlier.first) > placed()) continue;
+      const bool complete = earlier.second < placed() || (earlier.second == placed() && other < which);
+      if (!complete) continue;
       const std::vector<int>& theirs = PairOf(earlier, column)->carried_by;
       if (std::find(theirs.begin(), theirs.end(), carried) != theirs.end()) {
         return InteractionName(pair) + " would be confounded with " + InteractionName(earlier) +

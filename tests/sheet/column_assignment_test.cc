@@ -83,6 +83,9 @@ TEST(ColumnAssignmentTest, HandAssignmentRefusals) {
        "B*C would be confounded with factor A (column 3)"},
       {"L8", TwoLevelFactors(4, {{0, 1}, {2, 3}}), {1, 2, 4, 7},
        "C*D would be confounded with A*B (column 3)"},
+      // An interaction given later that the earlier one meets.
+      {"L8", TwoLevelFactors(4, {{0, 3}, {1, 2}}), {1, 2, 4, 7},
+       "A*D would be confounded with B*C (column 6)"},
       {"L12", TwoLevelFactors(2, {{0, 1}}), {1, 2},
        "A*B on columns 1 and 2 of L12 would be spread over other columns"},
       {"L8", TwoLevelFactors(3), {1, 2}, "3 factors need 3 columns, not 2"},

@@ -1,0 +1,66 @@
+// `design`: the plan, the guard of an existing sheet, then the sheet.
+#include "cli/design_command.h"
+
+#include "cli/design_plan.h"
+#include "platform/output_target.h"
+#include "sheet/csv_reader.h"
+#include "sheet/csv_writer.h"
+#include "sheet/sheet_measurements.h"
+
+namespace l8 {
+namespace {
+
+DesignOutcome Refusal(const Status& status) {
+  return DesignOutcome{2, status.lines().empty() ? "l8static: design failed\n"
+                                                 : status.lines()[0] + "\n"};
+}
+
+// Refuses to replace a sheet at `path` that holds a measured value, or
+// that cannot be read to tell; a missing file, and what is written into
+// rather than replaced (standard output, a device, a FIFO), need no look.
+Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFiles& outputs) {
+  OutputTarget target;
+  L8_RETURN_IF_ERROR(outputs.Check(path, &target));
+  if (target.kind != OutputTarget::Kind::kFile || !files.Exists(path)) return Status::Ok();
+  const std::string prefix = "l8static: -o " + path + ": ";
+  std::string contents, reason;
+  if (!files.ReadFile(path, &contents, &reason)) {
+    return Status::Error(prefix + "cannot read the file there to tell whether it holds "
+                         "measured values (" + reason + "); --force replaces it");
+  }
+  const CsvReading reading = ReadCsv(contents);
+  if (!reading.ok()) {
+    return Status::Error(prefix + "the file there is not a sheet that can be read (" +
+                         reading.error + "); --force replaces it");
+  }
+  std::string where;
+  if (HoldsMeasuredValue(reading.records, &where)) {
+    return Status::Error(prefix + "the sheet there holds measured values (" + where +
+                         "); --force replaces it");
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files,
+                        OutputFiles& outputs) {
+  if (arguments.output && arguments.output->empty()) {
+    return Refusal(Status::Error("l8static: -o: the path is empty"));
+  }
+  DesignPlan plan;
+  Status planned = MakeDesignPlan(arguments, &plan);
+  if (!planned.ok()) return Refusal(planned);
+  const std::string path = arguments.output.value_or("-");
+  if (arguments.output && !arguments.force) {
+    Status guarded = GuardExistingSheet(path, files, outputs);
+    if (!guarded.ok()) return Refusal(guarded);
+  }
+  const std::string sheet = CsvText(
+      RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
+  Status written = outputs.Write(path, sheet);
+  if (!written.ok()) return Refusal(written);
+  return DesignOutcome{0, AssignmentLine(plan) + "\n"};
+}
+
+}  // namespace l8

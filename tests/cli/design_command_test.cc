@@ -1,0 +1,219 @@
+// `l8static design` from its command line to its sheet: the bytes, the
+// shuffled order, the guard of a sheet that holds measurements, and the
+// one-line refusals.
+#include "cli/design_command.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/command_line.h"
+#include "fakes/memory_file_system.h"
+#include "fakes/memory_output_files.h"
+#include "sheet/csv_reader.h"
+
+namespace l8 {
+namespace {
+
+struct DesignRun {
+  int status = -1;
+  std::string err;
+  MemoryOutputFiles outputs;
+};
+
+// Reads `arguments` as the command line and runs the design over `files`.
+void RunDesignLine(const std::vector<std::string>& arguments, MemoryFileSystem& files,
+                   DesignRun* run) {
+  CommandLineAnswer answer = ReadCommandLine(arguments);
+  if (!answer.run) {
+    run->status = answer.exit_status;
+    run->err = answer.err;
+    return;
+  }
+  ASSERT_TRUE(answer.design);
+  const DesignOutcome outcome = RunDesign(*answer.design, files, run->outputs);
+  run->status = outcome.exit_status;
+  run->err = outcome.err;
+}
+
+TEST(DesignCommandTest, TheSheetBytesOnStandardOutput) {
+  MemoryFileSystem files;
+  DesignRun run;
+  RunDesignLine({"design", "l4", "--factor", "Speed, rpm = slow , fast", "--factor",
+                 "Width=6\",8\"", "--repetitions", "2"},
+                files, &run);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "L4: A=1 B=2\n");
+  EXPECT_EQ(run.outputs.writes(), std::vector<std::string>{"-"});
+  // LF line ends; quotes only around a comma or a quote; names and levels
+  // trimmed as the sheet reader trims them.
+  EXPECT_EQ(run.outputs.Contents("-"),
+            "run,order,\"Speed, rpm\",Width,y1,y2\n"
+            "1,1,slow,\"6\"\"\",,\n"
+            "2,2,slow,\"8\"\"\",,\n"
+            "3,3,fast,\"6\"\"\",,\n"
+            "4,4,fast,\"8\"\"\",,\n");
+}
+
+TEST(DesignCommandTest, ASeedGivesTheShuffledOrderAndAutoItsArray) {
+  MemoryFileSystem files;
+  DesignRun run;
+  RunDesignLine({"design", "auto", "--factor", "A=a1,a2", "--factor", "B=b1,b2", "--factor",
+                 "C=c1,c2", "--interaction", "B*A", "--randomize", "42", "-o", "plan.csv"},
+                files, &run);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "L8: A=1 B=2 C=4\n");
+  // std::mt19937_64(42) by Fisher-Yates gives the runs 8 1 6 2 3 5 4 7 (see
+  // the run sheet's test); C on column 4 of the L8 is 1 2 1 2 1 2 1 2.
+  EXPECT_EQ(run.outputs.Contents("plan.csv"),
+            "run,order,A,B,C,y1\n"
+            "8,1,a2,b2,c2,\n"
+            "1,2,a1,b1,c1,\n"
+            "6,3,a2,b1,c2,\n"
+            "2,4,a1,b1,c2,\n"
+            "3,5,a1,b2,c1,\n"
+            "5,6,a2,b1,c1,\n"
+            "4,7,a1,b2,c2,\n"
+            "7,8,a2,b2,c1,\n");
+}
+
+TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
+  const std::string kEmptySheet = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2, ,\n";
+  const std::string kMeasured = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2,,3.5\n";
+  const std::string kBroken = "run,y1\n1,\"2\n";
+  // The reader's own words for the broken sheet, in the refusal.
+  const std::string broken_line = "l8static: -o s.csv: the file there is not a sheet that can "
+                                  "be read (" + ReadCsv(kBroken).error + "); --force replaces it\n";
+  struct GuardCase {
+    const char* existing;  // null: no file
+    bool force;
+    bool unreadable;
+    const char* err;  // empty: the sheet is written
+  } cases[] = {
+      {nullptr, false, false, ""},
+      {kEmptySheet.c_str(), false, false, ""},
+      {"notes, not a sheet\n", false, false, ""},
+      {kMeasured.c_str(), false, false,
+       "l8static: -o s.csv: the sheet there holds measured values (row 3, y2); --force "
+       "replaces it\n"},
+      {kMeasured.c_str(), true, false, ""},
+      {kBroken.c_str(), false, false, broken_line.c_str()},
+      {kEmptySheet.c_str(), false, true,
+       "l8static: -o s.csv: cannot read the file there to tell whether it holds measured "
+       "values (Permission denied); --force replaces it\n"},
+      {kMeasured.c_str(), true, true, ""},
+  };
+  for (const GuardCase& c : cases) {
+    MemoryFileSystem files;
+    if (c.existing != nullptr) files.Add("s.csv", c.existing);
+    if (c.unreadable) files.FailOpen("s.csv");
+    std::vector<std::string> arguments = {"design", "L4", "--factor", "A=a1,a2", "-o", "s.csv"};
+    if (c.force) arguments.push_back("--force");
+    DesignRun run;
+    RunDesignLine(arguments, files, &run);
+    if (std::string(c.err).empty()) {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.outputs.Contents("s.csv"), "run,order,A,y1\n1,1,a1,\n2,2,a1,\n3,3,a2,\n4,4,a2,\n");
+    } else {
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err, c.err);
+      EXPECT_TRUE(run.outputs.writes().empty());
+    }
+  }
+}
+
+TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
+  using Args = std::vector<std::string>;
+  const Args three = {"--factor", "A=1,2", "--factor", "B=1,2", "--factor", "C=1,2"};
+  auto with = [&three](Args head, Args tail = {}) {
+    head.insert(head.end(), three.begin(), three.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  struct RefusalCase {
+    Args arguments;
+    const char* line;
+  } cases[] = {
+      {with({"design", "L8"}, {"--interaction", "A*B", "--columns", "1,2,3"}),
+       "--columns 1,2,3: A*B would be confounded with factor C (column 3)"},
+      {with({"design", "L8"}, {"--columns", "1,2"}), "--columns 1,2: 3 factors need 3 columns, not 2"},
+      {with({"design", "L8"}, {"--columns", "1,2,9"}),
+       "--columns 1,2,9: L8 has no column 9 (its columns are 1 to 7)"},
+      {with({"design", "L8"}, {"--columns", "1,2,2"}), "--columns 1,2,2: column 2 is given to both B and C"},
+      {with({"design", "L8"}, {"--columns", "1,x,3"}),
+       "--columns 1,x,3: give one column number per factor, separated by commas"},
+      {{"design", "L18", "--factor", "A=1,2,3", "--columns", "1"},
+       "--columns 1: column 1 of L18 has 2 levels, factor A has 3"},
+      {with({"design", "auto"}, {"--columns", "1,2,3"}),
+       "--columns 1,2,3: auto chooses the columns itself; name the array to give them"},
+      {with({"design", "L4"}, {"--interaction", "A*B"}),
+       "no column assignment on L4 works: with A=1 B=2, factor C finds no column (A*B would be "
+       "confounded with factor C (column 3))"},
+      {with({"design", "L4", "--factor", "D=1,2"}), "L4 has 3 columns of 2 levels, too few for 4 factors of 2 levels"},
+      {{"design", "auto", "--factor", "A=1,2,3,4,5"},
+       "auto: no array of the catalogue has a column assignment for these 1 factors and 0 "
+       "interactions"},
+      {with({"design", "L7"}),
+       "unknown array L7: give L4, L8, L9, L12, L16, L16b, L18, L27, L32, L36, or auto"},
+      {{"design", "L8"}, "design needs at least one --factor"},
+      {{"design", "L8", "--factor", "Temp"}, "--factor \"Temp\": give NAME=LEVEL1,LEVEL2[,...]"},
+      {{"design", "L8", "--factor", " =1,2"}, "--factor \" =1,2\": the factor name is empty"},
+      {{"design", "L8", "--factor", "Run=1,2"},
+       "--factor \"Run=1,2\": Run is a column the sheet keeps for itself, not a factor name"},
+      {{"design", "L8", "--factor", "Y2=1,2"}, "--factor \"Y2=1,2\": Y2 names a response column, not a factor"},
+      {{"design", "L8", "--factor", "A=1"}, "--factor \"A=1\": a factor needs at least two levels"},
+      {{"design", "L8", "--factor", "A=1,,2"}, "--factor \"A=1,,2\": level 2 is empty"},
+      {{"design", "L8", "--factor", "A=1,2,1"}, "--factor \"A=1,2,1\": level 1 is given twice"},
+      {{"design", "L8", "--factor", "A=1,2", "--factor", "A=3,4"},
+       "--factor \"A=3,4\": factor A is given twice"},
+      {with({"design", "L8"}, {"--interaction", "A*D"}),
+       "--interaction A*D: there is no factor D (the factors are A to C)"},
+      {with({"design", "L8"}, {"--interaction", "AB"}),
+       "--interaction AB: give two factor letters joined by *, as A*B"},
+      {with({"design", "L8"}, {"--interaction", "b*b"}),
+       "--interaction b*b: an interaction needs two different factors"},
+      {with({"design", "L8"}, {"--interaction", "A*B", "--interaction", "B*A"}),
+       "--interaction B*A: A*B is given twice"},
+      {with({"design", "L8"}, {"--repetitions", "0"}), "--repetitions 0: a whole number from 1 to 1000"},
+      {with({"design", "L8"}, {"--randomize", "-1"}),
+       "--randomize -1: the seed is a whole number from 0 to 18446744073709551615"},
+      {with({"design", "L8"}, {"--randomize", "18446744073709551616"}),
+       "--randomize 18446744073709551616: the seed is a whole number from 0 to "
+       "18446744073709551615"},
+      {with({"design", "L8"}, {"-o", ""}), "-o: the path is empty"},
+      {with({"design"}), "design: give the ARRAY (a catalogue name, or auto)"},
+      {with({"design", "L8"}, {"--columns", "1,2,4", "--columns", "1,2,4"}),
+       "design: --columns: At Most 1 required but received 2"},
+  };
+  for (const RefusalCase& c : cases) {
+    MemoryFileSystem files;
+    DesignRun run;
+    RunDesignLine(c.arguments, files, &run);
+    EXPECT_EQ(run.status, 2) << c.line;
+    EXPECT_EQ(run.err, std::string("l8static: ") + c.line + "\n");
+    EXPECT_TRUE(run.outputs.writes().empty()) << c.line;
+  }
+}
+
+TEST(DesignCommandTest, OnlyAFirstArgumentDesignIsTheCommand) {
+  CommandLineAnswer help = ReadCommandLine({"design", "--help"});
+  EXPECT_FALSE(help.run);
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_NE(help.out.find("--randomize SEED"), std::string::npos);
+  EXPECT_NE(ReadCommandLine({"--help"}).out.find("l8static design ARRAY"), std::string::npos);
+  // A parameter file named design is given with its folder.
+  CommandLineAnswer classic = ReadCommandLine({"./design"});
+  ASSERT_TRUE(classic.run);
+  EXPECT_FALSE(classic.design);
+  ASSERT_TRUE(classic.options.batch);
+  EXPECT_EQ(classic.options.batch->parameter_path, "./design");
+  CommandLineAnswer design = ReadCommandLine(
+      {"design", "L9", "--factor", "A=1,2,3", "--interaction", "A*B", "--force"});
+  ASSERT_TRUE(design.design);
+  EXPECT_EQ(design.design->array, "L9");
+  EXPECT_EQ(design.design->interactions, std::vector<std::string>{"A*B"});
+  EXPECT_TRUE(design.design->force);
+  EXPECT_FALSE(design.design->output);
+  EXPECT_FALSE(design.design->seed);
+}
+
+}  // namespace
+}  // namespace l8
