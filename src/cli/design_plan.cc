@@ -42,7 +42,7 @@ std::optional<std::string> NameProblem(const std::string& name) {
   if (Lower(name) == "run" || Lower(name) == "order") {
     return name + " is a column the sheet keeps for itself, not a factor name";
   }
-  if (IsResponseHeader(name)) return name + " names a response column, not a factor";
+  if (IsResponseColumnName(name)) return name + " names a response column, not a factor";
   return std::nullopt;
 }
 

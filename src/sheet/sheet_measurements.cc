@@ -13,7 +13,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-bool IsResponseHeader(const std::string& header) {
+bool IsResponseColumnName(const std::string& header) {
   const std::string name = Trimmed(header);
   if (name.empty() || (name[0] != 'y' && name[0] != 'Y')) return false;
   return name.find_first_not_of("0123456789", 1) == std::string::npos;
@@ -25,7 +25,7 @@ bool HoldsMeasuredValue(const std::vector<CsvRecord>& records, std::string* wher
   for (std::size_t r = 1; r < records.size(); ++r) {
     const std::vector<std::string>& cells = records[r].fields;
     for (std::size_t c = 0; c < header.size() && c < cells.size(); ++c) {
-      if (IsResponseHeader(header[c]) && !Trimmed(cells[c]).empty()) {
+      if (IsResponseColumnName(header[c]) && !Trimmed(cells[c]).empty()) {
         *where = "row " + std::to_string(records[r].row) + ", " + Trimmed(header[c]);
         return true;
       }

@@ -12,7 +12,7 @@ namespace l8 {
 // Whether a header names a response column: `y` or `Y`, then digits (none
 // too, so that a bare `y` counts, erring on the side of keeping a sheet).
 // Blanks around it are ignored.
-bool IsResponseHeader(const std::string& header);
+bool IsResponseColumnName(const std::string& header);
 
 // Whether any cell below a response header of the first record holds
 // anything but blanks; *where then says which, as "row 3, y2".

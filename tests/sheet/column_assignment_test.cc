@@ -9,7 +9,7 @@
 namespace l8 {
 namespace {
 
-const OrthogonalArray& ArrayNamed(const char* name) {
+const OrthogonalArray& CatalogueArrayNamed(const char* name) {
   const OrthogonalArray* array = FindArray(name);
   EXPECT_NE(array, nullptr) << name;
   return *array;
@@ -53,7 +53,7 @@ TEST(ColumnAssignmentTest, GreedyThenSearchThenRefusal) {
       {"L8", AssignmentNeeds{{2, 3}, {}}, {}, "L8 has no column of 3 levels (factor B has 3)"},
   };
   for (const AssignmentCase& c : cases) {
-    const OrthogonalArray& array = ArrayNamed(c.array);
+    const OrthogonalArray& array = CatalogueArrayNamed(c.array);
     std::vector<int> columns;
     Status status = AssignColumns(array, InteractionTable(array), c.needs, &columns);
     if (c.columns.empty()) {
@@ -96,7 +96,7 @@ TEST(ColumnAssignmentTest, HandAssignmentRefusals) {
       {"L18", AssignmentNeeds{{3, 2}, {}}, {1, 2}, "column 1 of L18 has 2 levels, factor A has 3"},
   };
   for (const HandCase& c : cases) {
-    const OrthogonalArray& array = ArrayNamed(c.array);
+    const OrthogonalArray& array = CatalogueArrayNamed(c.array);
     Status status = CheckColumns(array, InteractionTable(array), c.needs, c.columns);
     if (std::string(c.line).empty()) {
       EXPECT_TRUE(status.ok()) << c.array << ": " << status.lines()[0];

@@ -9,13 +9,13 @@
 namespace l8 {
 namespace {
 
-using SheetRows = std::vector<std::vector<std::string>>;
+using RunSheetTable = std::vector<std::vector<std::string>>;
 
 TEST(RunSheetTest, StandardOrderWithLevelTextsAndEmptyResponses) {
   const OrthogonalArray& l4 = *FindArray("L4");
   const std::vector<PlannedFactor> factors = {{"Temp", {"low", "high"}}, {"Time", {"5", "10"}}};
   // B on column 3 of the L4 (1, 2, 2, 1), A on column 1 (1, 1, 2, 2).
-  const SheetRows expected = {{"run", "order", "Temp", "Time", "y1", "y2"},
+  const RunSheetTable expected = {{"run", "order", "Temp", "Time", "y1", "y2"},
                               {"1", "1", "low", "5", "", ""},
                               {"2", "2", "low", "10", "", ""},
                               {"3", "3", "high", "10", "", ""},
@@ -35,8 +35,8 @@ TEST(RunSheetTest, ASeedShufflesTheRunsAndOrderCountsThem) {
   EXPECT_EQ(RunOrder(3, std::nullopt), (std::vector<int>{1, 2, 3}));
 
   const OrthogonalArray& l4 = *FindArray("L4");
-  const SheetRows rows = RunSheetRows(l4, {{"A", {"a1", "a2"}}}, {2}, 1, 7);
-  const SheetRows expected = {{"run", "order", "A", "y1"},
+  const RunSheetTable rows = RunSheetRows(l4, {{"A", {"a1", "a2"}}}, {2}, 1, 7);
+  const RunSheetTable expected = {{"run", "order", "A", "y1"},
                               {"2", "1", "a2", ""},
                               {"3", "2", "a1", ""},
                               {"1", "3", "a1", ""},

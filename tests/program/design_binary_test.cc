@@ -1,0 +1,87 @@
+// The real program's design command: the sheet on standard output or in a
+// file replaced whole, the assignment line on standard error, and a sheet
+// that holds measurements kept.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace l8 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesignBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/l8design.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs `l8static design ARGUMENTS` in the folder, standard input empty;
+  // returns the exit status and keeps both outputs.
+  int Design(const std::string& arguments) {
+    const std::string at = "'" + folder_.string() + "/";
+    const std::string line = "cd " + at + "' && '" + L8_BINARY + "' design " + arguments +
+                             " < /dev/null > " + at + "out.txt' 2> " + at + "err.txt'";
+    const int status = std::system(line.c_str());
+    out_ = Text("out.txt");
+    err_ = Text("err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Text(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  ino_t Inode(const std::string& name) const {
+    struct stat info;
+    return ::stat((folder_ / name).c_str(), &info) == 0 ? info.st_ino : 0;
+  }
+
+  fs::path folder_;
+  std::string out_, err_;
+};
+
+TEST_F(DesignBinaryTest, TheSheetGoesToStandardOutputOrReplacesTheFileWhole) {
+  const std::string kSheet =
+      "run,order,Temp,Time,y1\n1,1,150,short,\n2,2,150,long,\n3,3,175,short,\n4,4,175,long,\n";
+  ASSERT_EQ(Design("L4 --factor Temp=150,175 --factor 'Time=short,long'"), 0) << err_;
+  EXPECT_EQ(out_, kSheet);
+  EXPECT_EQ(err_, "L4: A=1 B=2\n");
+
+  // An empty sheet is replaced by a new file (another inode), not rewritten
+  // in place.
+  std::ofstream(folder_ / "plan.csv") << "run,order,Temp,Time,y1\n1,1,150,short,\n";
+  const ino_t before = Inode("plan.csv");
+  ASSERT_EQ(Design("L4 --factor Temp=150,175 --factor 'Time=short,long' -o plan.csv"), 0) << err_;
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(Text("plan.csv"), kSheet);
+  EXPECT_NE(Inode("plan.csv"), before);
+}
+
+TEST_F(DesignBinaryTest, ASheetWithMeasurementsIsKeptUnlessForced) {
+  const std::string kFilled = "run,order,A,y1\n1,1,a1,12.5\n2,2,a1,\n3,3,a2,\n4,4,a2,\n";
+  std::ofstream(folder_ / "plan.csv") << kFilled;
+  EXPECT_EQ(Design("L4 --factor A=x1,x2 -o plan.csv"), 2);
+  EXPECT_EQ(err_, "l8static: -o plan.csv: the sheet there holds measured values (row 2, y1); "
+                  "--force replaces it\n");
+  EXPECT_EQ(Text("plan.csv"), kFilled);
+  EXPECT_EQ(Design("L4 --factor A=x1,x2 -o plan.csv --force"), 0) << err_;
+  EXPECT_EQ(Text("plan.csv"), "run,order,A,y1\n1,1,x1,\n2,2,x1,\n3,3,x2,\n4,4,x2,\n");
+  // A folder is no sheet to write.
+  fs::create_directories(folder_ / "dir");
+  EXPECT_EQ(Design("L4 --factor A=x1,x2 -o dir"), 2);
+  EXPECT_EQ(err_, "l8static: cannot write dir: it is a folder\n");
+}
+
+}  // namespace
+}  // namespace l8
