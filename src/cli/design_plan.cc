@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "base/text_encoding.h"
 #include "doe/catalogue.h"
 #include "doe/interaction_table.h"
 #include "sheet/sheet_measurements.h"
@@ -50,6 +51,8 @@ std::optional<std::string> NameProblem(const std::string& name) {
 // trimmed of blanks, as the sheet reader trims its cells.
 Status ReadFactor(const std::string& text, const std::vector<PlannedFactor>& earlier,
                   PlannedFactor* factor) {
+  // The sheet is read back as UTF-8: other bytes would not read back.
+  if (!IsValidUtf8(text)) return Refused("--factor: the text is not valid UTF-8");
   const std::string option = "--factor \"" + text + "\": ";
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos) return Refused(option + "give NAME=LEVEL1,LEVEL2[,...]");

@@ -318,9 +318,14 @@ Status ChooseArray(const std::vector<OrthogonalArray>& candidates, const Assignm
       return Status::Ok();
     }
   }
-  return Status::Error("no array of the catalogue has a column assignment for these " +
-                       std::to_string(needs.level_counts.size()) + " factors and " +
-                       std::to_string(needs.interactions.size()) + " interactions");
+  const std::size_t factors = needs.level_counts.size();
+  const std::size_t interactions = needs.interactions.size();
+  return Status::Error("no array of the catalogue has a column assignment for " +
+                       std::to_string(factors) + (factors == 1 ? " factor" : " factors") +
+                       (interactions == 0   ? std::string()
+                        : interactions == 1 ? std::string(" and 1 interaction")
+                                            : " and " + std::to_string(interactions) +
+                                                  " interactions"));
 }
 
 }  // namespace l8

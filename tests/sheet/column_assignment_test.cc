@@ -134,7 +134,7 @@ TEST(ColumnAssignmentTest, AutoTakesTheSmallestArrayThatWorks) {
       ASSERT_FALSE(status.ok());
       EXPECT_EQ(status.lines(),
                 std::vector<std::string>{"no array of the catalogue has a column assignment "
-                                         "for these 1 factors and 0 interactions"});
+                                         "for 1 factor"});
       continue;
     }
     ASSERT_TRUE(status.ok()) << c.array << ": " << status.lines()[0];
