@@ -10,9 +10,11 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "classic/input_items.h"
+#include "cli/arrays_command.h"
 #include "install_settings.h"
 #include "platform/output_target.h"
 #include "classic/settings_levels.h"
@@ -29,10 +31,15 @@ constexpr const char* kHelp =
     "       l8static design ARRAY ...   plan an experiment on an orthogonal array\n"
     "                                   and write its run sheet (see\n"
     "                                   'l8static design --help')\n"
+    "       l8static arrays [NAME] [--json]\n"
+    "                                   list the orthogonal arrays, or show one with\n"
+    "                                   its interaction table ('l8static arrays\n"
+    "                                   --help' tells more)\n"
     "\n"
     "PARFILE is the path of the parameter file, any name in any case, for\n"
     "example data/surface_roughness.txt; its name without the last extension is\n"
-    "the base name of the run (surface_roughness).\n"
+    "the base name of the run (surface_roughness). A command is the first\n"
+    "argument; a parameter file named like one is given as ./arrays.\n"
     "\n"
     "Batch answers (they need PARFILE):\n"
     "  -d, --data FILE         the measurement file, opened as given (default\n"
@@ -405,32 +412,23 @@ struct RawDesignOptions {
   CLI::Option *array_opt, *columns_opt, *repetitions_opt, *seed_opt, *output_opt;
 };
 
-void DeclareDesignOptions(CLI::App& design, RawDesignOptions& raw) {
-  design.set_help_flag();
-  design.add_flag("-h,--help", raw.help);
-  raw.array_opt = design.add_option("ARRAY", raw.arguments.array);
-  design.add_option("--factor", raw.arguments.factors)->allow_extra_args(false);
-  design.add_option("--interaction", raw.arguments.interactions)->allow_extra_args(false);
-  raw.columns_opt = design.add_option("--columns", raw.columns);
-  raw.repetitions_opt = design.add_option("--repetitions", raw.repetitions);
-  raw.seed_opt = design.add_option("--randomize", raw.seed);
-  raw.output_opt = design.add_option("-o,--output", raw.output);
-  design.add_flag("--force", raw.arguments.force);
+CLI::App* DeclareDesignCommand(CLI::App& app, RawDesignOptions& raw) {
+  CLI::App* design = app.add_subcommand("design", "plan an experiment and write its run sheet");
+  design->set_help_flag();
+  design->add_flag("-h,--help", raw.help);
+  raw.array_opt = design->add_option("ARRAY", raw.arguments.array);
+  design->add_option("--factor", raw.arguments.factors)->allow_extra_args(false);
+  design->add_option("--interaction", raw.arguments.interactions)->allow_extra_args(false);
+  raw.columns_opt = design->add_option("--columns", raw.columns);
+  raw.repetitions_opt = design->add_option("--repetitions", raw.repetitions);
+  raw.seed_opt = design->add_option("--randomize", raw.seed);
+  raw.output_opt = design->add_option("-o,--output", raw.output);
+  design->add_flag("--force", raw.arguments.force);
+  return design;
 }
 
-// `l8static design ...`: CLI11's subcommand, the texts into DesignArguments.
-CommandLineAnswer ReadDesignCommand(const std::vector<std::string>& arguments) {
-  CLI::App app("l8static", "l8static");
-  app.set_help_flag();
-  app.require_subcommand(1, 1);
-  RawDesignOptions raw;
-  DeclareDesignOptions(*app.add_subcommand("design"), raw);
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    return Stop(2, "", std::string("l8static: design: ") + e.what() + "\n");
-  }
+// The texts of `design` into DesignArguments, checked when it runs.
+CommandLineAnswer ReadDesignCommand(RawDesignOptions& raw) {
   if (raw.help) return Stop(0, kDesignHelp, "");
   if (raw.array_opt->count() == 0) {
     return Stop(2, "", "l8static: design: give the ARRAY (a catalogue name, or auto)\n");
@@ -450,13 +448,71 @@ CommandLineAnswer ReadDesignCommand(const std::vector<std::string>& arguments) {
   return answer;
 }
 
+
+// The commands beside the classic form. A command is the first argument;
+// a parameter file named like one is given as ./NAME.
+constexpr std::string_view kCommands[] = {"arrays", "design"};
+
+bool IsCommand(const std::string& argument) {
+  return std::ranges::find(kCommands, argument) != std::end(kCommands);
+}
+
+// The raw options of `arrays` as CLI11 hands them over.
+struct RawArraysOptions {
+  std::string name;
+  bool json = false, help = false;
+  CLI::Option* name_opt = nullptr;
+};
+
+CLI::App* DeclareArraysCommand(CLI::App& app, RawArraysOptions& raw) {
+  CLI::App* arrays = app.add_subcommand("arrays", "the catalogue of orthogonal arrays");
+  arrays->set_help_flag();
+  arrays->add_flag("-h,--help", raw.help);
+  raw.name_opt = arrays->add_option("NAME", raw.name);
+  arrays->add_flag("--json", raw.json);
+  return arrays;
+}
+
+CommandLineAnswer ReadArraysCommand(const RawArraysOptions& raw) {
+  if (raw.help) return Stop(0, kArraysHelp, "");
+  std::optional<std::string> name;
+  if (raw.name_opt->count() > 0) name = raw.name;
+  CommandText text = ArraysCommand(name, raw.json);
+  return Stop(text.exit_status, std::move(text.out), std::move(text.err));
+}
+
+// A command line that starts with a command, read with that command's
+// options alone.
+CommandLineAnswer ReadCommand(const std::vector<std::string>& arguments) {
+  CLI::App app("l8static", "l8static");
+  app.set_help_flag();
+  app.require_subcommand(1, 1);
+  RawArraysOptions arrays_raw;
+  CLI::App* arrays = DeclareArraysCommand(app, arrays_raw);
+  RawDesignOptions design_raw;
+  CLI::App* design = DeclareDesignCommand(app, design_raw);
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    // Every refusal of design is one line.
+    if (arguments[0] == "design") {
+      return Stop(2, "", std::string("l8static: design: ") + e.what() + "\n");
+    }
+    return UsageError(arguments[0] + ": " + e.what());
+  }
+  if (arrays->parsed()) return ReadArraysCommand(arrays_raw);
+  if (design->parsed()) return ReadDesignCommand(design_raw);
+  return UsageError("unknown command " + arguments[0]);
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal) {
   CommandLineAnswer answer;
   if (arguments.empty()) return answer;
-  if (arguments[0] == "design") return ReadDesignCommand(arguments);
+  if (IsCommand(arguments[0])) return ReadCommand(arguments);
 
   CLI::App app("l8static", "l8static");
   RawOptions raw;
@@ -477,6 +533,10 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
   if (raw.parfile_opt->count() == 0) {
     if (auto error = CheckInteractive(raw, options, input_is_terminal)) return *error;
     return answer;
+  }
+  if (IsCommand(raw.parfile)) {
+    return UsageError(raw.parfile + " is a command and comes first; a parameter file of that name is "
+                      "given as ./" + raw.parfile);
   }
   if (raw.try_opt->count() > 0 && raw.nominal_opt->count() == 0) {
     return UsageError("--try needs --nominal: a trial set is predicted against the nominal set");

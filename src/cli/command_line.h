@@ -34,12 +34,13 @@ struct CommandLineAnswer {
 // could not take, or a number out of its range, gives exit status 2 and one
 // line naming the option, the value and what it may be; a PARFILE or --data
 // path that is empty or longer than 4096 bytes is named by its option alone.
-// Never touches a file.
-//
-// A first argument "design" is the design command (a PARFILE of that name is
-// given as ./design): `run` with `design` set, or its --help text; a usage
-// error of it (an unknown or repeated option, a missing value or ARRAY) has
-// status 2 and one line on `err`.
+// A first argument that names a command ("arrays", "design") reads the
+// command's own options. `arrays` answers with `run` false, its text on
+// `out` or `err`; `design` answers with `run` and `design` set (or its
+// --help text), and a usage error of it (an unknown or repeated option, a
+// missing value or ARRAY) has status 2 and one line on `err`. A PARFILE
+// named like a command, anywhere else, is a usage error (it is given as
+// ./arrays). Never touches a file.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal = false);
 

@@ -60,8 +60,9 @@ bool IsClean(const OrthogonalArray& array, int i, int j, const std::vector<int>&
   const Eigen::MatrixXd contrasts = InteractionContrasts(array, i, j);
   for (int k = 1; k <= array.Columns(); ++k) {
     if (k == i || k == j || std::ranges::find(carried_by, k) != carried_by.end()) continue;
-    // The contrasts sum to zero, so against the raw indicators of column k
-    // they meet its contrasts.
+    // Each contrast sums to zero over the runs, so its products with the
+    // indicators of column k are those with k's contrasts: all zero when
+    // the interaction is orthogonal to column k.
     const Eigen::MatrixXd products = contrasts.transpose() * LevelIndicators(array, k);
     if (products.cwiseAbs().maxCoeff() > kOrthogonalTolerance) return false;
   }
