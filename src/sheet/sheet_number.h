@@ -10,7 +10,7 @@ namespace l8 {
 enum class SheetNumberKind {
   kNumber,        // the grammar holds and the value is a finite double
   kDecimalComma,  // a number but for a comma where the point belongs ("1,5")
-  kOutOfRange,    // the grammar holds but the value is beyond a double
+  kOutOfRange,    // the grammar holds but a double cannot hold the value (1e999, 1e-400)
   kNotANumber,    // anything else, the empty text included
 };
 

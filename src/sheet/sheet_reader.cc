@@ -96,7 +96,7 @@ SheetRefusal ReadObservation(const SheetRow& row, const std::string& cell, const
       return SheetRefusal::Refused(where +
                                    " has a decimal comma; the sheet must be comma-separated");
     case SheetNumberKind::kOutOfRange:
-      return SheetRefusal::Refused(where + " is beyond the range of double-precision numbers");
+      return SheetRefusal::Refused(where + " is outside the range of double-precision numbers");
     case SheetNumberKind::kNotANumber:
       break;
   }
@@ -146,8 +146,9 @@ SheetRefusal ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layo
     L8_SHEET_RETURN_IF_REFUSED(ReadRow(rows[r], layout, runs, &read));
     RowRun& slot = (*by_run)[read.run - 1];
     if (slot.observed.sheet_row != 0) {
-      return SheetRefusal::Refused(RowName(rows[r]) + ": run " + std::to_string(read.run) +
-                                   " repeats row " + std::to_string(slot.observed.sheet_row));
+      return SheetRefusal::Refused(
+          RowName(rows[r]) + ": the run number " + QuotedSheetText(rows[r].cells[layout.run_column]) +
+          " repeats that of row " + std::to_string(slot.observed.sheet_row));
     }
     slot = std::move(read);
   }

@@ -39,7 +39,7 @@ namespace l8 {
 
 struct SheetOptions {
   // Headers of the columns that are neither factors nor responses (notes),
-  // compared exactly with the trimmed headers.
+  // trimmed of blanks, then compared exactly with the trimmed headers.
   std::vector<std::string> ignored_columns;
 };
 

@@ -30,6 +30,7 @@ TEST(SheetNumberTest, ReadsTheGrammarAndNothingElse) {
       {"1,5e3", Kind::kDecimalComma, 0},
       {"1e999", Kind::kOutOfRange, 0},
       {"-1e999", Kind::kOutOfRange, 0},
+      {"1e-400", Kind::kOutOfRange, 0},
       {"", Kind::kNotANumber, 0},
       {"1.", Kind::kNotANumber, 0},
       {".", Kind::kNotANumber, 0},
