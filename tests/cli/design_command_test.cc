@@ -8,7 +8,11 @@
 #include "cli/command_line.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
+#include "doe/catalogue.h"
+#include "sheet/array_identity.h"
 #include "sheet/csv_reader.h"
+#include "sheet/csv_writer.h"
+#include "sheet/sheet_reader.h"
 
 namespace l8 {
 namespace {
@@ -73,6 +77,54 @@ TEST(DesignCommandTest, ASeedGivesTheShuffledOrderAndAutoItsArray) {
             "5,6,a2,b1,c1,\n"
             "4,7,a1,b2,c2,\n"
             "7,8,a2,b2,c1,\n");
+}
+
+// A sheet design wrote, once filled in, reads back as the same factors with
+// the same level numbers, on the array and columns design chose.
+TEST(DesignCommandTest, AFilledSheetReadsBackOnTheColumnsDesignChose) {
+  using Args = std::vector<std::string>;
+  const Args plans[] = {
+      {"design", "L8", "--factor", "A=a1,a2", "--factor", "B=b1,b2", "--factor", "C=c1,c2",
+       "--interaction", "A*B", "--randomize", "3"},
+      {"design", "auto", "--factor", "Temp=150,175,200", "--factor", "Line=left,right",
+       "--factor", "Glue=X,Y,Z", "--repetitions", "3", "--randomize", "99"},
+      {"design", "L16b", "--factor", "Oven=o1,o2,o3,o4", "--factor", "Mix=m1,m2,m3,m4"},
+  };
+  for (const Args& plan : plans) {
+    MemoryFileSystem files;
+    DesignRun run;
+    RunDesignLine(plan, files, &run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Fill in every response cell.
+    std::vector<CsvRecord> records = ReadCsv(run.outputs.Contents("-")).records;
+    std::vector<std::vector<std::string>> filled;
+    for (const CsvRecord& record : records) {
+      std::vector<std::string> fields = record.fields;
+      for (std::size_t c = 0; c < fields.size() && record.row > 1; ++c) {
+        if (records[0].fields[c][0] == 'y') fields[c] = std::to_string(record.row);
+      }
+      filled.push_back(fields);
+    }
+    const SheetReading reading = ReadSheet(CsvText(filled), SheetOptions());
+    ASSERT_TRUE(reading.ok()) << reading.error;
+    const std::optional<ArrayIdentity> identity = IdentifyArray(reading.experiment, Catalogue());
+    ASSERT_TRUE(identity);
+    std::string identified = identity->name + ":";
+    for (std::size_t k = 0; k < identity->columns.size(); ++k) {
+      identified += " " + reading.experiment.factors[k].letter + "=" +
+                    std::to_string(identity->columns[k]);
+    }
+    EXPECT_EQ(identified + "\n", run.err);
+    // The level texts in the order given: level numbers as design meant them.
+    for (std::size_t k = 0; k < reading.experiment.factors.size(); ++k) {
+      const std::string& given = plan[2 + 2 * k + 1];
+      std::string joined;
+      for (const std::string& level : reading.experiment.factors[k].level_names) {
+        joined += (joined.empty() ? "" : ",") + level;
+      }
+      EXPECT_EQ(reading.experiment.factors[k].name + "=" + joined, given);
+    }
+  }
 }
 
 TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
