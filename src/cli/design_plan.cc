@@ -9,6 +9,7 @@
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
 #include "doe/interaction_table.h"
+#include "sheet/factor_letter.h"
 #include "sheet/sheet_measurements.h"
 
 namespace l8 {
@@ -81,7 +82,7 @@ int FactorOfLetter(const std::string& letter, int factors) {
   std::string upper = letter;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (int k = 0; k < factors; ++k) {
-    if (FactorLetterOf(k) == upper) return k;
+    if (FactorLetter(k) == upper) return k;
   }
   return -1;
 }
@@ -101,7 +102,7 @@ Status ReadInteraction(const std::string& text, int factors,
     index[s] = FactorOfLetter(sides[s], factors);
     if (index[s] < 0) {
       return Refused(option + "there is no factor " + sides[s] + " (the factors are A to " +
-                     FactorLetterOf(factors - 1) + ")");
+                     FactorLetter(factors - 1) + ")");
     }
   }
   if (index[0] == index[1]) return Refused(option + "an interaction needs two different factors");
@@ -216,7 +217,7 @@ Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan) {
 std::string AssignmentLine(const DesignPlan& plan) {
   std::string line = plan.array->name + ":";
   for (std::size_t k = 0; k < plan.columns.size(); ++k) {
-    line += " " + FactorLetterOf(static_cast<int>(k)) + "=" + std::to_string(plan.columns[k]);
+    line += " " + FactorLetter(static_cast<int>(k)) + "=" + std::to_string(plan.columns[k]);
   }
   return line;
 }

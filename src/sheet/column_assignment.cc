@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include "sheet/factor_letter.h"
+
 namespace l8 {
 namespace {
 
@@ -18,7 +20,7 @@ std::string ListOfColumns(const std::vector<int>& columns, int count) {
   std::string text;
   for (int k = 0; k < count; ++k) {
     if (k > 0) text += ' ';
-    text += FactorLetterOf(k) + "=" + std::to_string(columns[static_cast<std::size_t>(k)]);
+    text += FactorLetter(k) + "=" + std::to_string(columns[static_cast<std::size_t>(k)]);
   }
   return text;
 }
@@ -82,13 +84,13 @@ std::optional<std::string> Placement::Problem(int column) const {
   const int wanted = needs_.level_counts[static_cast<std::size_t>(next)];
   if (levels != wanted) {
     return "column " + std::to_string(column) + " of " + array_.name + " has " +
-           std::to_string(levels) + " levels, factor " + FactorLetterOf(next) + " has " +
+           std::to_string(levels) + " levels, factor " + FactorLetter(next) + " has " +
            std::to_string(wanted);
   }
   const int holder = holder_[static_cast<std::size_t>(column)];
   if (holder >= 0) {
-    return "column " + std::to_string(column) + " is given to both " + FactorLetterOf(holder) +
-           " and " + FactorLetterOf(next);
+    return "column " + std::to_string(column) + " is given to both " + FactorLetter(holder) +
+           " and " + FactorLetter(next);
   }
   for (std::size_t i = 0; i < needs_.interactions.size(); ++i) {
     const FactorPair& pair = needs_.interactions[i];
@@ -98,7 +100,7 @@ std::optional<std::string> Placement::Problem(int column) const {
       const std::vector<int>& carried = PairOf(pair, column)->carried_by;
       if (std::find(carried.begin(), carried.end(), column) != carried.end()) {
         return InteractionName(pair) + " would be confounded with factor " +
-               FactorLetterOf(next) + " (column " + std::to_string(column) + ")";
+               FactorLetter(next) + " (column " + std::to_string(column) + ")";
       }
       continue;
     }
@@ -121,7 +123,7 @@ std::optional<std::string> Placement::InteractionProblem(std::size_t which, int 
   for (int carried : entry->carried_by) {
     const int holder = holder_[static_cast<std::size_t>(carried)];
     if (holder >= 0) {
-      return InteractionName(pair) + " would be confounded with factor " + FactorLetterOf(holder) +
+      return InteractionName(pair) + " would be confounded with factor " + FactorLetter(holder) +
              " (column " + std::to_string(carried) + ")";
     }
     // Against every interaction complete before it: those of factors
@@ -193,7 +195,7 @@ std::optional<std::string> Greedy(Placement& placement, int factors, const std::
       const int next = placement.placed();
       std::string line = "no column assignment on " + array + " works: ";
       if (next > 0) line += "with " + ListOfColumns(placement.columns(), next) + ", ";
-      line += "factor " + FactorLetterOf(next) + " finds no column";
+      line += "factor " + FactorLetter(next) + " finds no column";
       if (first_problem) line += " (" + *first_problem + ")";
       return line;
     }
@@ -213,7 +215,7 @@ std::optional<std::string> ShapeProblem(const OrthogonalArray& array,
     const int levels = needs.level_counts[k];
     if (columns_of[levels] == 0) {
       return array.name + " has no column of " + std::to_string(levels) + " levels (factor " +
-             FactorLetterOf(static_cast<int>(k)) + " has " + std::to_string(levels) + ")";
+             FactorLetter(static_cast<int>(k)) + " has " + std::to_string(levels) + ")";
     }
   }
   for (const auto& [levels, count] : factors_of) {
@@ -254,16 +256,8 @@ SearchEnd Assign(const OrthogonalArray& array, const std::vector<ColumnInteracti
 
 }  // namespace
 
-std::string FactorLetterOf(int index) {
-  std::string letters;
-  for (int n = index + 1; n > 0; n = (n - 1) / 26) {
-    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-  }
-  return letters;
-}
-
 std::string InteractionName(const FactorPair& pair) {
-  return FactorLetterOf(pair.first) + "*" + FactorLetterOf(pair.second);
+  return FactorLetter(pair.first) + "*" + FactorLetter(pair.second);
 }
 
 Status AssignColumns(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,

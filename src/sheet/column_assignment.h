@@ -33,9 +33,7 @@ struct AssignmentNeeds {
   std::vector<FactorPair> interactions;  // in the order given
 };
 
-// The letter of the factor with this index: A ... Z, then AA, AB, ...
-std::string FactorLetterOf(int index);
-// "A*B".
+// "A*B", in the factor letters of sheet/factor_letter.h.
 std::string InteractionName(const FactorPair& pair);
 
 // The assignment found automatically: each factor in turn on the lowest

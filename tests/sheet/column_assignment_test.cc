@@ -143,12 +143,7 @@ TEST(ColumnAssignmentTest, AutoTakesTheSmallestArrayThatWorks) {
   }
 }
 
-TEST(ColumnAssignmentTest, FactorLettersGoOnAfterZ) {
-  EXPECT_EQ(FactorLetterOf(0), "A");
-  EXPECT_EQ(FactorLetterOf(25), "Z");
-  EXPECT_EQ(FactorLetterOf(26), "AA");
-  EXPECT_EQ(FactorLetterOf(27), "AB");
-  EXPECT_EQ(FactorLetterOf(52), "BA");
+TEST(ColumnAssignmentTest, InteractionNamesUseTheFactorLetters) {
   EXPECT_EQ(InteractionName({1, 27}), "B*AB");
 }
 
