@@ -11,8 +11,8 @@ namespace l8 {
 namespace {
 
 DesignOutcome Refusal(const Status& status) {
-  return DesignOutcome{2, status.lines().empty() ? "l8static: design failed\n"
-                                                 : status.lines()[0] + "\n"};
+  return DesignOutcome{
+      2, status.lines().empty() ? "l8static: design failed\n" : status.lines()[0] + "\n"};
 }
 
 // Refuses to replace a sheet at `path` that holds a measured value, or
@@ -25,8 +25,10 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
   const std::string prefix = "l8static: -o " + path + ": ";
   std::string contents, reason;
   if (!files.ReadFile(path, &contents, &reason)) {
-    return Status::Error(prefix + "cannot read the file there to tell whether it holds "
-                         "measured values (" + reason + "); --force replaces it");
+    return Status::Error(prefix +
+                         "cannot read the file there to tell whether it holds "
+                         "measured values (" +
+                         reason + "); --force replaces it");
   }
   const CsvReading reading = ReadCsv(contents);
   if (!reading.ok()) {
@@ -43,8 +45,7 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
 
 }  // namespace
 
-DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files,
-                        OutputFiles& outputs) {
+DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files, OutputFiles& outputs) {
   if (arguments.output && arguments.output->empty()) {
     return Refusal(Status::Error("l8static: -o: the path is empty"));
   }
@@ -56,8 +57,8 @@ DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files,
     Status guarded = GuardExistingSheet(path, files, outputs);
     if (!guarded.ok()) return Refusal(guarded);
   }
-  const std::string sheet = CsvText(
-      RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
+  const std::string sheet =
+      CsvText(RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
   Status written = outputs.Write(path, sheet);
   if (!written.ok()) return Refusal(written);
   return DesignOutcome{0, AssignmentLine(plan) + "\n"};

@@ -14,10 +14,10 @@ namespace l8 {
 
 // The arguments of `design` as they were typed.
 struct DesignArguments {
-  std::string array;                      // a catalogue name in any case, or "auto"
-  std::vector<std::string> factors;       // each --factor "NAME=LEVEL1,LEVEL2[,...]"
-  std::vector<std::string> interactions;  // each --interaction A*B
-  std::optional<std::string> columns;     // --columns 1,2,4
+  std::string array;                       // a catalogue name in any case, or "auto"
+  std::vector<std::string> factors;        // each --factor "NAME=LEVEL1,LEVEL2[,...]"
+  std::vector<std::string> interactions;   // each --interaction A*B
+  std::optional<std::string> columns;      // --columns 1,2,4
   std::optional<std::string> repetitions;  // --repetitions N
   std::optional<std::string> seed;         // --randomize SEED
   std::optional<std::string> output;       // -o SHEET.csv
@@ -38,7 +38,6 @@ struct DesignOutcome {
 // (see sheet/sheet_measurements.h), or that cannot be read to tell, is
 // refused unless `force`; `files` reads it (paths from the folder the
 // program was started in). Every refusal has status 2 and writes nothing.
-DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files,
-                        OutputFiles& outputs);
+DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files, OutputFiles& outputs);
 
 }  // namespace l8

@@ -62,7 +62,8 @@ Status ReadFactor(const std::string& text, const std::vector<PlannedFactor>& ear
     return Refused(option + *problem);
   }
   for (const PlannedFactor& other : earlier) {
-    if (other.name == factor->name) return Refused(option + "factor " + factor->name + " is given twice");
+    if (other.name == factor->name)
+      return Refused(option + "factor " + factor->name + " is given twice");
   }
   factor->levels = SplitAtCommas(std::string_view(text).substr(equals + 1));
   if (factor->levels.size() < 2) return Refused(option + "a factor needs at least two levels");
@@ -89,8 +90,8 @@ int FactorOfLetter(const std::string& letter, int factors) {
 
 // One --interaction A*B (B*A is the same), of two different known factors,
 // not given before.
-Status ReadInteraction(const std::string& text, int factors,
-                       const std::vector<FactorPair>& earlier, FactorPair* pair) {
+Status ReadInteraction(const std::string& text, int factors, const std::vector<FactorPair>& earlier,
+                       FactorPair* pair) {
   const std::string option = "--interaction " + text + ": ";
   const std::size_t star = text.find('*');
   if (star == std::string::npos || text.find('*', star + 1) != std::string::npos) {
@@ -163,7 +164,8 @@ Status ReadColumnList(const std::string& text, std::vector<int>* columns) {
   for (const std::string& part : SplitAtCommas(text)) {
     int column = 0;
     if (!WholeNumber(part, &column)) {
-      return Refused("--columns " + text + ": give one column number per factor, separated by commas");
+      return Refused("--columns " + text +
+                     ": give one column number per factor, separated by commas");
     }
     columns->push_back(column);
   }
@@ -198,7 +200,8 @@ Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& need
   }
   L8_RETURN_IF_ERROR(ReadColumnList(*arguments.columns, &plan->columns));
   Status checked = CheckColumns(*plan->array, table, needs, plan->columns);
-  return checked.ok() ? checked : Refused("--columns " + *arguments.columns + ": " + checked.lines()[0]);
+  return checked.ok() ? checked
+                      : Refused("--columns " + *arguments.columns + ": " + checked.lines()[0]);
 }
 
 }  // namespace

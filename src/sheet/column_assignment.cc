@@ -31,7 +31,9 @@ class Placement {
  public:
   Placement(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,
             const AssignmentNeeds& needs)
-      : array_(array), needs_(needs), holder_(static_cast<std::size_t>(array.Columns()) + 1, -1),
+      : array_(array),
+        needs_(needs),
+        holder_(static_cast<std::size_t>(array.Columns()) + 1, -1),
         pairs_(holder_.size() * holder_.size(), nullptr) {
     for (const ColumnInteraction& entry : table) pairs_[Index(entry.first, entry.second)] = &entry;
   }
@@ -73,8 +75,8 @@ class Placement {
 
   const OrthogonalArray& array_;
   const AssignmentNeeds& needs_;
-  std::vector<int> columns_;                       // per placed factor
-  std::vector<int> holder_;                        // per column: its factor, or -1
+  std::vector<int> columns_;                     // per placed factor
+  std::vector<int> holder_;                      // per column: its factor, or -1
   std::vector<const ColumnInteraction*> pairs_;  // by Index(i, j)
 };
 
@@ -99,8 +101,8 @@ std::optional<std::string> Placement::Problem(int column) const {
       // Placed before: the new factor may not sit on its columns.
       const std::vector<int>& carried = PairOf(pair, column)->carried_by;
       if (std::find(carried.begin(), carried.end(), column) != carried.end()) {
-        return InteractionName(pair) + " would be confounded with factor " +
-               FactorLetter(next) + " (column " + std::to_string(column) + ")";
+        return InteractionName(pair) + " would be confounded with factor " + FactorLetter(next) +
+               " (column " + std::to_string(column) + ")";
       }
       continue;
     }
@@ -116,9 +118,10 @@ std::optional<std::string> Placement::InteractionProblem(std::size_t which, int 
   const FactorPair& pair = needs_.interactions[which];
   const ColumnInteraction* entry = PairOf(pair, column);
   if (entry == nullptr || !entry->clean) {
-    return InteractionName(pair) + " on columns " + std::to_string(std::min(column, ColumnOf(pair.first))) +
-           " and " + std::to_string(std::max(column, ColumnOf(pair.first))) + " of " +
-           array_.name + " would be spread over other columns";
+    return InteractionName(pair) + " on columns " +
+           std::to_string(std::min(column, ColumnOf(pair.first))) + " and " +
+           std::to_string(std::max(column, ColumnOf(pair.first))) + " of " + array_.name +
+           " would be spread over other columns";
   }
   for (int carried : entry->carried_by) {
     const int holder = holder_[static_cast<std::size_t>(carried)];
@@ -131,7 +134,8 @@ std::optional<std::string> Placement::InteractionProblem(std::size_t which, int 
     // earlier in the list.
     for (std::size_t other = 0; other < needs_.interactions.size(); ++other) {
       const FactorPair& earlier = needs_.interactions[other];
-      const bool complete = earlier.second < placed() || (earlier.second == placed() && other < which);
+      const bool complete =
+          earlier.second < placed() || (earlier.second == placed() && other < which);
       if (!complete) continue;
       const std::vector<int>& theirs = PairOf(earlier, column)->carried_by;
       if (std::find(theirs.begin(), theirs.end(), carried) != theirs.end()) {
@@ -148,7 +152,8 @@ bool Placement::RoomForTheRest() const {
   for (int c = 1; c < static_cast<int>(holder_.size()); ++c) taken[c] = holder_[c] >= 0;
   for (const FactorPair& pair : needs_.interactions) {
     if (pair.second >= placed()) continue;
-    for (int carried : PairOf(pair, -1)->carried_by) taken[static_cast<std::size_t>(carried)] = true;
+    for (int carried : PairOf(pair, -1)->carried_by)
+      taken[static_cast<std::size_t>(carried)] = true;
   }
   std::map<int, int> room;  // level count: free columns minus factors to place
   for (int c = 1; c < static_cast<int>(holder_.size()); ++c) {
@@ -189,7 +194,8 @@ std::optional<std::string> Greedy(Placement& placement, int factors, const std::
       std::optional<std::string> problem = placement.Problem(column);
       if (!problem) chosen = column;
       // The first reason that is about interactions says the most.
-      else if (!first_problem && problem->find('*') != std::string::npos) first_problem = problem;
+      else if (!first_problem && problem->find('*') != std::string::npos)
+        first_problem = problem;
     }
     if (chosen == 0) {
       const int next = placement.placed();
@@ -248,8 +254,8 @@ SearchEnd Assign(const OrthogonalArray& array, const std::vector<ColumnInteracti
   if (end == SearchEnd::kFound) *columns = search.columns();
   if (end == SearchEnd::kNone) *line = *greedy_problem;
   if (end == SearchEnd::kGaveUp) {
-    *line = "no column assignment on " + array.name + " found after " +
-            std::to_string(kMaxTries) + " tries; give the columns with --columns";
+    *line = "no column assignment on " + array.name + " found after " + std::to_string(kMaxTries) +
+            " tries; give the columns with --columns";
   }
   return end;
 }
@@ -294,16 +300,16 @@ Status ChooseArray(const std::vector<OrthogonalArray>& candidates, const Assignm
                    const OrthogonalArray** array, std::vector<int>* columns) {
   std::vector<const OrthogonalArray*> by_runs;
   for (const OrthogonalArray& candidate : candidates) by_runs.push_back(&candidate);
-  std::stable_sort(by_runs.begin(), by_runs.end(),
-                   [](const OrthogonalArray* a, const OrthogonalArray* b) {
-                     return a->Runs() < b->Runs();
-                   });
+  std::stable_sort(
+      by_runs.begin(), by_runs.end(),
+      [](const OrthogonalArray* a, const OrthogonalArray* b) { return a->Runs() < b->Runs(); });
   for (const OrthogonalArray* candidate : by_runs) {
     if (ShapeProblem(*candidate, needs)) continue;
     // The interaction table is only needed, and only worked out, when
     // interactions are asked for.
-    const std::vector<ColumnInteraction> table =
-        needs.interactions.empty() ? std::vector<ColumnInteraction>() : InteractionTable(*candidate);
+    const std::vector<ColumnInteraction> table = needs.interactions.empty()
+                                                     ? std::vector<ColumnInteraction>()
+                                                     : InteractionTable(*candidate);
     std::string line;
     const SearchEnd end = Assign(*candidate, table, needs, columns, &line);
     if (end == SearchEnd::kGaveUp) return Status::Error(line);
@@ -316,10 +322,10 @@ Status ChooseArray(const std::vector<OrthogonalArray>& candidates, const Assignm
   const std::size_t interactions = needs.interactions.size();
   return Status::Error("no array of the catalogue has a column assignment for " +
                        std::to_string(factors) + (factors == 1 ? " factor" : " factors") +
-                       (interactions == 0   ? std::string()
-                        : interactions == 1 ? std::string(" and 1 interaction")
-                                            : " and " + std::to_string(interactions) +
-                                                  " interactions"));
+                       (interactions == 0 ? std::string()
+                        : interactions == 1
+                            ? std::string(" and 1 interaction")
+                            : " and " + std::to_string(interactions) + " interactions"));
 }
 
 }  // namespace l8

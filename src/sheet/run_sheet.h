@@ -35,8 +35,7 @@ std::vector<int> RunOrder(int runs, std::optional<std::uint64_t> seed);
 // enough level texts for every factor.
 std::vector<std::vector<std::string>> RunSheetRows(const OrthogonalArray& array,
                                                    const std::vector<PlannedFactor>& factors,
-                                                   const std::vector<int>& columns,
-                                                   int repetitions,
+                                                   const std::vector<int>& columns, int repetitions,
                                                    std::optional<std::uint64_t> seed);
 
 }  // namespace l8
