@@ -1,6 +1,9 @@
 // `design`: the plan, the guard of an existing sheet, then the sheet.
 #include "cli/design_command.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/design_plan.h"
 #include "platform/output_target.h"
 #include "sheet/csv_reader.h"
@@ -25,6 +28,8 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
   const std::string prefix = "l8static: -o " + path + ": ";
   std::string contents, reason;
   if (!files.ReadFile(path, &contents, &reason)) {
+    // A link to no file: writing through it loses nothing.
+    if (reason == std::strerror(ENOENT)) return Status::Ok();
     return Status::Error(prefix +
                          "cannot read the file there to tell whether it holds "
                          "measured values (" +

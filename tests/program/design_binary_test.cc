@@ -77,6 +77,15 @@ TEST_F(DesignBinaryTest, ASheetWithMeasurementsIsKeptUnlessForced) {
   EXPECT_EQ(Text("plan.csv"), kFilled);
   EXPECT_EQ(Design("L4 --factor A=x1,x2 -o plan.csv --force"), 0) << err_;
   EXPECT_EQ(Text("plan.csv"), "run,order,A,y1\n1,1,x1,\n2,2,x1,\n3,3,x2,\n4,4,x2,\n");
+  // A link is followed to the sheet it names; a link to no file loses
+  // nothing.
+  fs::create_symlink("plan.csv", folder_ / "link.csv");
+  std::ofstream(folder_ / "plan.csv") << kFilled;
+  EXPECT_EQ(Design("L4 --factor A=x1,x2 -o link.csv"), 2);
+  EXPECT_EQ(Text("plan.csv"), kFilled);
+  fs::create_symlink("new.csv", folder_ / "dangling.csv");
+  EXPECT_EQ(Design("L4 --factor A=x1,x2 -o dangling.csv"), 0) << err_;
+  EXPECT_EQ(Text("new.csv"), "run,order,A,y1\n1,1,x1,\n2,2,x1,\n3,3,x2,\n4,4,x2,\n");
   // A folder is no sheet to write.
   fs::create_directories(folder_ / "dir");
   EXPECT_EQ(Design("L4 --factor A=x1,x2 -o dir"), 2);
