@@ -28,13 +28,13 @@ constexpr const char* kHelp =
     "Usage: l8static                    run the interactive analysis\n"
     "       l8static [OPTIONS] PARFILE  run the analysis of PARFILE in batch: no\n"
     "                                   questions, no pauses\n"
-    "       l8static design ARRAY ...   plan an experiment on an orthogonal array\n"
-    "                                   and write its run sheet (see\n"
-    "                                   'l8static design --help')\n"
     "       l8static arrays [NAME] [--json]\n"
     "                                   list the orthogonal arrays, or show one with\n"
     "                                   its interaction table ('l8static arrays\n"
     "                                   --help' tells more)\n"
+    "       l8static design ARRAY ...   plan an experiment on an orthogonal array\n"
+    "                                   and write its run sheet (see\n"
+    "                                   'l8static design --help')\n"
     "\n"
     "PARFILE is the path of the parameter file, any name in any case, for\n"
     "example data/surface_roughness.txt; its name without the last extension is\n"
@@ -422,7 +422,7 @@ CLI::App* DeclareDesignCommand(CLI::App& app, RawDesignOptions& raw) {
   raw.columns_opt = design->add_option("--columns", raw.columns);
   raw.repetitions_opt = design->add_option("--repetitions", raw.repetitions);
   raw.seed_opt = design->add_option("--randomize", raw.seed);
-  raw.output_opt = design->add_option("-o,--output", raw.output);
+  raw.output_opt = design->add_option("-o", raw.output);
   design->add_flag("--force", raw.arguments.force);
   return design;
 }
@@ -447,7 +447,6 @@ CommandLineAnswer ReadDesignCommand(RawDesignOptions& raw) {
   answer.design = std::move(design);
   return answer;
 }
-
 
 // The commands beside the classic form. A command is the first argument;
 // a parameter file named like one is given as ./NAME.
