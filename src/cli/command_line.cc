@@ -10,9 +10,11 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "classic/input_items.h"
+#include "cli/arrays_command.h"
 #include "install_settings.h"
 #include "platform/output_target.h"
 #include "classic/settings_levels.h"
@@ -26,10 +28,15 @@ constexpr const char* kHelp =
     "Usage: l8static                    run the interactive analysis\n"
     "       l8static [OPTIONS] PARFILE  run the analysis of PARFILE in batch: no\n"
     "                                   questions, no pauses\n"
+    "       l8static arrays [NAME] [--json]\n"
+    "                                   list the orthogonal arrays, or show one with\n"
+    "                                   its interaction table ('l8static arrays\n"
+    "                                   --help' tells more)\n"
     "\n"
     "PARFILE is the path of the parameter file, any name in any case, for\n"
     "example data/surface_roughness.txt; its name without the last extension is\n"
-    "the base name of the run (surface_roughness).\n"
+    "the base name of the run (surface_roughness). A command is the first\n"
+    "argument; a parameter file named like one is given as ./arrays.\n"
     "\n"
     "Batch answers (they need PARFILE):\n"
     "  -d, --data FILE         the measurement file, opened as given (default\n"
@@ -369,12 +376,63 @@ std::optional<CommandLineAnswer> CheckInteractive(const RawOptions& raw,
   return std::nullopt;
 }
 
+// The commands beside the classic form. A command is the first argument;
+// a parameter file named like one is given as ./NAME.
+constexpr std::string_view kCommands[] = {"arrays"};
+
+bool IsCommand(const std::string& argument) {
+  return std::ranges::find(kCommands, argument) != std::end(kCommands);
+}
+
+// The raw options of `arrays` as CLI11 hands them over.
+struct RawArraysOptions {
+  std::string name;
+  bool json = false, help = false;
+  CLI::Option* name_opt = nullptr;
+};
+
+CLI::App* DeclareArraysCommand(CLI::App& app, RawArraysOptions& raw) {
+  CLI::App* arrays = app.add_subcommand("arrays", "the catalogue of orthogonal arrays");
+  arrays->set_help_flag();
+  arrays->add_flag("-h,--help", raw.help);
+  raw.name_opt = arrays->add_option("NAME", raw.name);
+  arrays->add_flag("--json", raw.json);
+  return arrays;
+}
+
+CommandLineAnswer ReadArraysCommand(const RawArraysOptions& raw) {
+  if (raw.help) return Stop(0, kArraysHelp, "");
+  std::optional<std::string> name;
+  if (raw.name_opt->count() > 0) name = raw.name;
+  CommandText text = ArraysCommand(name, raw.json);
+  return Stop(text.exit_status, std::move(text.out), std::move(text.err));
+}
+
+// A command line that starts with a command, read with that command's
+// options alone.
+CommandLineAnswer ReadCommand(const std::vector<std::string>& arguments) {
+  CLI::App app("l8static", "l8static");
+  app.set_help_flag();
+  app.require_subcommand(1, 1);
+  RawArraysOptions arrays_raw;
+  CLI::App* arrays = DeclareArraysCommand(app, arrays_raw);
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return UsageError(arguments[0] + ": " + e.what());
+  }
+  if (arrays->parsed()) return ReadArraysCommand(arrays_raw);
+  return UsageError("unknown command " + arguments[0]);
+}
+
 }  // namespace
 
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal) {
   CommandLineAnswer answer;
   if (arguments.empty()) return answer;
+  if (IsCommand(arguments[0])) return ReadCommand(arguments);
 
   CLI::App app("l8static", "l8static");
   RawOptions raw;
@@ -395,6 +453,10 @@ CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
   if (raw.parfile_opt->count() == 0) {
     if (auto error = CheckInteractive(raw, options, input_is_terminal)) return *error;
     return answer;
+  }
+  if (IsCommand(raw.parfile)) {
+    return UsageError(raw.parfile + " is a command and comes first; a parameter file of that name is "
+                      "given as ./" + raw.parfile);
   }
   if (raw.try_opt->count() > 0 && raw.nominal_opt->count() == 0) {
     return UsageError("--try needs --nominal: a trial set is predicted against the nominal set");

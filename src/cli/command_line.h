@@ -29,7 +29,10 @@ struct CommandLineAnswer {
 // could not take, or a number out of its range, gives exit status 2 and one
 // line naming the option, the value and what it may be; a PARFILE or --data
 // path that is empty or longer than 4096 bytes is named by its option alone.
-// Never touches a file.
+// A first argument that names a command ("arrays") reads the command's own
+// options and answers with `run` false, its text on `out` or `err`; a
+// PARFILE named like a command, anywhere else, is a usage error (it is
+// given as ./arrays). Never touches a file.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal = false);
 

@@ -1,0 +1,70 @@
+// The `arrays` command: picks the arrays asked for, derives what the
+// listing shows of each, and has it written as text or JSON.
+#include "cli/arrays_command.h"
+
+#include <vector>
+
+#include "cli/catalogue_text.h"
+#include "doe/catalogue.h"
+#include "doe/interaction_table.h"
+#include "results/catalogue_json.h"
+
+namespace l8 {
+
+const char* const kArraysHelp =
+    "Usage: l8static arrays [NAME] [--json]\n"
+    "\n"
+    "Lists the orthogonal arrays the program knows: L4, L8, L9, L12, L16, L16b,\n"
+    "L18, L27, L32 and L36, one line each with the runs, the level counts of the\n"
+    "columns and the degrees of freedom they leave free. With NAME (any case),\n"
+    "shows that array: its rows in standard order and, for each pair of columns,\n"
+    "the columns that carry their interaction and whether it is clean (clear of\n"
+    "every other column).\n"
+    "\n"
+    "  --json      write the same as a JSON document: {\"arrays\": [{\"name\",\n"
+    "              \"runs\", \"levels\", \"free_dof\", \"rows\", \"interactions\":\n"
+    "              [{\"columns\", \"carried_by\", \"clean\"}]}]}\n"
+    "  -h, --help  show this text\n";
+
+namespace {
+
+CatalogueEntry EntryOf(const OrthogonalArray& array) {
+  return {&array, FreeDof(array), InteractionTable(array)};
+}
+
+// A name as the error line shows it: a control character (a line end in a
+// quoted argument) as '?', so that the message stays one line.
+std::string Shown(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return name;
+}
+
+std::string CatalogueNames() {
+  std::string names;
+  for (const OrthogonalArray& array : Catalogue()) {
+    names += (names.empty() ? "" : ", ") + array.name;
+  }
+  return names;
+}
+
+}  // namespace
+
+CommandText ArraysCommand(const std::optional<std::string>& name, bool json) {
+  std::vector<CatalogueEntry> entries;
+  if (name) {
+    const OrthogonalArray* array = FindArray(*name);
+    if (array == nullptr) {
+      return {2, "", "l8static: arrays: no array named '" + Shown(*name) + "' in the catalogue (" +
+                         CatalogueNames() + ")\n"};
+    }
+    entries.push_back(EntryOf(*array));
+  } else {
+    for (const OrthogonalArray& array : Catalogue()) entries.push_back(EntryOf(array));
+  }
+  if (json) return {0, CatalogueJson(entries), ""};
+  return {0, name ? ArrayText(entries.front()) : CatalogueText(entries), ""};
+}
+
+}  // namespace l8
