@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classic/design_reader.h"
@@ -16,6 +17,7 @@
 #include "install_settings.h"
 #include "classic/measurement_header.h"
 #include "base/number_text.h"
+#include "base/result.h"
 #include "classic/batch_console.h"
 #include "classic/console_session.h"
 #include "classic/file_names.h"
@@ -167,17 +169,19 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
 
 // The default measurement file: BASENAME.DAT; a batch run takes
 // BASENAME.dat when only that exists.
-std::string DefaultMeasurementFile(const RunState& state, FileSystem& files, bool batch) {
-  const std::string upper = state.BASENAME + ".DAT";
-  const std::string lower = state.BASENAME + ".dat";
+std::string DefaultMeasurementFile(const std::string& basename, FileSystem& files, bool batch) {
+  const std::string upper = basename + ".DAT";
+  const std::string lower = basename + ".dat";
   if (batch && !files.Exists(upper) && files.Exists(lower)) return lower;
   return upper;
 }
 
-Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileSystem& files,
-                                 const RunOptions& options) {
+// The measurement-file dialogue: opens the file the answer names and reads
+// its header; the data phase reads on from where the header ends.
+Result<MeasurementFile> OpenMeasurementFile(const std::string& basename, ConsoleSession& console,
+                                            FileSystem& files, const RunOptions& options) {
   const BatchAnswers* batch = options.batch ? &*options.batch : nullptr;
-  const std::string default_name = DefaultMeasurementFile(state, files, batch != nullptr);
+  const std::string default_name = DefaultMeasurementFile(basename, files, batch != nullptr);
   // The name of the quality characteristic is not known yet, so the two
   // texts around it stand side by side.
   console.out().Text("  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED ").Text(" DATA").EndLine();
@@ -185,23 +189,23 @@ Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileS
       .Text("'").EndLine();
   std::string answer;
   L8_RETURN_IF_ERROR(console.AskText(QuestionId::kMeasurementFile, &answer));
-  std::string open_name;
+  MeasurementFile file;
   std::string shown;
   if (!batch) {
-    state.DATNAME = MeasurementFileName(answer, state.BASENAME);
-    open_name = shown = state.DATNAME;
+    file.name = MeasurementFileName(answer, basename);
+    file.open_name = shown = file.name;
   } else if (batch->measurement_file.empty()) {
-    state.DATNAME = open_name = default_name;
+    file.name = file.open_name = default_name;
     shown = InFolder(options.folder, default_name);
   } else {
     // --data is opened as given, relative to the start folder.
-    state.DATNAME = shown = batch->measurement_file;
-    open_name = batch->measurement_path.empty() ? batch->measurement_file
-                                                : batch->measurement_path;
+    file.name = shown = batch->measurement_file;
+    file.open_name = batch->measurement_path.empty() ? batch->measurement_file
+                                                     : batch->measurement_path;
   }
-  state.measurement_open_name = open_name;
-  L8_RETURN_IF_ERROR(OpenInput(files, open_name, shown, console.stop(), &state.measurement_file));
-  return ReadMeasurementHeader(state.measurement_file, &state.observations);
+  L8_RETURN_IF_ERROR(OpenInput(files, file.open_name, shown, console.stop(), &file.items));
+  L8_RETURN_IF_ERROR(ReadMeasurementHeader(file.items, &file.header));
+  return file;
 }
 
 void ShowMenuBlock(OutputStream& out) {
@@ -284,6 +288,26 @@ void ShowListing(const RunState& state, OutputStream& out) {
   out.Line("");
 }
 
+// The analysis after the data phase: a verdict that ends the run still
+// has the outputs written from what was computed, after the reports close.
+Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSession& console,
+                        ReportSet& reports, RunEndOutputs* outputs) {
+  L8_ASSIGN_OR_RETURN(VarianceAnalysis variance,
+                      RunVariancePhase(state.design, sn_ratios, console, reports));
+  state.before_pooling = std::move(variance.analysis);
+  if (!variance.verdict.ok()) {
+    // Too high an error ends the run, but what it computed still reaches
+    // the results document, the page and the plot.
+    state.ABORTED = true;
+    L8_RETURN_IF_ERROR(reports.CloseAll());
+    if (outputs) L8_RETURN_IF_ERROR(outputs->Write(state));
+    return variance.verdict;
+  }
+  L8_ASSIGN_OR_RETURN(state.pooled,
+                      RunPoolingPhase(state.design, state.before_pooling, console, reports));
+  return Status::Ok();
+}
+
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
                 ReportSet& reports, const RunOptions& options, RunEndOutputs* outputs) {
   console.Clear();
@@ -294,7 +318,11 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   L8_RETURN_IF_ERROR(AskGraphics(state, console));
   L8_RETURN_IF_ERROR(
       ReadParameterFile(state, console, files, options.batch ? &*options.batch : nullptr));
-  L8_RETURN_IF_ERROR(ReadMeasurementFileHeader(state, console, files, options));
+  L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
+                      OpenMeasurementFile(state.BASENAME, console, files, options));
+  state.DATNAME = measurement.name;
+  state.measurement_open_name = measurement.open_name;
+  state.observations = measurement.header;
   console.out().Line(state.design.TITLE);
   console.out().Line("");
   L8_RETURN_IF_ERROR(AskSnCharacteristic(state, console));
@@ -303,20 +331,19 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
 
   BuildCodedArray(state.design, &state.l8);
   L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, outputs));
-  L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
+  WriteTableHeaders(state.design, state.observations, reports);
 
-  L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
-  const Status analysed = RunAnalysisPhase(state, console, reports);
-  if (state.ABORTED) {
-    // Too high an error ends the run, but what it computed still reaches
-    // the results document, the page and the plot.
-    L8_RETURN_IF_ERROR(reports.CloseAll());
-    if (outputs) L8_RETURN_IF_ERROR(outputs->Write(state));
-  }
-  L8_RETURN_IF_ERROR(analysed);
-  if (!state.NOGRAPH) L8_RETURN_IF_ERROR(RunPlotPhase(state, console, reports, files));
-  L8_RETURN_IF_ERROR(RunReplay(state, console, reports, files));
-  L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));
+  L8_ASSIGN_OR_RETURN(MeasuredRuns measured,
+                      RunDataPhase(state.design, state.l8, state.SN_KIND, state.TRACE,
+                                   std::move(measurement), console, reports));
+  state.observations = std::move(measured.observations);
+  L8_RETURN_IF_ERROR(RunAnalysisSteps(state, measured.sn_ratios, console, reports, outputs));
+  L8_RETURN_IF_ERROR(RunPlotPhase(state.design, state.pooled, state.GRMODE, state.BASENAME,
+                                  console, reports, files));
+  L8_RETURN_IF_ERROR(RunReplay(state.BASENAME, console, reports, files));
+  L8_ASSIGN_OR_RETURN(state.settings,
+                      RunSettingsDialogue(state.design, state.observations, state.SN_KIND,
+                                          state.pooled, console, reports));
 
   ShowListing(state, console.out());
   L8_RETURN_IF_ERROR(reports.CloseAll());
