@@ -62,24 +62,25 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-void ShowBanner(const RunState& state, OutputStream& out) {
+void ShowBanner(const std::string& run_date, OutputStream& out) {
   out.Line("  STATIC PROBLEMS using L8 ORTHOGONAL ARRAY");
   out.Line("  =========================================");
   out.Line("");
   out.Text("  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY ")
-      .Text(state.RUNDATE)
+      .Text(run_date)
       .EndLine();
   out.Line(" ");
   out.Line("");
 }
 
-Status AskGraphics(RunState& state, ConsoleSession& console) {
+// The graphics question: the screen mode of the plot, 0 for none (the
+// answer 1 selects mode 2).
+Result<int16_t> AskGraphics(ConsoleSession& console) {
   console.out().Line("  WITH          OR     WITHOUT GRAPHICAL OUTPUT?");
   console.out().Line("  1             OR   <CR> OR <ENTER> OR (DEFAULT) 0     ");
-  L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kGraphics, &state.GRMODE));
-  if (state.GRMODE == 1) state.GRMODE = 2;
-  state.NOGRAPH = state.GRMODE == 0;
-  return Status::Ok();
+  int16_t mode = 0;
+  L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kGraphics, &mode));
+  return mode == 1 ? int16_t{2} : mode;
 }
 
 // The lines of a reading of the parameter file: with the trace on, each echo
@@ -94,11 +95,18 @@ void ShowDesignReading(const DesignReading& reading, bool trace, ConsoleSession&
   for (const ShownLine& line : reading.refusal) line.WriteTo(console.out());
 }
 
-// The parameter-file question. The dialogue takes BASENAME from the typed
-// name by its rules and asks again for a name too long; a batch run answers
-// with PARFILE's name, taken as it is: BASENAME is that name without its
-// last extension.
-Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAnswers* batch) {
+// The parameter file a run reads, and the design read from it.
+struct ParameterFile {
+  std::string basename;  // base of every file name of the run (BASENAME)
+  std::string name;      // the name it is opened by (PARNAME)
+  ExperimentDesign design;
+};
+
+// The parameter-file question. The dialogue takes the base name from the
+// typed name by its rules and asks again for a name too long; a batch run
+// answers with PARFILE's name, taken as it is: the base name is that name
+// without its last extension. Returns the file without its design.
+Result<ParameterFile> AskParameterFile(ConsoleSession& console, const BatchAnswers* batch) {
   std::optional<std::string> base;
   for (;;) {
     console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
@@ -106,17 +114,13 @@ Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAns
     std::string answer;
     L8_RETURN_IF_ERROR(console.AskText(QuestionId::kParameterFile, &answer));
     if (batch) {
-      state.BASENAME = BatchBaseName(batch->parameter_file);
-      state.PARNAME = batch->parameter_file;
-      return Status::Ok();
+      return ParameterFile{BatchBaseName(batch->parameter_file), batch->parameter_file, {}};
     }
     base = ParameterBaseName(answer);
     if (base) break;
     console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
   }
-  state.BASENAME = *base;
-  state.PARNAME = state.BASENAME + ".PAR";
-  return Status::Ok();
+  return ParameterFile{*base, *base + ".PAR", {}};
 }
 
 // The refusal lines of a reading as one line of words, blanks run
@@ -143,22 +147,21 @@ std::string RefusalText(const DesignReading& reading) {
 // The parameter-file dialogue and the reading of the design, repeated while
 // the reader refuses the noise keyword. A batch run cannot answer again: the
 // refusal ends it with the reason the dialogue showed.
-Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files,
-                         const BatchAnswers* batch) {
+Result<ParameterFile> ReadParameterFile(bool trace, ConsoleSession& console, FileSystem& files,
+                                        const BatchAnswers* batch) {
   for (;;) {
-    L8_RETURN_IF_ERROR(AskParameterFile(state, console, batch));
+    L8_ASSIGN_OR_RETURN(ParameterFile file, AskParameterFile(console, batch));
     ItemCursor parameter_file{std::string()};  // channel 22
-    const std::string shown = batch ? batch->parameter_path : state.PARNAME;
-    L8_RETURN_IF_ERROR(
-        OpenInput(files, state.PARNAME, shown, console.stop(), &parameter_file));
+    const std::string shown = batch ? batch->parameter_path : file.name;
+    L8_RETURN_IF_ERROR(OpenInput(files, file.name, shown, console.stop(), &parameter_file));
     // Each pass reads into a fresh design: nothing of a refused file stays.
     DesignReading reading;
     const Status read = ReadDesign(parameter_file, &reading);
-    ShowDesignReading(reading, state.TRACE, console);
+    ShowDesignReading(reading, trace, console);
     L8_RETURN_IF_ERROR(read);
     if (!reading.ask_again) {
-      state.design = std::move(reading.design);
-      return Status::Ok();
+      file.design = std::move(reading.design);
+      return file;
     }
     if (batch) {
       return Status::Error("l8static: PARFILE " + batch->parameter_path + ": " +
@@ -216,7 +219,8 @@ void ShowMenuBlock(OutputStream& out) {
   out.Line("     TYPE --> 4");
 }
 
-Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
+// The S/N menu: the characteristic, 1 to 5.
+Result<int16_t> AskSnCharacteristic(ConsoleSession& console) {
   console.out().Line(" REQUEST FROM USER HIS CHOICE OF SNRATIO");
   for (;;) {
     ShowMenuBlock(console.out());
@@ -225,26 +229,30 @@ Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
     L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kSnType, &choice, &line));
     // Enter alone selects the default; a typed 0 is out of range.
     if (line.find_first_not_of(" \t") == std::string::npos) choice = 1;
-    if (choice >= 1 && choice <= 5) {
-      state.SN_KIND = choice;
-      return Status::Ok();
-    }
+    if (choice >= 1 && choice <= 5) return choice;
   }
 }
 
-void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
-  if (!state.TRACE) return;
-  console.out().Line(state.design.TITLE);
+void TraceMeasurementHeader(const std::string& title, const ObservationTable& header,
+                            ConsoleSession& console) {
+  console.out().Line(title);
   console.Pause(1);
-  console.out().Text(state.observations.QCNAME).Tab(20)
+  console.out().Text(header.QCNAME).Tab(20)
       .Text("'QUALITY CHARACTERISTICS WHICH HAS BEEN MEASURED").EndLine();
   console.Pause(1);
-  console.out().Text(state.observations.QCUNITS).Tab(20)
+  console.out().Text(header.QCUNITS).Tab(20)
       .Text("'UNITS OF QUALITY CHARACTERISTICS").EndLine();
 }
 
-Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                   ReportSet& reports, RunEndOutputs* outputs) {
+// The time the reports were opened and the header line written to each.
+struct ReportHeader {
+  std::string time;  // hh:mm (RUNTIME)
+  std::string line;  // RUNHEADER
+};
+
+Result<ReportHeader> OpenReports(const RunState& state, ConsoleSession& console,
+                                 FileSystem& files, Clock& clock, ReportSet& reports,
+                                 RunEndOutputs* outputs) {
   // One run at a time writes the files of an experiment; then the picture
   // and the output paths, written after the analysis, are checked with the
   // reports, so that a run that could not write them replaces nothing.
@@ -258,19 +266,19 @@ Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, 
   // The header carries the time the reports are opened, not the time the
   // run started: answering the questions may take minutes at a terminal.
   const ClockReading now = clock.Now();
-  state.RUNTIME = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
-  state.RUNHEADER = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] +
-                    "..QARV.." + state.RUNDATE + " " + state.RUNTIME + "//" +
-                    state.BASENAME + "//";
+  ReportHeader header;
+  header.time = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
+  header.line = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] + "..QARV.." +
+                state.RUNDATE + " " + header.time + "//" + state.BASENAME + "//";
   for (int n : {1, 2, 3, 4, 5, 6, 9, 7}) {
     OutputStream& out = reports.Channel(n);
-    out.Line("").Line(state.RUNHEADER).Line("").Line(state.design.TITLE).Line("");
+    out.Line("").Line(header.line).Line("").Line(state.design.TITLE).Line("");
   }
-  console.out().Line(state.RUNHEADER);
+  console.out().Line(header.line);
   console.out().Line("===============================================");
   console.out().Line(state.design.TITLE);
   console.out().Line("");
-  return Status::Ok();
+  return header;
 }
 
 void ShowListing(const RunState& state, OutputStream& out) {
@@ -308,16 +316,19 @@ Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSe
   return Status::Ok();
 }
 
-Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                ReportSet& reports, const RunOptions& options, RunEndOutputs* outputs) {
-  console.Clear();
-  const ClockReading now = clock.Now();
-  state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
-  ShowBanner(state, console.out());
-
-  L8_RETURN_IF_ERROR(AskGraphics(state, console));
-  L8_RETURN_IF_ERROR(
-      ReadParameterFile(state, console, files, options.batch ? &*options.batch : nullptr));
+// The dialogue before the reports open: the graphics question, the
+// parameter file and its design, the measurement file and its header, and
+// the S/N menu. Returns the measurement file, open for the data phase.
+Result<MeasurementFile> RunOpeningDialogue(RunState& state, ConsoleSession& console,
+                                           FileSystem& files, const RunOptions& options) {
+  L8_ASSIGN_OR_RETURN(state.GRMODE, AskGraphics(console));
+  state.NOGRAPH = state.GRMODE == 0;
+  L8_ASSIGN_OR_RETURN(ParameterFile parameters,
+                      ReadParameterFile(state.TRACE, console, files,
+                                        options.batch ? &*options.batch : nullptr));
+  state.BASENAME = std::move(parameters.basename);
+  state.PARNAME = std::move(parameters.name);
+  state.design = std::move(parameters.design);
   L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
                       OpenMeasurementFile(state.BASENAME, console, files, options));
   state.DATNAME = measurement.name;
@@ -325,12 +336,26 @@ Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clo
   state.observations = measurement.header;
   console.out().Line(state.design.TITLE);
   console.out().Line("");
-  L8_RETURN_IF_ERROR(AskSnCharacteristic(state, console));
+  L8_ASSIGN_OR_RETURN(state.SN_KIND, AskSnCharacteristic(console));
   console.Clear();
-  TraceMeasurementHeader(state, console);
+  if (state.TRACE) TraceMeasurementHeader(state.design.TITLE, state.observations, console);
+  return measurement;
+}
+
+Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
+                ReportSet& reports, const RunOptions& options, RunEndOutputs* outputs) {
+  console.Clear();
+  const ClockReading now = clock.Now();
+  state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
+  ShowBanner(state.RUNDATE, console.out());
+  L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
+                      RunOpeningDialogue(state, console, files, options));
 
   BuildCodedArray(state.design, &state.l8);
-  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, outputs));
+  L8_ASSIGN_OR_RETURN(const ReportHeader header,
+                      OpenReports(state, console, files, clock, reports, outputs));
+  state.RUNTIME = header.time;
+  state.RUNHEADER = header.line;
   WriteTableHeaders(state.design, state.observations, reports);
 
   L8_ASSIGN_OR_RETURN(MeasuredRuns measured,

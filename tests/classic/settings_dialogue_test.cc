@@ -127,7 +127,9 @@ TEST_F(SettingsDialogueTest, OptimumPassAndNewPassesEachAppendTheirBlock) {
   ExpectLines(RunLog(), Join({Block("A2 B2 C2 D2 E1 "), kFilePrediction,
                               Block("A2 B2 C2 D2 E2 "), kFilePrediction}));
   EXPECT_EQ(console_->answers_left(), 0u);
-  // Both passes are kept with the values the lines show.
+  // The nominal set and both passes are kept with the values the lines show.
+  EXPECT_TRUE(record_.nominal_given);
+  EXPECT_EQ(record_.nominal, (LevelSet{0, 1, 1, 1, 1, 1}));
   ASSERT_EQ(record_.passes.size(), 2u);
   for (const SettingsPass& pass : record_.passes) {
     EXPECT_EQ(pass.PREDNOM, 20.0f);
