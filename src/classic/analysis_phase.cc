@@ -1,7 +1,8 @@
-// The analysis phase of a run, after the S/N pass: level averages and
-// analysis of variance with the additivity verdict, pooling of error, the F
-// ratios, Table 4.6, the optimum levels, Table 4.9, the optimum lines and
-// the prediction band.
+// The analysis phases of a run, after the S/N pass: the variance phase
+// (level averages and analysis of variance with the additivity verdict) and
+// the pooling phase (pooling of error into a new analysis, the F ratios,
+// Table 4.6, the optimum levels, Table 4.9, the optimum lines and the
+// prediction band).
 #include <array>
 #include <string>
 

@@ -116,9 +116,9 @@ Result<SettingsRecord> RunSettingsDialogue(const ExperimentDesign& design,
       out.Line(" GIVE THE NEW SETTINGS");
       ShowPromptLine(out, design, nfact, "NEW", closing);
     }
-    const Question question = SETPASS == 1
-                                  ? Question(QuestionId::kOptimumSettings, ChosenOptimum(nfact, pooled))
-                                  : Question(QuestionId::kTrialSettings);
+    const Question question =
+        SETPASS == 1 ? Question(QuestionId::kOptimumSettings, ChosenOptimum(nfact, pooled))
+                     : Question(QuestionId::kTrialSettings);
     L8_RETURN_IF_ERROR(console.AskWholeNumbers(question, nfact, &typed, nullptr, trial_filter));
     if (EndsSettingsDialogue(typed)) return record;
     L8_ASSIGN_OR_RETURN(SettingsPass pass,
