@@ -55,10 +55,10 @@ PooledAnalysis PoolSmallEffects(const ExperimentDesign& design, const AnovaResul
 
 }  // namespace
 
-Result<VarianceAnalysis> RunVariancePhase(const ExperimentDesign& design,
+Result<VarianceVerdict> RunVariancePhase(const ExperimentDesign& design,
                                           const AnovaResult& sn_ratios,
                                           ConsoleSession& console, ReportSet& reports) {
-  VarianceAnalysis made{sn_ratios, Status::Ok()};
+  VarianceVerdict made{sn_ratios, Status::Ok()};
   AnovaResult& analysis = made.analysis;
   const int nfact = design.NFACT;
   OutputStream& out = console.out();

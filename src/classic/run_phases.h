@@ -56,7 +56,7 @@ Result<MeasuredRuns> RunDataPhase(const ExperimentDesign& design, const L8Array&
 
 // What the variance phase makes: the analysis before pooling and the
 // verdict on additivity.
-struct VarianceAnalysis {
+struct VarianceVerdict {
   // The S/N ratios, level averages and analysis of variance, and the
   // contributions when the verdict lets the run go on.
   AnovaResult analysis;
@@ -67,7 +67,7 @@ struct VarianceAnalysis {
 
 // Level averages, analysis of variance and the additivity verdict, with
 // their lines and key waits, from the S/N ratios of the data phase.
-Result<VarianceAnalysis> RunVariancePhase(const ExperimentDesign& design,
+Result<VarianceVerdict> RunVariancePhase(const ExperimentDesign& design,
                                           const AnovaResult& sn_ratios,
                                           ConsoleSession& console, ReportSet& reports);
 

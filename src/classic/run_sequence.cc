@@ -300,7 +300,7 @@ void ShowListing(const RunState& state, OutputStream& out) {
 // has the outputs written from what was computed, after the reports close.
 Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSession& console,
                         ReportSet& reports, RunEndOutputs* outputs) {
-  L8_ASSIGN_OR_RETURN(VarianceAnalysis variance,
+  L8_ASSIGN_OR_RETURN(VarianceVerdict variance,
                       RunVariancePhase(state.design, sn_ratios, console, reports));
   state.before_pooling = std::move(variance.analysis);
   if (!variance.verdict.ok()) {

@@ -37,7 +37,7 @@ class AnalysisPhaseTest : public ::testing::Test {
     return status;
   }
   Status RunPhases(const ExperimentDesign& design, const AnovaResult& sn_ratios) {
-    L8_ASSIGN_OR_RETURN(VarianceAnalysis variance,
+    L8_ASSIGN_OR_RETURN(VarianceVerdict variance,
                         RunVariancePhase(design, sn_ratios, *console_, reports_));
     before_pooling_ = variance.analysis;
     L8_RETURN_IF_ERROR(variance.verdict);
