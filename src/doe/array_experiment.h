@@ -20,6 +20,7 @@ struct ArrayRun {
   int run = 0;                                     // 1-based, standard order
   std::vector<int> levels;                         // one level (1-based) per factor
   std::vector<std::optional<double>> observations;  // one per response column; empty cell = none
+  int sheet_row = 0;  // the row of the sheet it was read from (header = 1), for messages; 0 if none
 };
 
 struct ArrayExperiment {

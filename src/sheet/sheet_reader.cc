@@ -1,0 +1,233 @@
+// An analysis sheet read into an experiment: rows checked and trimmed, the
+// layout read from the header, each row turned into its run, the levels
+// numbered, the whole checked.
+#include "sheet/sheet_reader.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "base/text_encoding.h"
+#include "sheet/factor_letter.h"
+#include "sheet/sheet_checks.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_number.h"
+
+namespace l8 {
+namespace {
+
+std::string RowName(const SheetRow& row) { return "row " + std::to_string(row.row); }
+
+std::string Trim(const std::string& text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The records as trimmed rows, without the empty rows at the end.
+SheetRefusal TrimmedRows(const std::vector<CsvRecord>& records, std::vector<SheetRow>* rows) {
+  for (const CsvRecord& record : records) {
+    SheetRow row{record.row, {}};
+    for (std::size_t c = 0; c < record.fields.size(); ++c) {
+      if (!IsValidUtf8(record.fields[c])) {
+        return SheetRefusal::Refused(RowName(row) + ": cell " + std::to_string(c + 1) +
+                                     " holds bytes that are not UTF-8; the sheet must be UTF-8 text");
+      }
+      row.cells.push_back(Trim(record.fields[c]));
+    }
+    rows->push_back(std::move(row));
+  }
+  const auto empty = [](const SheetRow& row) {
+    return std::all_of(row.cells.begin(), row.cells.end(), [](const auto& c) { return c.empty(); });
+  };
+  while (!rows->empty() && empty(rows->back())) rows->pop_back();
+  if (rows->empty()) return SheetRefusal::Refused("the sheet is empty; it needs a header row");
+  const std::vector<std::string>& header = rows->front().cells;
+  if (header.size() == 1 && header[0].find(';') != std::string::npos) {
+    return SheetRefusal::Refused("row 1: the header " + QuotedSheetText(header[0]) +
+                                 " is separated by semicolons; the sheet must be comma-separated");
+  }
+  for (const SheetRow& row : *rows) {
+    if (empty(row)) {
+      return SheetRefusal::Refused(RowName(row) +
+                                   " is empty; empty lines may only end the sheet");
+    }
+    if (row.cells.size() != header.size()) {
+      return SheetRefusal::Refused(RowName(row) + " has " + std::to_string(row.cells.size()) +
+                                   " cells; the header has " + std::to_string(header.size()));
+    }
+  }
+  return {};
+}
+
+// The run number in the `run` cell of `row`, 1 to `runs`.
+SheetRefusal ReadRunNumber(const SheetRow& row, const std::string& cell, int runs, int* run) {
+  if (cell.empty()) return SheetRefusal::Refused(RowName(row) + ": the run number is missing");
+  const bool digits =
+      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) {
+    return SheetRefusal::Refused(RowName(row) + ": the run number " + QuotedSheetText(cell) +
+                                 " is not a whole number");
+  }
+  const std::string significant = cell.substr(std::min(cell.find_first_not_of('0'), cell.size()));
+  if (significant.empty() || significant.size() > 9 || std::stoi(significant) > runs) {
+    return SheetRefusal::Refused(RowName(row) + ": the run number " + QuotedSheetText(cell) +
+                                 " is out of range; the sheet has runs 1 to " +
+                                 std::to_string(runs));
+  }
+  *run = std::stoi(significant);
+  return {};
+}
+
+// An observation: empty (missing) or a sheet number.
+SheetRefusal ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
+                             std::optional<double>* observation) {
+  if (cell.empty()) return {};
+  const SheetNumber number = ReadSheetNumber(cell);
+  const std::string where = RowName(row) + ": " + QuotedSheetText(cell) + " in " + name;
+  switch (number.kind) {
+    case SheetNumberKind::kNumber:
+      *observation = number.value;
+      return {};
+    case SheetNumberKind::kDecimalComma:
+      return SheetRefusal::Refused(where +
+                                   " has a decimal comma; the sheet must be comma-separated");
+    case SheetNumberKind::kOutOfRange:
+      return SheetRefusal::Refused(where + " is outside the range of double-precision numbers");
+    case SheetNumberKind::kNotANumber:
+      break;
+  }
+  return SheetRefusal::Refused(where + " is not a number");
+}
+
+// What a data row says: its run number, level texts and observations.
+struct RowRun {
+  int run = 0;
+  std::vector<std::string> level_texts;  // one per factor
+  ArrayRun observed;                     // observations and sheet row
+};
+
+SheetRefusal ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun* read) {
+  read->level_texts.resize(layout.factor_names.size());
+  read->observed.observations.resize(layout.response_names.size());
+  read->observed.sheet_row = row.row;
+  for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+    const SheetColumn& column = layout.columns[c];
+    const std::string& cell = row.cells[c];
+    if (column.role == SheetColumnRole::kRun) {
+      L8_SHEET_RETURN_IF_REFUSED(ReadRunNumber(row, cell, runs, &read->run));
+    } else if (column.role == SheetColumnRole::kResponse) {
+      L8_SHEET_RETURN_IF_REFUSED(ReadObservation(row, cell, layout.response_names[column.slot],
+                                                 &read->observed.observations[column.slot]));
+    } else if (column.role == SheetColumnRole::kFactor) {
+      if (cell.empty()) {
+        return SheetRefusal::Refused(RowName(row) + ": the level of factor " +
+                                     FactorLetter(column.slot) + " (" +
+                                     QuotedSheetText(layout.factor_names[column.slot]) +
+                                     ") is empty; every run needs a level of every factor");
+      }
+      read->level_texts[column.slot] = cell;
+    }
+  }
+  return {};
+}
+
+// The data rows as runs in standard order, with their level texts.
+SheetRefusal ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layout,
+                      std::vector<RowRun>* by_run) {
+  const int runs = static_cast<int>(rows.size()) - 1;
+  by_run->resize(runs);
+  for (int r = 1; r <= runs; ++r) {
+    RowRun read;
+    read.run = r;
+    L8_SHEET_RETURN_IF_REFUSED(ReadRow(rows[r], layout, runs, &read));
+    RowRun& slot = (*by_run)[read.run - 1];
+    if (slot.observed.sheet_row != 0) {
+      return SheetRefusal::Refused(
+          RowName(rows[r]) + ": the run number " + QuotedSheetText(rows[r].cells[layout.run_column]) +
+          " repeats that of row " + std::to_string(slot.observed.sheet_row));
+    }
+    slot = std::move(read);
+  }
+  return {};
+}
+
+// The experiment of the runs: levels numbered by first appearance in run
+// order.
+ArrayExperiment BuildExperiment(const SheetLayout& layout, std::vector<RowRun> by_run) {
+  ArrayExperiment experiment;
+  experiment.response_names = layout.response_names;
+  std::vector<std::map<std::string, int>> numbers(layout.factor_names.size());
+  for (std::size_t f = 0; f < layout.factor_names.size(); ++f) {
+    experiment.factors.push_back({FactorLetter(static_cast<int>(f)), layout.factor_names[f], {}, {}});
+  }
+  for (RowRun& read : by_run) {
+    ArrayRun run = std::move(read.observed);
+    run.run = read.run;
+    for (std::size_t f = 0; f < read.level_texts.size(); ++f) {
+      ArrayFactor& factor = experiment.factors[f];
+      const auto [at, added] =
+          numbers[f].emplace(read.level_texts[f], static_cast<int>(factor.level_names.size()) + 1);
+      if (added) factor.level_names.push_back(read.level_texts[f]);
+      run.levels.push_back(at->second);
+    }
+    experiment.runs.push_back(std::move(run));
+  }
+  return experiment;
+}
+
+SheetReading Refusal(const SheetRefusal& refusal) {
+  SheetReading reading;
+  reading.error = refusal.message;
+  reading.exit_status = refusal.exit_status;
+  return reading;
+}
+
+SheetRefusal CheckOptions(const SheetOptions& options) {
+  for (const std::string& name : options.ignored_columns) {
+    if (Trim(name).empty()) {
+      return SheetRefusal::Usage("--ignore needs a column name; an empty one names no column");
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+SheetReading ReadSheet(std::string_view bytes, const SheetOptions& options) {
+  if (const SheetRefusal usage = CheckOptions(options); usage.refused()) return Refusal(usage);
+  const CsvReading csv = ReadCsv(bytes);
+  if (!csv.ok()) return Refusal(SheetRefusal::Refused(csv.error));
+  return ReadSheetRecords(csv.records, options);
+}
+
+SheetReading ReadSheetRecords(const std::vector<CsvRecord>& records, const SheetOptions& given) {
+  if (const SheetRefusal usage = CheckOptions(given); usage.refused()) return Refusal(usage);
+  // The names to ignore are compared with trimmed headers, trimmed too.
+  SheetOptions options = given;
+  for (std::string& name : options.ignored_columns) name = Trim(name);
+  std::vector<SheetRow> rows;
+  if (const SheetRefusal refusal = TrimmedRows(records, &rows); refusal.refused()) {
+    return Refusal(refusal);
+  }
+  SheetLayout layout;
+  if (const SheetRefusal refusal = ReadSheetLayout(rows, options, &layout); refusal.refused()) {
+    return Refusal(refusal);
+  }
+  if (rows.size() == 1) return Refusal(SheetRefusal::Refused("the sheet has a header but no runs"));
+  std::vector<RowRun> by_run;
+  if (const SheetRefusal refusal = ReadRuns(rows, layout, &by_run); refusal.refused()) {
+    return Refusal(refusal);
+  }
+  SheetReading reading;
+  reading.experiment = BuildExperiment(layout, std::move(by_run));
+  if (const SheetRefusal refusal = CheckSheetExperiment(reading.experiment); refusal.refused()) {
+    return Refusal(refusal);
+  }
+  return reading;
+}
+
+}  // namespace l8

@@ -1,0 +1,83 @@
+// The CSV reader: records and their line numbers from RFC 4180 text, and
+// the texts it refuses.
+#include "sheet/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace l8 {
+namespace {
+
+// The records as one line: each record as "row@line[field|field]", the
+// records separated by blanks; line ends in fields shown as \n and \r.
+std::string DumpCsvRecords(const CsvReading& reading) {
+  std::string dump;
+  for (const CsvRecord& record : reading.records) {
+    if (!dump.empty()) dump += ' ';
+    dump += std::to_string(record.row) + "@" + std::to_string(record.line) + "[";
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+      if (i > 0) dump += '|';
+      for (char c : record.fields[i]) {
+        dump += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+      }
+    }
+    dump += ']';
+  }
+  return dump;
+}
+
+TEST(CsvReaderTest, ReadsRecords) {
+  const struct {
+    std::string text;
+    std::string records;
+  } kCsvTexts[] = {
+      {"", ""},
+      {"a", "1@1[a]"},
+      {"a,b\n1,2\n", "1@1[a|b] 2@2[1|2]"},
+      {"a,b\r\n1,2\r\n", "1@1[a|b] 2@2[1|2]"},
+      {"a,b\r\n1,2", "1@1[a|b] 2@2[1|2]"},
+      {"\xEF\xBB\xBF" "a,b\n", "1@1[a|b]"},
+      {"a,\xEF\xBB\xBF\n", "1@1[a|\xEF\xBB\xBF]"},  // only a leading mark is skipped
+      {",,\n", "1@1[||]"},
+      {"a,b,\n", "1@1[a|b|]"},
+      {"a\n\n\nb\n\n", "1@1[a] 2@2[] 3@3[] 4@4[b] 5@5[]"},
+      {" a , b \n", "1@1[ a | b ]"},
+      {"\"a,b\",c\n", "1@1[a,b|c]"},
+      {"\"say \"\"hi\"\"\",\"\"\n", "1@1[say \"hi\"|]"},
+      {"\"two\nlines\",x\nnext\n", "1@1[two\\nlines|x] 2@3[next]"},
+      {"\"crlf\r\ninside\"\r\nnext", "1@1[crlf\\r\\ninside] 2@3[next]"},
+      {"  \"quoted\"  ,x\n", "1@1[quoted|x]"},
+      {"12\" pipe,x\n", "1@1[12\" pipe|x]"},
+      {"a;b;c\n", "1@1[a;b;c]"},
+      {"\xFF\xFE,x\n", "1@1[\xFF\xFE|x]"},
+  };
+  for (const auto& c : kCsvTexts) {
+    const CsvReading reading = ReadCsv(c.text);
+    EXPECT_TRUE(reading.ok()) << c.text << ": " << reading.error;
+    EXPECT_EQ(DumpCsvRecords(reading), c.records) << c.text;
+  }
+}
+
+TEST(CsvReaderTest, RefusesBrokenQuotesAndBareCarriageReturns) {
+  const struct {
+    std::string text;
+    std::string error;
+  } kBrokenCsvTexts[] = {
+      {"a,b\n1,\"2\n3,4\n", "row 2: cell 2 opens a quote on line 2 that is never closed"},
+      {"a,b\n\"\"\"", "row 2: cell 1 opens a quote on line 2 that is never closed"},
+      {"a,\"x\ny\",\"z\n", "row 1: cell 3 opens a quote on line 2 that is never closed"},
+      {"a,\"b\"c\n", "row 1: cell 2 has text after its closing quote; a quoted cell must end at its "
+                     "quote"},
+      {"a,\"b\"\r\r\n", "row 1: cell 2 has text after its closing quote; a quoted cell must end at "
+                        "its quote"},
+      {"a,b\r1,2\r", "row 1: a carriage return without a line feed on line 1; lines must end in LF "
+                     "or CR LF"},
+  };
+  for (const auto& c : kBrokenCsvTexts) {
+    const CsvReading reading = ReadCsv(c.text);
+    EXPECT_EQ(reading.error, c.error) << c.text;
+    EXPECT_TRUE(reading.records.empty()) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace l8
