@@ -20,17 +20,20 @@ double WeighedSs(const std::vector<double>& means, const std::vector<int>& count
   return ss;
 }
 
-// Means of `values` grouped by cell(run index), with the count of each cell.
+// Means of `values` grouped by cell(run index), with the count of each
+// cell. Each mean is formed as values[0] plus the mean deviation from it,
+// so that equal values give their value exactly and sums of squares of 0.
 template <typename Cell>
 std::pair<std::vector<double>, std::vector<int>> GroupMeans(const std::vector<double>& values,
                                                             int cells, Cell cell) {
+  const double shift = values.front();
   std::vector<double> sums(cells, 0.0);
   std::vector<int> counts(cells, 0);
   for (std::size_t r = 0; r < values.size(); ++r) {
-    sums[cell(r)] += values[r];
+    sums[cell(r)] += values[r] - shift;
     ++counts[cell(r)];
   }
-  for (int k = 0; k < cells; ++k) sums[k] = counts[k] > 0 ? sums[k] / counts[k] : 0.0;
+  for (int k = 0; k < cells; ++k) sums[k] = counts[k] > 0 ? shift + sums[k] / counts[k] : shift;
   return {sums, counts};
 }
 
@@ -67,9 +70,7 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
 ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms,
                   const std::vector<double>& values) {
   ModelFit fit;
-  const double n = static_cast<double>(values.size());
-  for (double v : values) fit.grand_mean += v;
-  fit.grand_mean /= n;
+  fit.grand_mean = GroupMeans(values, 1, [](std::size_t) { return 0; }).first[0];
   for (double v : values) fit.total_ss += (v - fit.grand_mean) * (v - fit.grand_mean);
   const auto level = [&](std::size_t r, int f) { return experiment.runs[r].levels[f] - 1; };
   for (const ModelTerm& term : terms) {
@@ -86,8 +87,9 @@ ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm
     auto [means, counts] = GroupMeans(values, sa * sb, [&](std::size_t r) {
       return level(r, a) * sb + level(r, b);
     });
-    fit.term_ss.push_back(WeighedSs(means, counts, fit.grand_mean) - fit.term_ss[a] -
-                          fit.term_ss[b]);
+    // The difference is 0 or more but for rounding, which is not let through.
+    fit.term_ss.push_back(std::max(
+        0.0, WeighedSs(means, counts, fit.grand_mean) - fit.term_ss[a] - fit.term_ss[b]));
     std::vector<std::vector<double>> cells(sa, std::vector<double>(sb));
     for (int i = 0; i < sa; ++i) {
       for (int j = 0; j < sb; ++j) cells[i][j] = means[i * sb + j];

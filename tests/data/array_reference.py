@@ -162,16 +162,22 @@ class Model:
         return d
 
     def cell_mean(self, values, factors, cell):
-        picked = [v for v, row in zip(values, self.rows)
+        """The mean of the runs in `cell`, as the first run's value plus the
+        mean deviation from it (exact when the values are equal), and the
+        number of those runs."""
+        picked = [v - values[0] for v, row in zip(values, self.rows)
                   if all(row[f] == c for f, c in zip(factors, cell))]
-        return sum(picked) / len(picked), len(picked)
+        return values[0] + sum(picked) / len(picked), len(picked)
 
     def cells(self, factors):
         return itertools.product(*[range(1, self.levels[f] + 1) for f in factors])
 
+    def grand_mean(self, values):
+        return self.cell_mean(values, (), ())[0]
+
     def between_ss(self, values, factors):
         """Sum of squares of the cell means of `factors` about the grand mean."""
-        grand = sum(values) / self.n
+        grand = self.grand_mean(values)
         total = 0.0
         for cell in self.cells(factors):
             m, count = self.cell_mean(values, factors, cell)
@@ -182,8 +188,9 @@ class Model:
         factors = term[1]
         if len(factors) == 1:
             return self.between_ss(values, factors)
-        return (self.between_ss(values, factors) - self.between_ss(values, factors[:1]) -
-                self.between_ss(values, factors[1:]))
+        # Never below 0, as the program does with rounding.
+        return max(0.0, self.between_ss(values, factors) -
+                   self.between_ss(values, factors[:1]) - self.between_ss(values, factors[1:]))
 
 
 def main_effect_of_unpooled(model, pooled, t):
@@ -257,7 +264,7 @@ def block(model, listed, ss, total, error_ss, error_dof, after):
 
 
 def anova(model, values, rule):
-    grand = sum(values) / model.n
+    grand = model.grand_mean(values)
     total = sum((v - grand) ** 2 for v in values)
     ss = [model.term_ss(values, term) for term in model.terms]
     error_ss = total - sum(ss)
@@ -278,7 +285,7 @@ def anova(model, values, rule):
 
 def predicted(model, values, counted, levels):
     """eta-hat over the counted terms at `levels`, and the dof counted."""
-    grand = sum(values) / model.n
+    grand = model.grand_mean(values)
     value, dof = grand, 0
     for t, (name, factors) in enumerate(model.terms):
         if not counted[t] or any(levels[f] == 0 for f in factors):
