@@ -24,7 +24,8 @@ struct AnalysisError {
 template <typename T>
 class [[nodiscard]] AnalysisOutcome {
  public:
-  AnalysisOutcome(T value) : state_(std::move(value)) {}  // NOLINT: implicit on purpose
+  // Implicit on purpose: a function returns its value or its error as is.
+  AnalysisOutcome(T value) : state_(std::move(value)) {}              // NOLINT
   AnalysisOutcome(AnalysisError error) : state_(std::move(error)) {}  // NOLINT
 
   bool ok() const { return state_.index() == 0; }

@@ -34,19 +34,21 @@ AnalysisCheck CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions&
   }
   if (o.target && o.sn_type != ArraySnType::kNominal &&
       o.sn_type != ArraySnType::kNominalVariance) {
-    return AnalysisError::Usage("l8static: a target needs the S/N type nominal or "
-                                "nominal-variance");
+    return AnalysisError::Usage(
+        "l8static: a target needs the S/N type nominal or "
+        "nominal-variance");
   }
   for (const std::vector<int>& set : o.predictions) {
     if (set.size() != e.factors.size()) {
-      return AnalysisError::Usage("l8static: a set of levels to predict needs one level per "
-                                  "factor (" + std::to_string(e.factors.size()) + ")");
+      return AnalysisError::Usage(
+          "l8static: a set of levels to predict needs one level per "
+          "factor (" +
+          std::to_string(e.factors.size()) + ")");
     }
     for (std::size_t f = 0; f < set.size(); ++f) {
       if (set[f] < 0 || set[f] > LevelCount(e, f)) {
-        return AnalysisError::Usage("l8static: factor " + e.factors[f].letter +
-                                    " has no level " + std::to_string(set[f]) +
-                                    " to predict at");
+        return AnalysisError::Usage("l8static: factor " + e.factors[f].letter + " has no level " +
+                                    std::to_string(set[f]) + " to predict at");
       }
     }
   }
@@ -57,8 +59,7 @@ AnalysisCheck CheckExperiment(const ArrayExperiment& e) {
   if (e.runs.size() < 2) return AnalysisError::Data("l8static: the sheet needs two runs or more");
   for (std::size_t f = 0; f < e.factors.size(); ++f) {
     if (LevelCount(e, f) < 2) {
-      return AnalysisError::Data("l8static: factor " + e.factors[f].letter +
-                                 " has a single level");
+      return AnalysisError::Data("l8static: factor " + e.factors[f].letter + " has a single level");
     }
   }
   for (const ArrayRun& run : e.runs) {
@@ -149,8 +150,7 @@ Adjustment Adjust(const PredictionModel& model, const FittedValue& eta, const Fi
   return adjustment;
 }
 
-std::vector<double> Column(const std::vector<ArrayRunSummary>& runs,
-                           double ArrayRunSummary::*v) {
+std::vector<double> Column(const std::vector<ArrayRunSummary>& runs, double ArrayRunSummary::*v) {
   std::vector<double> values;
   for (const ArrayRunSummary& run : runs) values.push_back(run.*v);
   return values;
@@ -158,8 +158,8 @@ std::vector<double> Column(const std::vector<ArrayRunSummary>& runs,
 
 // The response tables of eta, the means and (with two observations or more
 // in every run) the standard deviations, and the interactions' cell means.
-void Describe(const ArrayExperiment& e, const std::vector<ModelTerm>& terms,
-              const FittedValue& eta, const ModelFit& means, ArrayAnalysis* a) {
+void Describe(const ArrayExperiment& e, const std::vector<ModelTerm>& terms, const FittedValue& eta,
+              const ModelFit& means, ArrayAnalysis* a) {
   a->response_sn_db = ResponseTable(e, eta.fit);
   a->response_mean = ResponseTable(e, means);
   std::vector<double> sd;
@@ -199,11 +199,18 @@ AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
   if (!mean.ok()) return mean.error();
   a.anova = eta.value().anova;
   const VarianceBlock& error = a.anova.after_pooling;
-  PredictionModel model{&e, &terms, &eta.value().fit, &mean.value().fit, std::nullopt,
-                        error.error_ms, o.confirmation_runs};
+  PredictionModel model{.experiment = &e,
+                        .terms = &terms,
+                        .eta = &eta.value().fit,
+                        .means = &mean.value().fit,
+                        .t = std::nullopt,
+                        .error_ms = error.error_ms,
+                        .confirmation_runs = o.confirmation_runs};
   if (error.error_dof > 0) model.t = TwoSidedT(o.confidence, error.error_dof);
-  const std::vector<int> optimum =
+  AnalysisOutcome<std::vector<int>> best =
       OptimumLevels(model, eta.value().pooled, o.sn_type == ArraySnType::kRawSmaller);
+  if (!best.ok()) return best.error();
+  const std::vector<int>& optimum = best.value();
   const std::vector<bool> counted = Unpooled(eta.value().pooled);
   a.optimum = Predict(model, counted, optimum);
   for (const std::vector<int>& set : o.predictions) {
@@ -215,8 +222,7 @@ AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
     a.adjustment = Adjust(model, eta.value(), mean.value(), optimum, *o.target);
   }
   if (!AllFinite(a)) {
-    return AnalysisError::Data(
-        "l8static: a value of the analysis is beyond the range of numbers");
+    return AnalysisError::Data("l8static: a value of the analysis is beyond the range of numbers");
   }
   return a;
 }

@@ -49,10 +49,14 @@ std::optional<ArraySnType> ParseArraySnType(const std::string& text) {
 
 std::string PoolingRuleText(const PoolingRule& rule) {
   switch (rule.kind) {
-    case PoolingRule::Kind::kPercent: return "percent";
-    case PoolingRule::Kind::kHalf: return "half";
-    case PoolingRule::Kind::kNone: return "none";
-    case PoolingRule::Kind::kList: break;
+    case PoolingRule::Kind::kPercent:
+      return "percent";
+    case PoolingRule::Kind::kHalf:
+      return "half";
+    case PoolingRule::Kind::kNone:
+      return "none";
+    case PoolingRule::Kind::kList:
+      break;
   }
   std::string text;
   for (const std::string& term : rule.terms) text += (text.empty() ? "" : ",") + term;

@@ -15,12 +15,12 @@ namespace l8 {
 
 // One run, in standard order.
 struct ArrayRunSummary {
-  int run = 0;                                     // 1-based
-  std::vector<int> levels;                         // one level number per factor
+  int run = 0;                                      // 1-based
+  std::vector<int> levels;                          // one level number per factor
   std::vector<std::optional<double>> observations;  // as in the sheet, null for an empty cell
-  double mean = 0;                                 // of the observations used
-  std::optional<double> std_dev;                   // divisor n - 1; null with one observation
-  double sn_db = 0;                                // eta: the S/N ratio, or the mean for raw types
+  double mean = 0;                                  // of the observations used
+  std::optional<double> std_dev;                    // divisor n - 1; null with one observation
+  double sn_db = 0;                                 // eta: the S/N ratio, or the mean for raw types
 };
 
 // One term of an analysis of variance.

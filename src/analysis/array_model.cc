@@ -49,8 +49,9 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
   int index = 0;
   for (auto [a, b] : interactions) {
     if (a < 0 || b < 0 || a >= factors || b >= factors) {
-      return AnalysisError::Usage("l8static: an interaction names a factor that the sheet "
-                                  "does not have");
+      return AnalysisError::Usage(
+          "l8static: an interaction names a factor that the sheet "
+          "does not have");
     }
     if (a > b) std::swap(a, b);
     const std::string name = experiment.factors[a].letter + "*" + experiment.factors[b].letter;
@@ -76,20 +77,19 @@ ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm
   for (const ModelTerm& term : terms) {
     if (term.interaction < 0) {
       const int f = term.factors[0];
-      auto [means, counts] = GroupMeans(values, LevelCount(experiment, f),
-                                        [&](std::size_t r) { return level(r, f); });
+      auto [means, counts] =
+          GroupMeans(values, LevelCount(experiment, f), [&](std::size_t r) { return level(r, f); });
       fit.term_ss.push_back(WeighedSs(means, counts, fit.grand_mean));
       fit.level_means.push_back(std::move(means));
       continue;
     }
     const int a = term.factors[0], b = term.factors[1];
     const int sa = LevelCount(experiment, a), sb = LevelCount(experiment, b);
-    auto [means, counts] = GroupMeans(values, sa * sb, [&](std::size_t r) {
-      return level(r, a) * sb + level(r, b);
-    });
+    auto [means, counts] =
+        GroupMeans(values, sa * sb, [&](std::size_t r) { return level(r, a) * sb + level(r, b); });
     // The difference is 0 or more but for rounding, which is not let through.
-    fit.term_ss.push_back(std::max(
-        0.0, WeighedSs(means, counts, fit.grand_mean) - fit.term_ss[a] - fit.term_ss[b]));
+    fit.term_ss.push_back(
+        std::max(0.0, WeighedSs(means, counts, fit.grand_mean) - fit.term_ss[a] - fit.term_ss[b]));
     std::vector<std::vector<double>> cells(sa, std::vector<double>(sb));
     for (int i = 0; i < sa; ++i) {
       for (int j = 0; j < sb; ++j) cells[i][j] = means[i * sb + j];

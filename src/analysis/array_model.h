@@ -29,8 +29,8 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
 
 // The fit of the model to values[r], one per run in standard order.
 struct ModelFit {
-  double grand_mean = 0;                        // eta-bar
-  double total_ss = 0;                          // T = sum (v_r - eta-bar)^2
+  double grand_mean = 0;                         // eta-bar
+  double total_ss = 0;                           // T = sum (v_r - eta-bar)^2
   std::vector<std::vector<double>> level_means;  // [factor][level - 1]
   // [interaction][level of the first factor - 1][level of the second - 1]
   std::vector<std::vector<std::vector<double>>> cell_means;

@@ -2,7 +2,7 @@
 #include "analysis/array_prediction.h"
 
 #include <cmath>
-#include <numeric>
+#include <string>
 
 namespace l8 {
 namespace {
@@ -97,8 +97,7 @@ ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& c
   int dof = 0;
   p.predicted_db = Effects(*model.terms, counted, *model.eta, levels, &dof);
   p.predicted_mean = Effects(*model.terms, counted, *model.means, levels, &dof);
-  p.effective_replications =
-      static_cast<double>(model.experiment->runs.size()) / (1.0 + dof);
+  p.effective_replications = static_cast<double>(model.experiment->runs.size()) / (1.0 + dof);
   p.t = model.t;
   if (model.t && model.error_ms) {
     const double v = *model.error_ms, n = p.effective_replications;
@@ -110,8 +109,8 @@ ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& c
   return p;
 }
 
-std::vector<int> OptimumLevels(const PredictionModel& model, const std::vector<bool>& pooled,
-                               bool minimise) {
+AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
+                                                const std::vector<bool>& pooled, bool minimise) {
   const int factors = static_cast<int>(model.experiment->factors.size());
   std::vector<bool> counted(pooled.size());
   for (std::size_t t = 0; t < pooled.size(); ++t) counted[t] = !pooled[t];
@@ -120,7 +119,18 @@ std::vector<int> OptimumLevels(const PredictionModel& model, const std::vector<b
   for (int f = 0; f < factors; ++f) {
     if (done[f] || pooled[f]) continue;  // main effects are terms 0 .. factors - 1
     const std::vector<int> group = GroupOf(model, pooled, f);
-    for (int g : group) done[g] = true;
+    double combinations = 1;
+    std::string names;
+    for (int g : group) {
+      done[g] = true;
+      combinations *= LevelCount(*model.experiment, g);
+      names += (names.empty() ? "" : ", ") + model.experiment->factors[g].letter;
+    }
+    if (combinations > kMostCombinations) {
+      return AnalysisError::Data("l8static: the factors " + names +
+                                 ", tied by their interactions, have too many combinations of "
+                                 "levels to search for the optimum");
+    }
     ChooseGroup(model, counted, group, minimise, &optimum);
   }
   return optimum;

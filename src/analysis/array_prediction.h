@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_result.h"
 #include "analysis/array_model.h"
 #include "doe/array_experiment.h"
@@ -36,8 +37,10 @@ ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& c
 // unpooled interaction, over every combination for each group of factors
 // tied together by unpooled interactions; ties go to the lower level (the
 // first combination in lexicographic order); a factor whose main effect is
-// pooled gets level 0.
-std::vector<int> OptimumLevels(const PredictionModel& model, const std::vector<bool>& pooled,
-                               bool minimise);
+// pooled gets level 0. Fails with a data error when a group has more than
+// kMostCombinations combinations of levels to try.
+AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
+                                                const std::vector<bool>& pooled, bool minimise);
+inline constexpr double kMostCombinations = 1e7;
 
 }  // namespace l8

@@ -19,7 +19,7 @@ using ErrnoPolicy = boost::math::policies::policy<
 
 double UpperTailF(double f, double numerator_dof, double denominator_dof) {
   const boost::math::fisher_f_distribution<double, ErrnoPolicy> dist(numerator_dof,
-                                                                      denominator_dof);
+                                                                     denominator_dof);
   return boost::math::cdf(boost::math::complement(dist, f));
 }
 

@@ -127,8 +127,8 @@ AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run,
   if (std::optional<std::string> why = SetEta(options.sn_type, y, &s)) {
     return RunError(run.run, *why);
   }
-  const bool finite = std::isfinite(s.mean) && std::isfinite(s.sn_db) &&
-                      (!s.std_dev || std::isfinite(*s.std_dev));
+  const bool finite =
+      std::isfinite(s.mean) && std::isfinite(s.sn_db) && (!s.std_dev || std::isfinite(*s.std_dev));
   if (!finite) {
     return RunError(run.run, "its statistics are beyond the range of numbers");
   }

@@ -1,11 +1,10 @@
 // The estimability of the model's terms, with Eigen.
 #include "analysis/term_estimability.h"
 
+#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include <Eigen/Dense>
 
 namespace l8 {
 namespace {
@@ -59,9 +58,8 @@ std::vector<Eigen::MatrixXd> TermBases(const ArrayExperiment& e,
     const Eigen::MatrixXd ib = Indicators(runs, sb, [&](int r) { return level(r, b); });
     Eigen::MatrixXd mains(runs, 1 + ia.cols() + ib.cols());
     mains << ones, ia, ib;
-    const Eigen::MatrixXd cells = Indicators(runs, LevelCount(e, a) * sb, [&](int r) {
-      return level(r, a) * sb + level(r, b);
-    });
+    const Eigen::MatrixXd cells = Indicators(runs, LevelCount(e, a) * sb,
+                                             [&](int r) { return level(r, a) * sb + level(r, b); });
     bases.push_back(Basis(Residual(cells, Basis(mains))));
   }
   return bases;
@@ -99,8 +97,8 @@ std::string Joined(const std::vector<std::string>& names) {
 AnalysisError Confounded(const ModelTerm& term, const std::vector<std::string>& others,
                          bool wholly) {
   if (wholly) {
-    return AnalysisError::Data("l8static: " + term.name + " is confounded with " +
-                               Joined(others) + ", so it cannot be estimated");
+    return AnalysisError::Data("l8static: " + term.name + " is confounded with " + Joined(others) +
+                               ", so it cannot be estimated");
   }
   return AnalysisError::Data("l8static: " + term.name +
                              " is spread over other columns (it overlaps " + Joined(others) +
@@ -119,8 +117,8 @@ AnalysisCheck CheckTerm(const std::vector<ModelTerm>& terms,
     const Eigen::VectorXd overlap = Overlap(bases[t], bases[u]);
     if (overlap.size() == 0 || overlap(0) < kTolerance) continue;
     if (terms[t].interaction < 0 && terms[u].interaction < 0) {
-      return AnalysisError::Data("l8static: factors " + terms[t].name + " and " +
-                                 terms[u].name + " are not orthogonal");
+      return AnalysisError::Data("l8static: factors " + terms[t].name + " and " + terms[u].name +
+                                 " are not orthogonal");
     }
     others.push_back(Described(terms[u]));
     wholly = wholly && Within(overlap, bases[t], bases[u]);
@@ -141,7 +139,8 @@ AnalysisCheck CheckEstimable(const ArrayExperiment& experiment,
         return AnalysisError::Data("l8static: factor " + term.name +
                                    " does not show each of its levels");
       }
-      return AnalysisError::Data("l8static: " + term.name + " cannot be estimated: not every "
+      return AnalysisError::Data("l8static: " + term.name +
+                                 " cannot be estimated: not every "
                                  "pair of levels of its two factors occurs in the runs");
     }
   }

@@ -23,8 +23,7 @@ int UnpooledInteractionOf(const std::vector<ModelTerm>& terms, const std::vector
 }
 
 // Unpools every main effect of an unpooled interaction.
-void KeepMainEffectsOfInteractions(const std::vector<ModelTerm>& terms,
-                                   std::vector<bool>* pooled) {
+void KeepMainEffectsOfInteractions(const std::vector<ModelTerm>& terms, std::vector<bool>* pooled) {
   for (std::size_t t = 0; t < terms.size(); ++t) {
     if ((*pooled)[t] && UnpooledInteractionOf(terms, *pooled, t) >= 0) (*pooled)[t] = false;
   }
@@ -78,8 +77,7 @@ AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
     const int u = pooled[t] ? UnpooledInteractionOf(terms, pooled, t) : -1;
     if (u >= 0) {
       return AnalysisError::Usage("l8static: --pool names " + terms[t].name +
-                                  ", a main effect of the unpooled interaction " +
-                                  terms[u].name);
+                                  ", a main effect of the unpooled interaction " + terms[u].name);
     }
   }
   return pooled;
@@ -88,13 +86,16 @@ AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
 }  // namespace
 
 AnalysisOutcome<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment,
-                                                const PoolingRule& rule,
-                                                const PoolingInputs& in) {
+                                                const PoolingRule& rule, const PoolingInputs& in) {
   switch (rule.kind) {
-    case PoolingRule::Kind::kPercent: return PercentRule(in);
-    case PoolingRule::Kind::kHalf: return HalfRule(in);
-    case PoolingRule::Kind::kNone: return std::vector<bool>(in.terms->size(), false);
-    case PoolingRule::Kind::kList: break;
+    case PoolingRule::Kind::kPercent:
+      return PercentRule(in);
+    case PoolingRule::Kind::kHalf:
+      return HalfRule(in);
+    case PoolingRule::Kind::kNone:
+      return std::vector<bool>(in.terms->size(), false);
+    case PoolingRule::Kind::kList:
+      break;
   }
   return ListRule(experiment, rule, in);
 }

@@ -15,9 +15,9 @@ namespace l8 {
 struct PoolingInputs {
   const std::vector<ModelTerm>* terms = nullptr;
   const std::vector<double>* term_ss = nullptr;
-  double total_ss = 0;      // T
-  int error_dof = 0;        // of the error before pooling
-  int runs = 0;             // N
+  double total_ss = 0;  // T
+  int error_dof = 0;    // of the error before pooling
+  int runs = 0;         // N
 };
 
 // One flag per term, true when it is pooled:
@@ -32,7 +32,6 @@ struct PoolingInputs {
 // A list fails with a usage error when it names a term that is not in the
 // model, or a main effect of an interaction it does not name.
 AnalysisOutcome<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment,
-                                                const PoolingRule& rule,
-                                                const PoolingInputs& in);
+                                                const PoolingRule& rule, const PoolingInputs& in);
 
 }  // namespace l8

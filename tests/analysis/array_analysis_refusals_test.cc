@@ -2,14 +2,13 @@
 // its one error line and status (2 for a usage error, 1 for data that
 // cannot be analysed as asked), and the null values and notes of the
 // degenerate analyses it accepts.
-#include "analysis/array_analysis.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "analysis/array_analysis.h"
 #include "doe/orthogonal_array.h"
 
 namespace l8 {
@@ -55,8 +54,8 @@ ArrayExperiment OnColumns(const Rows& rows, const std::vector<int>& columns,
     ArrayRun run;
     run.run = static_cast<int>(r + 1);
     for (int c : columns) run.levels.push_back(rows[r][c - 1]);
-    run.observations = y.empty() ? std::vector<std::optional<double>>{1.0 + r, 2.5 + 0.3 * r * r}
-                                 : y[r];
+    run.observations =
+        y.empty() ? std::vector<std::optional<double>>{1.0 + r, 2.5 + 0.3 * r * r} : y[r];
     e.runs.push_back(run);
   }
   return e;
@@ -74,22 +73,28 @@ std::vector<RefusalCase> RefusalCases() {
   const ArrayExperiment l4 = OnColumns(kRefusalL4Rows, {1, 2});
   const ArrayExperiment l8 = OnColumns(L8Rows(), {1, 2, 4});
   const auto with_ab = [](ArrayAnalysisOptions* o) { o->interactions = {{0, 1}}; };
-  const auto sn = [](ArraySnType type) { return [type](ArrayAnalysisOptions* o) { o->sn_type = type; }; };
+  const auto sn = [](ArraySnType type) {
+    return [type](ArrayAnalysisOptions* o) { o->sn_type = type; };
+  };
   return {
       {"interaction on a factor's column", OnColumns(L8Rows(), {1, 2, 3}), with_ab, 1,
        "l8static: A*B is confounded with factor C, so it cannot be estimated"},
       {"two interactions on one column", OnColumns(L8Rows(), {1, 2, 4, 7}),
-       [](ArrayAnalysisOptions* o) { o->interactions = {{0, 1}, {3, 2}}; }, 1,
-       "l8static: A*B is confounded with the interaction C*D, so it cannot be estimated"},
+       [](ArrayAnalysisOptions* o) {
+         o->interactions = {{0, 1}, {3, 2}};
+       },
+       1, "l8static: A*B is confounded with the interaction C*D, so it cannot be estimated"},
       {"interaction spread over columns", OnColumns(L12Rows(), {1, 2, 3, 4}), with_ab, 1,
        "l8static: A*B is spread over other columns (it overlaps factor C and factor D), so it "
        "cannot be estimated"},
       {"factors not orthogonal", OnColumns({{1, 1}, {1, 2}, {2, 1}, {2, 1}}, {1, 2}), nullptr, 1,
        "l8static: factors A and B are not orthogonal"},
-      {"a zero for larger", OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {0.0, 1.0}, {1.0}, {2.0}}),
+      {"a zero for larger",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {0.0, 1.0}, {1.0}, {2.0}}),
        sn(ArraySnType::kLarger), 1,
        "l8static: run 2: an observation is 0, so the larger ratio needs a division by 0"},
-      {"a zero for inverse-mean", OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0, 0.0}, {2.0}}),
+      {"a zero for inverse-mean",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0, 0.0}, {2.0}}),
        sn(ArraySnType::kInverseMean), 1,
        "l8static: run 3: an observation is 0, so the inverse-mean ratio needs a division by 0"},
       {"negative reciprocals for inverse-mean",
@@ -116,7 +121,8 @@ std::vector<RefusalCase> RefusalCases() {
        sn(ArraySnType::kNominal), 1,
        "l8static: run 2: the mean of its observations is 0, so the nominal ratio needs the "
        "logarithm of 0"},
-      {"a negative mean for mean", OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {-1.0, -2.0}, {2.0}}),
+      {"a negative mean for mean",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {-1.0, -2.0}, {2.0}}),
        sn(ArraySnType::kMean), 1,
        "l8static: run 3: the mean of its observations is not above 0, so the mean ratio has no "
        "logarithm"},
@@ -126,31 +132,44 @@ std::vector<RefusalCase> RefusalCases() {
       {"a factor with one level", OnColumns({{1, 1}, {1, 2}}, {1, 2}), nullptr, 1,
        "l8static: factor A has a single level"},
       {"pooling an unknown interaction", l8,
-       [](ArrayAnalysisOptions* o) { o->pooling = {PoolingRule::Kind::kList, {"B", "A*C"}}; }, 2,
-       "l8static: --pool names A*C, which is not a term of the model"},
+       [](ArrayAnalysisOptions* o) {
+         o->pooling = {PoolingRule::Kind::kList, {"B", "A*C"}};
+       },
+       2, "l8static: --pool names A*C, which is not a term of the model"},
       {"pooling an unknown factor", l8,
-       [](ArrayAnalysisOptions* o) { o->pooling = {PoolingRule::Kind::kList, {"Z"}}; }, 2,
-       "l8static: --pool names Z, which is not a term of the model"},
+       [](ArrayAnalysisOptions* o) {
+         o->pooling = {PoolingRule::Kind::kList, {"Z"}};
+       },
+       2, "l8static: --pool names Z, which is not a term of the model"},
       {"pooling a main effect of an unpooled interaction", l8,
        [](ArrayAnalysisOptions* o) {
          o->interactions = {{0, 1}};
          o->pooling = {PoolingRule::Kind::kList, {"C", "B"}};
        },
        2, "l8static: --pool names B, a main effect of the unpooled interaction A*B"},
-      {"usage before data", OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {std::nullopt}}),
-       [](ArrayAnalysisOptions* o) { o->pooling = {PoolingRule::Kind::kList, {"C"}}; }, 2,
-       "l8static: --pool names C, which is not a term of the model"},
+      {"usage before data",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {std::nullopt}}),
+       [](ArrayAnalysisOptions* o) {
+         o->pooling = {PoolingRule::Kind::kList, {"C"}};
+       },
+       2, "l8static: --pool names C, which is not a term of the model"},
       {"a target for smaller", l4, [](ArrayAnalysisOptions* o) { o->target = 3.0; }, 2,
        "l8static: a target needs the S/N type nominal or nominal-variance"},
       {"an interaction of a factor with itself", l8,
-       [](ArrayAnalysisOptions* o) { o->interactions = {{1, 1}}; }, 2,
-       "l8static: the interaction B*B joins a factor with itself"},
+       [](ArrayAnalysisOptions* o) {
+         o->interactions = {{1, 1}};
+       },
+       2, "l8static: the interaction B*B joins a factor with itself"},
       {"an interaction given twice", l8,
-       [](ArrayAnalysisOptions* o) { o->interactions = {{0, 1}, {1, 0}}; }, 2,
-       "l8static: the interaction A*B is given twice"},
+       [](ArrayAnalysisOptions* o) {
+         o->interactions = {{0, 1}, {1, 0}};
+       },
+       2, "l8static: the interaction A*B is given twice"},
       {"an interaction with a missing factor", l8,
-       [](ArrayAnalysisOptions* o) { o->interactions = {{0, 3}}; }, 2,
-       "l8static: an interaction names a factor that the sheet does not have"},
+       [](ArrayAnalysisOptions* o) {
+         o->interactions = {{0, 3}};
+       },
+       2, "l8static: an interaction names a factor that the sheet does not have"},
       {"a confidence of 1", l4, [](ArrayAnalysisOptions* o) { o->confidence = 1.0; }, 2,
        "l8static: the confidence must lie strictly between 0 and 1"},
       {"no confirmation run", l4, [](ArrayAnalysisOptions* o) { o->confirmation_runs = 0; }, 2,
@@ -159,8 +178,10 @@ std::vector<RefusalCase> RefusalCases() {
        [](ArrayAnalysisOptions* o) { o->predictions = {{1}}; }, 2,
        "l8static: a set of levels to predict needs one level per factor (2)"},
       {"a prediction at a level not there", l4,
-       [](ArrayAnalysisOptions* o) { o->predictions = {{0, 3}}; }, 2,
-       "l8static: factor B has no level 3 to predict at"},
+       [](ArrayAnalysisOptions* o) {
+         o->predictions = {{0, 3}};
+       },
+       2, "l8static: factor B has no level 3 to predict at"},
   };
 }
 
@@ -200,7 +221,8 @@ TEST(ArrayAnalysisRefusalTest, ZeroErrorMeanSquareAndTiedRanks) {
   ArrayAnalysisOptions options;
   options.sn_type = ArraySnType::kRaw;
   options.pooling.kind = PoolingRule::Kind::kNone;
-  const AnalysisOutcome<ArrayAnalysis> result = AnalyseArray(OnColumns(rows, {1, 2, 4}, y), options);
+  const AnalysisOutcome<ArrayAnalysis> result =
+      AnalyseArray(OnColumns(rows, {1, 2, 4}, y), options);
   ASSERT_TRUE(result.ok()) << result.error().line;
   const ArrayAnalysis& a = result.value();
   const VarianceBlock& before = a.anova.before_pooling;

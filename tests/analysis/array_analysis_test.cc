@@ -7,10 +7,10 @@
 #include "analysis/array_analysis.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -68,36 +68,47 @@ json Nullable(const std::optional<T>& v) {
 json BlockJson(const VarianceBlock& b, bool after) {
   json terms = json::array();
   for (const TermTest& t : b.terms) {
-    terms.push_back({{"term", t.term}, {"dof", t.dof}, {"ss", t.ss}, {"ms", t.ms},
-                     {"f_ratio", Nullable(t.f_ratio)}, {"p_value", Nullable(t.p_value)},
+    terms.push_back({{"term", t.term},
+                     {"dof", t.dof},
+                     {"ss", t.ss},
+                     {"ms", t.ms},
+                     {"f_ratio", Nullable(t.f_ratio)},
+                     {"p_value", Nullable(t.p_value)},
                      {"percent_raw", Nullable(t.percent_raw)},
                      {"percent_pure", Nullable(t.percent_pure)}});
   }
-  json out = {{"terms", terms}, {"error_dof", b.error_dof}, {"error_ss", b.error_ss},
-              {"error_ms", Nullable(b.error_ms)}, {"note", Nullable(b.note)}};
+  json out = {{"terms", terms},
+              {"error_dof", b.error_dof},
+              {"error_ss", b.error_ss},
+              {"error_ms", Nullable(b.error_ms)},
+              {"note", Nullable(b.note)}};
   if (after) out["error_percent_pure"] = Nullable(b.error_percent_pure);
   return out;
 }
 
 json AnovaJson(const VarianceAnalysis& a) {
-  return {{"total_ss", a.total_ss}, {"total_dof", a.total_dof},
+  return {{"total_ss", a.total_ss},
+          {"total_dof", a.total_dof},
           {"before_pooling", BlockJson(a.before_pooling, false)},
-          {"after_pooling", BlockJson(a.after_pooling, true)}, {"pooled", a.pooled}};
+          {"after_pooling", BlockJson(a.after_pooling, true)},
+          {"pooled", a.pooled}};
 }
 
 json ResponseJson(const std::vector<LevelResponse>& rows) {
   json out = json::array();
   for (const LevelResponse& r : rows) {
-    out.push_back({{"letter", r.letter}, {"levels", r.levels}, {"delta", r.delta},
-                   {"rank", r.rank}});
+    out.push_back(
+        {{"letter", r.letter}, {"levels", r.levels}, {"delta", r.delta}, {"rank", r.rank}});
   }
   return out;
 }
 
 json PredictionJson(const ArrayPrediction& p) {
-  return {{"levels", p.levels}, {"predicted_db", p.predicted_db},
+  return {{"levels", p.levels},
+          {"predicted_db", p.predicted_db},
           {"predicted_mean", p.predicted_mean},
-          {"effective_replications", p.effective_replications}, {"t", Nullable(p.t)},
+          {"effective_replications", p.effective_replications},
+          {"t", Nullable(p.t)},
           {"confidence_interval_db", Nullable(p.confidence_interval_db)},
           {"prediction_interval_db", Nullable(p.prediction_interval_db)}};
 }
@@ -108,8 +119,12 @@ json AnalysisJson(const ArrayAnalysis& a) {
   for (const ArrayRunSummary& r : a.runs) {
     json observations = json::array();
     for (const std::optional<double>& v : r.observations) observations.push_back(Nullable(v));
-    runs.push_back({{"run", r.run}, {"levels", r.levels}, {"observations", observations},
-                    {"mean", r.mean}, {"std_dev", Nullable(r.std_dev)}, {"sn_db", r.sn_db}});
+    runs.push_back({{"run", r.run},
+                    {"levels", r.levels},
+                    {"observations", observations},
+                    {"mean", r.mean},
+                    {"std_dev", Nullable(r.std_dev)},
+                    {"sn_db", r.sn_db}});
   }
   for (const ArrayPrediction& p : a.predictions) predictions.push_back(PredictionJson(p));
   for (const InteractionCells& c : a.interactions) {
@@ -194,9 +209,8 @@ TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   ASSERT_GE(cases.size(), 8u);
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
-    const AnalysisOutcome<ArrayAnalysis> result =
-        AnalyseArray(ExperimentFromReference(c["inputs"]),
-                     OptionsFromReference(c["inputs"]["options"]));
+    const AnalysisOutcome<ArrayAnalysis> result = AnalyseArray(
+        ExperimentFromReference(c["inputs"]), OptionsFromReference(c["inputs"]["options"]));
     ASSERT_TRUE(result.ok()) << result.error().line;
     ExpectNear(AnalysisJson(result.value()), c["expected"], c["name"]);
   }
