@@ -3,7 +3,8 @@
 // an L9 without error before pooling, an L18 with a mixed-level
 // interaction and the half rule, an L16 with two interactions, an L4 with
 // a missing observation, raw and raw-smaller L8 runs with an interaction,
-// an ideal value and a pooling list, and two target cases.
+// an ideal value and a pooling list, the half rule skipping a main effect
+// of an unpooled interaction, and two target cases.
 #include "analysis/array_analysis.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ json ArrayReferenceCases() {
 
 TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   const json cases = ArrayReferenceCases();
-  ASSERT_GE(cases.size(), 8u);
+  ASSERT_GE(cases.size(), 9u);
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
     const AnalysisOutcome<ArrayAnalysis> result = AnalyseArray(

@@ -487,6 +487,12 @@ def main():
                       predictions=[[1, 2, 0, 1, 0], [0, 0, 2, 0, 0]]))
     cases.append(case("l8_raw_smaller", L8, [1, 2, 4, 5, 6], l8_y, sn_type="raw-smaller",
                       interactions=[[0, 1]], pooling="half"))
+    # L8, the half rule with A*B strong and B weak: B comes first in the
+    # order of mean squares and is skipped while A*B is not pooled.
+    skip_y = [smooth([10 + 3 * (r[0] == r[1]) + 0.01 * r[1] + 0.3 * r[3] + 1.0 * r[6]], s + 2)
+              for s, r in enumerate(L8)]
+    cases.append(case("l8_half_skip", L8, [1, 2, 4, 7], skip_y, interactions=[[0, 1]],
+                      pooling="half"))
     # L9 nominal with a target: D scales the observations (so moves the
     # mean and not the S/N ratio) and becomes the adjustment factor.
     target_y = []
