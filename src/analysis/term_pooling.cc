@@ -2,6 +2,7 @@
 #include "analysis/term_pooling.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <string>
 
@@ -61,12 +62,23 @@ std::vector<bool> HalfRule(const PoolingInputs& in) {
   return pooled;
 }
 
+// A term name as typed ("b", " a*c "), in the letters of the factors:
+// blanks dropped, upper case.
+std::string TermKey(const std::string& typed) {
+  std::string key;
+  for (char c : typed) {
+    if (c == ' ' || c == '\t') continue;
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
 AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
                                             const PoolingRule& rule, const PoolingInputs& in) {
   const std::vector<ModelTerm>& terms = *in.terms;
   std::vector<bool> pooled(terms.size(), false);
   for (const std::string& name : rule.terms) {
-    const int t = FindTerm(terms, experiment, name);
+    const int t = FindTerm(terms, experiment, TermKey(name));
     if (t < 0) {
       return AnalysisError::Usage("l8static: --pool names " + name +
                                   ", which is not a term of the model");

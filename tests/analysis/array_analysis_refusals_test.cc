@@ -198,11 +198,11 @@ TEST(ArrayAnalysisRefusalTest, NamesWhatIsWrongInOneLine) {
 }
 
 // The pooling list may name an interaction together with its main effects,
-// in either letter order.
+// in either letter order and in any case.
 TEST(ArrayAnalysisRefusalTest, PoolsAnInteractionWithItsMainEffects) {
   ArrayAnalysisOptions options;
   options.interactions = {{1, 0}};
-  options.pooling = {PoolingRule::Kind::kList, {"B*A", "B"}};
+  options.pooling = {PoolingRule::Kind::kList, {"b*A", " B"}};
   const AnalysisOutcome<ArrayAnalysis> result =
       AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}), options);
   ASSERT_TRUE(result.ok()) << result.error().line;
