@@ -21,6 +21,17 @@ const Rows kRefusalL4Rows = {{1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 1}};
 
 Rows L8Rows() { return L8OrthogonalArray().rows; }
 
+// The L9: columns i, j, i + j and 2i + j (mod 3); the interaction of the
+// first two lies in the last two.
+Rows L9Rows() {
+  Rows rows;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j)
+      rows.push_back({i + 1, j + 1, (i + j) % 3 + 1, (2 * i + j) % 3 + 1});
+  }
+  return rows;
+}
+
 // The Plackett-Burman twelve-run array: the cyclic shifts of one row and a
 // row of level 2. The interaction of two of its columns is spread over all
 // the others.
@@ -84,6 +95,8 @@ std::vector<RefusalCase> RefusalCases() {
          o->interactions = {{0, 1}, {3, 2}};
        },
        1, "l8static: A*B is confounded with the interaction C*D, so it cannot be estimated"},
+      {"three-level interaction holding two factors", OnColumns(L9Rows(), {1, 2, 3, 4}), with_ab, 1,
+       "l8static: A*B is confounded with factor C and factor D, so it cannot be estimated"},
       {"interaction spread over columns", OnColumns(L12Rows(), {1, 2, 3, 4}), with_ab, 1,
        "l8static: A*B is spread over other columns (it overlaps factor C and factor D), so it "
        "cannot be estimated"},
