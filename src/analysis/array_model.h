@@ -4,10 +4,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis_outcome.h"
-#include "analysis/array_analysis_options.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -27,15 +27,19 @@ struct ModelTerm {
 AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
     const ArrayExperiment& experiment, const std::vector<std::pair<int, int>>& interactions);
 
-// The fit of the model to values[r], one per run in standard order.
+// The fit of the model to values[r], one per run in standard order. Every
+// mean is formed as values[0] plus the mean deviation from it, so that
+// equal values give exact zeros.
 struct ModelFit {
   double grand_mean = 0;                         // eta-bar
   double total_ss = 0;                           // T = sum (v_r - eta-bar)^2
   std::vector<std::vector<double>> level_means;  // [factor][level - 1]
   // [interaction][level of the first factor - 1][level of the second - 1]
   std::vector<std::vector<std::vector<double>>> cell_means;
-  std::vector<double> term_ss;  // per term: sum n_j (m_j - eta-bar)^2; an
-                                // interaction's cells' SS minus its main effects'
+  // Per term: sum n_j (m_j - eta-bar)^2 over the levels of a main effect;
+  // for an interaction the same over its cells less its two main effects'
+  // (0 when rounding would make it negative).
+  std::vector<double> term_ss;
 };
 
 // REQUIRES: every level of every run in range and every level and cell of
