@@ -8,19 +8,10 @@
 #include <string>
 #include <utility>
 
-#include <boost/math/distributions/fisher_f.hpp>
-#include <boost/math/distributions/students_t.hpp>
+#include "analysis/distributions.h"
 
 namespace l8 {
 namespace {
-
-// Boost.Math reports a failure as a NaN or infinite result (checked by the
-// caller) instead of throwing: the analysis hands failures on as a Status.
-using ErrnoPolicy = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::pole_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::overflow_error<boost::math::policies::errno_on_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>>;
 
 constexpr const char* kNoErrorBefore =
     "every column of the array carries a control factor, so no degree of freedom "
@@ -70,16 +61,7 @@ SnModel BuildSnModel(const std::array<float, 9>& sn) {
 }
 
 // P(F(1, dof) > f).
-double UpperTailF1(double f, int dof) {
-  const boost::math::fisher_f_distribution<double, ErrnoPolicy> dist(1.0, dof);
-  return boost::math::cdf(boost::math::complement(dist, f));
-}
-
-// The t quantile of probability 1 - alpha/2 with dof degrees of freedom.
-double TwoSidedT(double confidence, int dof) {
-  const boost::math::students_t_distribution<double, ErrnoPolicy> dist(dof);
-  return boost::math::quantile(boost::math::complement(dist, (1.0 - confidence) / 2.0));
-}
+double UpperTailF1(double f, int dof) { return UpperTailF(f, 1.0, dof); }
 
 // The tests of `factors` against an error of error_ss with error_dof
 // degrees of freedom; `no_error_note` says why values are null when

@@ -1,7 +1,11 @@
-// The analysis phase of a run, after the S/N pass: level averages and
-// analysis of variance with the additivity verdict, pooling of error, the F
-// ratios, Table 4.6, the optimum levels, Table 4.9, the optimum lines and
-// the prediction band.
+// The analysis phases of a run, after the S/N pass: the variance phase
+// (level averages and analysis of variance with the additivity verdict) and
+// the pooling phase (pooling of error into a new analysis, the F ratios,
+// Table 4.6, the optimum levels, Table 4.9, the optimum lines and the
+// prediction band).
+#include <array>
+#include <string>
+
 #include "classic/anova.h"
 #include "classic/optimum.h"
 #include "classic/pooling.h"
@@ -14,79 +18,94 @@ namespace l8 {
 
 namespace {
 
-// Level averages, the analysis of variance and the verdict. A too-high
-// error shows its lines, waits for a key and ends the run with a fatal stop,
-// marking the run aborted with the analysis as it stood for the outputs.
-Status AnalyseVariance(RunState& state, ConsoleSession& console, OutputStream& log) {
-  AnovaResult& anova = state.anova;
-  const int nfact = state.design.NFACT;
+// The verdict on the analysis: a too-high error shows its lines, waits for
+// a key and makes the fatal stop that ends the run; else the prompt to go
+// on and its key wait.
+Status JudgeTheError(const AnovaResult& analysis, ConsoleSession& console) {
   OutputStream& out = console.out();
-
-  L8_RETURN_IF_ERROR(ComputeLevelAverages(state.design, &anova));
-  log.Line(" ");
-  out.Line(" ");
-  WriteLevelAverageLines(nfact, anova, log);
-  out.Line(" ");
-  WriteOverallAverageLine(anova, out);
-  log.Line(" ");
-  WriteOverallAverageLine(anova, log);
-
-  L8_RETURN_IF_ERROR(ComputeVarianceAnalysis(nfact, &anova));
-  WriteErrorFigures(anova, out);
-  const Additivity verdict = JudgeAdditivity(anova.ERRRATIO);
-  WriteVerdictBlock(verdict, ErrorPercent(anova.ERRRATIO), out);
+  const Additivity verdict = JudgeAdditivity(analysis.ERRRATIO);
+  WriteVerdictBlock(verdict, ErrorPercent(analysis.ERRRATIO), out);
   if (verdict == Additivity::kFailure) {
     out.Line(" program is going to be aborted as error is TOO HIGH");
     out.Line(" TYPE <CR> OR <ENTER> ");
     console.Pause(0);
-    state.ABORTED = true;
-    state.anova_before_pooling = anova;
     return Status::FatalStop({}, "the error of the analysis of variance is " +
-                                     BareNumberText(ErrorPercent(anova.ERRRATIO)) +
+                                     BareNumberText(ErrorPercent(analysis.ERRRATIO)) +
                                      "%, too high to go on: additivity fails");
   }
   out.Line(" TYPE <SPACEBAR> TO PROCEED");
   console.Pause(0);
-  return ComputeContributions(nfact, &anova);
+  return Status::Ok();
 }
 
 // Pooling of error with its lines on the console and in the pooling log.
-void PoolSmallEffects(RunState& state, ConsoleSession& console, OutputStream& pooling_log) {
-  const int nfact = state.design.NFACT;
-  PoolErrors(nfact, &state.anova, &state.pooling);
+PooledAnalysis PoolSmallEffects(const ExperimentDesign& design, const AnovaResult& before_pooling,
+                                ConsoleSession& console, OutputStream& pooling_log) {
+  const int nfact = design.NFACT;
+  PooledAnalysis pooled = PoolErrors(nfact, before_pooling);
   for (int i = 1; i <= nfact; ++i) {
-    if (!state.pooling.POOLFLAG[i]) continue;
+    if (!pooled.decision.POOLFLAG[i]) continue;
     console.Pause(2);
-    WritePooledFactorLine(state.design, state.anova, i, console.out());
-    WritePooledFactorLine(state.design, state.anova, i, pooling_log);
+    WritePooledFactorLine(design, pooled.analysis, i, console.out());
+    WritePooledFactorLine(design, pooled.analysis, i, pooling_log);
   }
-  WritePoolingSummary(state.anova, state.pooling, console.out(), pooling_log);
+  WritePoolingSummary(pooled.analysis, pooled.decision, console.out(), pooling_log);
+  return pooled;
 }
 
 }  // namespace
 
-Status RunAnalysisPhase(RunState& state, ConsoleSession& console, ReportSet& reports) {
+Result<VarianceVerdict> RunVariancePhase(const ExperimentDesign& design,
+                                          const AnovaResult& sn_ratios,
+                                          ConsoleSession& console, ReportSet& reports) {
+  VarianceVerdict made{sn_ratios, Status::Ok()};
+  AnovaResult& analysis = made.analysis;
+  const int nfact = design.NFACT;
+  OutputStream& out = console.out();
   OutputStream& log = reports.Channel(7);
-  L8_RETURN_IF_ERROR(AnalyseVariance(state, console, log));
-  state.anova_before_pooling = state.anova;
-  PoolSmallEffects(state, console, reports.Channel(8));
-  L8_RETURN_IF_ERROR(ComputeFRatios(state.design.NFACT, &state.anova));
 
+  L8_RETURN_IF_ERROR(ComputeLevelAverages(design, &analysis));
+  log.Line(" ");
+  out.Line(" ");
+  WriteLevelAverageLines(nfact, analysis, log);
+  out.Line(" ");
+  WriteOverallAverageLine(analysis, out);
+  log.Line(" ");
+  WriteOverallAverageLine(analysis, log);
+
+  L8_RETURN_IF_ERROR(ComputeVarianceAnalysis(nfact, &analysis));
+  WriteErrorFigures(analysis, out);
+  made.verdict = JudgeTheError(analysis, console);
+  if (!made.verdict.ok()) return made;
+  L8_RETURN_IF_ERROR(ComputeContributions(nfact, &analysis));
+  return made;
+}
+
+Result<PooledAnalysis> RunPoolingPhase(const ExperimentDesign& design,
+                                       const AnovaResult& before_pooling,
+                                       ConsoleSession& console, ReportSet& reports) {
+  const int nfact = design.NFACT;
+  PooledAnalysis pooled = PoolSmallEffects(design, before_pooling, console, reports.Channel(8));
+  AnovaResult& analysis = pooled.analysis;
+  const PoolingDecision& decision = pooled.decision;
+  L8_RETURN_IF_ERROR(ComputeFRatios(nfact, &analysis));
+
+  const std::array<std::string, 8> labels = BuildFactorLabels(design);
   OutputStream& table46 = reports.Channel(6);
-  WriteTable46Body(state.design, state.FACTLABEL, state.anova, state.pooling, table46);
-  WriteTable46Closing(state.anova, state.pooling, table46);
+  WriteTable46Body(design, labels, analysis, decision, table46);
+  WriteTable46Closing(analysis, decision, table46);
 
-  ChooseOptimumLevels(state.design.NFACT, state.pooling, &state.anova);
+  ChooseOptimumLevels(nfact, decision, &analysis);
   OutputStream& table49 = reports.Channel(9);
-  WriteTable49Body(state.design, state.FACTLABEL, state.anova, state.pooling, table49);
+  WriteTable49Body(design, labels, analysis, decision, table49);
   WriteTable49Closing(table49);
 
-  state.anova.OPTSETTING = OptimumSettingText(state.design, state.anova);
-  L8_RETURN_IF_ERROR(ComputePredictionError(state.pooling, &state.anova));
-  WriteOptimumLineTable49(state.design, state.anova, state.pooling, table49);
-  WriteOptimumLineRunLog(state.design, state.anova, log);
-  WritePredictionBand(state.anova, console.out(), table49, log);
-  return Status::Ok();
+  analysis.OPTSETTING = OptimumSettingText(design, analysis);
+  L8_RETURN_IF_ERROR(ComputePredictionError(decision, &analysis));
+  WriteOptimumLineTable49(design, analysis, decision, table49);
+  WriteOptimumLineRunLog(design, analysis, reports.Channel(7));
+  WritePredictionBand(analysis, console.out(), table49, reports.Channel(7));
+  return pooled;
 }
 
 }  // namespace l8

@@ -3,6 +3,10 @@
 // for values left after the last run, the consistency check and the closing
 // lines of those tables; then the S/N pass with the run log lines and the
 // rows of Table 4.5.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "classic/sn_ratios.h"
 #include "base/number_text.h"
 #include "classic/measurement_data.h"
@@ -32,12 +36,12 @@ void TraceDataFileOver(ConsoleSession& console) {
   console.Pause(10);
 }
 
-Status ReadCounts(RunState& state, ConsoleSession& console) {
-  if (state.TRACE) TraceDataFileBegins(state.design.TITLE, console.out());
+Status ReadCounts(const std::string& title, int16_t sn_kind, bool trace, ItemCursor& file,
+                  ObservationTable* table, ConsoleSession& console) {
+  if (trace) TraceDataFileBegins(title, console.out());
   CountsLines lines;
-  L8_RETURN_IF_ERROR(
-      ReadMeasurementCounts(state.measurement_file, state.SN_KIND, &state.observations, &lines));
-  if (state.TRACE) {
+  L8_RETURN_IF_ERROR(ReadMeasurementCounts(file, sn_kind, table, &lines));
+  if (trace) {
     console.Pause(1);
     lines.echo.WriteTo(console.out());
   } else {
@@ -46,17 +50,17 @@ Status ReadCounts(RunState& state, ConsoleSession& console) {
   return Status::Ok();
 }
 
-// Reads run r; its values go to the run log (and with the trace on to the
-// console, all runs on one console line) also when reading stops early.
-Status ReadRun(RunState& state, int run, ConsoleSession& console, OutputStream& log,
-               ValueLines* lines) {
-  ObservationTable& table = state.observations;
-  const Status read = ReadMeasurementRun(state.measurement_file, run, &table, lines);
-  WriteObservationLines(table, run, log);
-  if (state.TRACE) {
-    const std::vector<float>& measured = table.YMEASURED.at(run);
+// Reads run r into *table; its values go to the run log (and with the trace
+// on to the console, all runs on one console line) also when reading stops
+// early.
+Status ReadRun(ItemCursor& file, int run, bool trace, ObservationTable* table,
+               ConsoleSession& console, OutputStream& log, ValueLines* lines) {
+  const Status read = ReadMeasurementRun(file, run, table, lines);
+  WriteObservationLines(*table, run, log);
+  if (trace) {
+    const std::vector<float>& measured = table->YMEASURED.at(run);
     for (std::size_t k = 1; k < measured.size(); ++k) {
-      if (k == 1) console.out().Text(table.QCNAME).Text(" = ");
+      if (k == 1) console.out().Text(table->QCNAME).Text(" = ");
       console.out().Number(measured[k]);
     }
   }
@@ -76,10 +80,10 @@ const char* CharacteristicWords(int sn_kind) {
   }
 }
 
-std::string InconsistentReason(const RunState& state) {
-  const ObservationTable& table = state.observations;
-  return state.DATNAME + ": the data are inconsistent with the S/N characteristic " +
-         CharacteristicWords(state.SN_KIND) + ": the measured values, from " +
+std::string InconsistentReason(const std::string& file_name, const ObservationTable& table,
+                               int sn_kind) {
+  return file_name + ": the data are inconsistent with the S/N characteristic " +
+         CharacteristicWords(sn_kind) + ": the measured values, from " +
          BareNumberText(table.YMIN) + " to " + BareNumberText(table.YMAX) +
          ", lie on both sides of the ideal value " + BareNumberText(table.YIDEAL);
 }
@@ -88,53 +92,68 @@ std::string InconsistentReason(const RunState& state) {
 // the extremes line, a wait for a key, then a fatal stop with no lines of
 // its own (nothing goes to the run log). Consistent: the extremes line on
 // the console and the run log.
-Status CheckConsistency(const RunState& state, ConsoleSession& console, OutputStream& log) {
+Status CheckConsistency(const std::string& file_name, const ObservationTable& table,
+                        int16_t sn_kind, ConsoleSession& console, OutputStream& log) {
   OutputStream& out = console.out();
-  if (DataInconsistent(state.observations, state.SN_KIND)) {
+  if (DataInconsistent(table, sn_kind)) {
     out.Line("  WARNING -- DATA INCONSISTENT -- ABORTING ");
     out.Line("  PROBABLY YOU HAVE GIVEN THE WRONG CHOICE OF S/N");
-    WriteExtremesLine(state.observations, out);
+    WriteExtremesLine(table, out);
     console.Pause(0);
-    return Status::FatalStop({}, InconsistentReason(state));
+    return Status::FatalStop({}, InconsistentReason(file_name, table, sn_kind));
   }
-  WriteExtremesLine(state.observations, out);
-  WriteExtremesLine(state.observations, log);
+  WriteExtremesLine(table, out);
+  WriteExtremesLine(table, log);
   return Status::Ok();
+}
+
+// The S/N pass over the complete table, with the run log lines and the
+// rows of Table 4.5.
+Result<AnovaResult> ComputeSnRatios(const L8Array& array, const ObservationTable& table,
+                                    int16_t sn_kind, ConsoleSession& console,
+                                    ReportSet& reports) {
+  AnovaResult sn_ratios;
+  for (int r = 1; r <= kRuns; ++r) {
+    console.ThrowIfStopped();
+    L8_RETURN_IF_ERROR(ComputeSnRatio(table, sn_kind, r, &sn_ratios));
+    WriteSnLogLine(table, sn_ratios, r, reports.Channel(7));
+    WriteTable45Row(array, table, sn_ratios, r, reports.Channel(5));
+  }
+  WriteTable45Closing(reports.Channel(5));
+  return sn_ratios;
 }
 
 }  // namespace
 
-Status RunDataPhase(RunState& state, ConsoleSession& console, ReportSet& reports) {
-  ObservationTable& table = state.observations;
+Result<MeasuredRuns> RunDataPhase(const ExperimentDesign& design, const L8Array& array,
+                                  int16_t sn_kind, bool trace, MeasurementFile measurement,
+                                  ConsoleSession& console, ReportSet& reports) {
+  ItemCursor& file = measurement.items;
+  ObservationTable table = std::move(measurement.header);
   OutputStream& log = reports.Channel(7);
 
   console.Clear();
-  L8_RETURN_IF_ERROR(ReadCounts(state, console));
+  L8_RETURN_IF_ERROR(ReadCounts(design.TITLE, sn_kind, trace, file, &table, console));
   ValueLines lines;  // where the values stand, to name a line with too many or few
   for (int r = 1; r <= kRuns; ++r) {
     console.ThrowIfStopped();
-    WriteTable42Row(state.l8, r, reports.Channel(2));
-    WriteLogRows(state.design, state.l8, r, reports.Channel(3));
-    L8_RETURN_IF_ERROR(ReadRun(state, r, console, log, &lines));
+    WriteTable42Row(array, r, reports.Channel(2));
+    WriteLogRows(design, array, r, reports.Channel(3));
+    L8_RETURN_IF_ERROR(ReadRun(file, r, trace, &table, console, log, &lines));
     WriteTable44Row(table, r, reports.Channel(4));
   }
-  L8_RETURN_IF_ERROR(CheckNoValuesLeft(state.measurement_file, table, &lines));
-  if (state.TRACE) TraceDataFileOver(console);
-  L8_RETURN_IF_ERROR(CheckConsistency(state, console, log));
+  L8_RETURN_IF_ERROR(CheckNoValuesLeft(file, table, &lines));
+  if (trace) TraceDataFileOver(console);
+  L8_RETURN_IF_ERROR(CheckConsistency(measurement.name, table, sn_kind, console, log));
 
   WriteTable42Closing(reports.Channel(2));
-  WriteLogClosing(state.design, reports.Channel(3));
+  WriteLogClosing(design, reports.Channel(3));
   WriteTable44Closing(reports.Channel(4));
   log.Line(" ");
 
-  for (int r = 1; r <= kRuns; ++r) {
-    console.ThrowIfStopped();
-    L8_RETURN_IF_ERROR(ComputeSnRatio(table, state.SN_KIND, r, &state.anova));
-    WriteSnLogLine(table, state.anova, r, log);
-    WriteTable45Row(state.l8, table, state.anova, r, reports.Channel(5));
-  }
-  WriteTable45Closing(reports.Channel(5));
-  return Status::Ok();
+  L8_ASSIGN_OR_RETURN(AnovaResult sn_ratios,
+                      ComputeSnRatios(array, table, sn_kind, console, reports));
+  return MeasuredRuns{std::move(table), std::move(sn_ratios)};
 }
 
 }  // namespace l8

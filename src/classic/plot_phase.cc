@@ -14,21 +14,23 @@
 
 namespace l8 {
 
-Status RunPlotPhase(RunState& state, ConsoleSession& console, ReportSet& reports,
-                    FileSystem& files) {
-  if (state.NOGRAPH) return Status::Ok();
+Status RunPlotPhase(const ExperimentDesign& design, const PooledAnalysis& pooled,
+                    int16_t graphics_mode, const std::string& basename,
+                    ConsoleSession& console, ReportSet& reports, FileSystem& files) {
+  if (graphics_mode == 0) return Status::Ok();
 
   PlotRange range;
-  L8_RETURN_IF_ERROR(PlotValueRange(state.design, state.anova, state.pooling, &range));
+  L8_RETURN_IF_ERROR(PlotValueRange(design, pooled.analysis, pooled.decision, &range));
   const std::string scale = ScaleLine(range);
   reports.Channel(7).Line(scale);
   console.out().Line(scale);
   console.Pause(2);
 
   MemoryScreen screen;
-  screen.SelectMode(state.GRMODE);
+  screen.SelectMode(graphics_mode);
   screen.Clear();
-  L8_RETURN_IF_ERROR(DrawMainEffects(state.design, state.anova, state.pooling, range, &screen));
+  L8_RETURN_IF_ERROR(
+      DrawMainEffects(design, pooled.analysis, pooled.decision, range, &screen));
 
   // The console shows the graphics screen: cleared, then the picture down to
   // its last non-empty row, so that it stands whole on an 80 x 25 terminal
@@ -40,7 +42,7 @@ Status RunPlotPhase(RunState& state, ConsoleSession& console, ReportSet& reports
   console.Pause(0);
   screen.SelectMode(0);
 
-  const std::string name = PictureFileName(state.BASENAME);
+  const std::string name = PictureFileName(basename);
   std::string reason;
   std::unique_ptr<WritableFile> file = files.OpenForWrite(name, &reason);
   if (!file) return Status::Error("l8static: cannot create the picture file " + name + ": " + reason);

@@ -13,9 +13,10 @@ bool QualifiesForPooling(int16_t PCTFACT, int nfact) {
   return pct < 5.0f || pct < 30.0f / static_cast<float>(nfact);
 }
 
-void PoolErrors(int nfact, AnovaResult* anova, PoolingDecision* pooling) {
-  AnovaResult& a = *anova;
-  PoolingDecision& p = *pooling;
+PooledAnalysis PoolErrors(int nfact, const AnovaResult& before_pooling) {
+  PooledAnalysis pooled{before_pooling, PoolingDecision()};
+  AnovaResult& a = pooled.analysis;
+  PoolingDecision& p = pooled.decision;
   p.POOLSQ = std::fabs(a.ERRSQ);
   p.POOLABLE = false;
   p.NACTIVE = static_cast<int16_t>(nfact);
@@ -37,6 +38,7 @@ void PoolErrors(int nfact, AnovaResult* anova, PoolingDecision* pooling) {
 
   a.MEANSQERR = a.DOFERR <= 0 ? std::fabs(a.ERRSQ) : p.POOLSQ / static_cast<float>(a.DOFERR);
   for (int i = 1; i <= nfact; ++i) p.SDFACT[i] = std::sqrt(a.MEANSQERR / LEVRUNS);
+  return pooled;
 }
 
 }  // namespace l8

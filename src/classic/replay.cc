@@ -42,14 +42,14 @@ Status ShowItems(const std::string& contents, OutputStream& out) {
 
 }  // namespace
 
-Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
+Status RunReplay(const std::string& basename, ConsoleSession& console, ReportSet& reports,
                  FileSystem& files) {
   console.Pause(2);
   for (int n : {1, 2, 3, 4, 5, 6, 8, 9}) L8_RETURN_IF_ERROR(reports.Close(n));
   OutputStream& out = console.out();
   out.Line(" TYPE <SPACEBAR> TO CONTINUE");
   for (int n : {1, 2, 3, 4, 5, 6, 9, 8}) {
-    const std::string name = ReportSet::FileName(state.BASENAME, n);
+    const std::string name = ReportSet::FileName(basename, n);
     std::string contents;
     if (files.ReadFile(name, &contents)) {
       L8_RETURN_IF_ERROR(ShowItems(contents, out));

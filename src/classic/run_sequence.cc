@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classic/design_reader.h"
@@ -16,6 +17,7 @@
 #include "install_settings.h"
 #include "classic/measurement_header.h"
 #include "base/number_text.h"
+#include "base/result.h"
 #include "classic/batch_console.h"
 #include "classic/console_session.h"
 #include "classic/file_names.h"
@@ -60,24 +62,25 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-void ShowBanner(const RunState& state, OutputStream& out) {
+void ShowBanner(const std::string& run_date, OutputStream& out) {
   out.Line("  STATIC PROBLEMS using L8 ORTHOGONAL ARRAY");
   out.Line("  =========================================");
   out.Line("");
   out.Text("  THIS IS VERSION /RB7QMX4/ - RELEASE   OCT 1995    TODAY ")
-      .Text(state.RUNDATE)
+      .Text(run_date)
       .EndLine();
   out.Line(" ");
   out.Line("");
 }
 
-Status AskGraphics(RunState& state, ConsoleSession& console) {
+// The graphics question: the screen mode of the plot, 0 for none (the
+// answer 1 selects mode 2).
+Result<int16_t> AskGraphics(ConsoleSession& console) {
   console.out().Line("  WITH          OR     WITHOUT GRAPHICAL OUTPUT?");
   console.out().Line("  1             OR   <CR> OR <ENTER> OR (DEFAULT) 0     ");
-  L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kGraphics, &state.GRMODE));
-  if (state.GRMODE == 1) state.GRMODE = 2;
-  state.NOGRAPH = state.GRMODE == 0;
-  return Status::Ok();
+  int16_t mode = 0;
+  L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kGraphics, &mode));
+  return mode == 1 ? int16_t{2} : mode;
 }
 
 // The lines of a reading of the parameter file: with the trace on, each echo
@@ -92,11 +95,18 @@ void ShowDesignReading(const DesignReading& reading, bool trace, ConsoleSession&
   for (const ShownLine& line : reading.refusal) line.WriteTo(console.out());
 }
 
-// The parameter-file question. The dialogue takes BASENAME from the typed
-// name by its rules and asks again for a name too long; a batch run answers
-// with PARFILE's name, taken as it is: BASENAME is that name without its
-// last extension.
-Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAnswers* batch) {
+// The parameter file a run reads, and the design read from it.
+struct ParameterFile {
+  std::string basename;  // base of every file name of the run (BASENAME)
+  std::string name;      // the name it is opened by (PARNAME)
+  ExperimentDesign design;
+};
+
+// The parameter-file question. The dialogue takes the base name from the
+// typed name by its rules and asks again for a name too long; a batch run
+// answers with PARFILE's name, taken as it is: the base name is that name
+// without its last extension. Returns the file without its design.
+Result<ParameterFile> AskParameterFile(ConsoleSession& console, const BatchAnswers* batch) {
   std::optional<std::string> base;
   for (;;) {
     console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
@@ -104,17 +114,13 @@ Status AskParameterFile(RunState& state, ConsoleSession& console, const BatchAns
     std::string answer;
     L8_RETURN_IF_ERROR(console.AskText(QuestionId::kParameterFile, &answer));
     if (batch) {
-      state.BASENAME = BatchBaseName(batch->parameter_file);
-      state.PARNAME = batch->parameter_file;
-      return Status::Ok();
+      return ParameterFile{BatchBaseName(batch->parameter_file), batch->parameter_file, {}};
     }
     base = ParameterBaseName(answer);
     if (base) break;
     console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
   }
-  state.BASENAME = *base;
-  state.PARNAME = state.BASENAME + ".PAR";
-  return Status::Ok();
+  return ParameterFile{*base, *base + ".PAR", {}};
 }
 
 // The refusal lines of a reading as one line of words, blanks run
@@ -141,22 +147,21 @@ std::string RefusalText(const DesignReading& reading) {
 // The parameter-file dialogue and the reading of the design, repeated while
 // the reader refuses the noise keyword. A batch run cannot answer again: the
 // refusal ends it with the reason the dialogue showed.
-Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& files,
-                         const BatchAnswers* batch) {
+Result<ParameterFile> ReadParameterFile(bool trace, ConsoleSession& console, FileSystem& files,
+                                        const BatchAnswers* batch) {
   for (;;) {
-    L8_RETURN_IF_ERROR(AskParameterFile(state, console, batch));
+    L8_ASSIGN_OR_RETURN(ParameterFile file, AskParameterFile(console, batch));
     ItemCursor parameter_file{std::string()};  // channel 22
-    const std::string shown = batch ? batch->parameter_path : state.PARNAME;
-    L8_RETURN_IF_ERROR(
-        OpenInput(files, state.PARNAME, shown, console.stop(), &parameter_file));
+    const std::string shown = batch ? batch->parameter_path : file.name;
+    L8_RETURN_IF_ERROR(OpenInput(files, file.name, shown, console.stop(), &parameter_file));
     // Each pass reads into a fresh design: nothing of a refused file stays.
     DesignReading reading;
     const Status read = ReadDesign(parameter_file, &reading);
-    ShowDesignReading(reading, state.TRACE, console);
+    ShowDesignReading(reading, trace, console);
     L8_RETURN_IF_ERROR(read);
     if (!reading.ask_again) {
-      state.design = std::move(reading.design);
-      return Status::Ok();
+      file.design = std::move(reading.design);
+      return file;
     }
     if (batch) {
       return Status::Error("l8static: PARFILE " + batch->parameter_path + ": " +
@@ -167,17 +172,19 @@ Status ReadParameterFile(RunState& state, ConsoleSession& console, FileSystem& f
 
 // The default measurement file: BASENAME.DAT; a batch run takes
 // BASENAME.dat when only that exists.
-std::string DefaultMeasurementFile(const RunState& state, FileSystem& files, bool batch) {
-  const std::string upper = state.BASENAME + ".DAT";
-  const std::string lower = state.BASENAME + ".dat";
+std::string DefaultMeasurementFile(const std::string& basename, FileSystem& files, bool batch) {
+  const std::string upper = basename + ".DAT";
+  const std::string lower = basename + ".dat";
   if (batch && !files.Exists(upper) && files.Exists(lower)) return lower;
   return upper;
 }
 
-Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileSystem& files,
-                                 const RunOptions& options) {
+// The measurement-file dialogue: opens the file the answer names and reads
+// its header; the data phase reads on from where the header ends.
+Result<MeasurementFile> OpenMeasurementFile(const std::string& basename, ConsoleSession& console,
+                                            FileSystem& files, const RunOptions& options) {
   const BatchAnswers* batch = options.batch ? &*options.batch : nullptr;
-  const std::string default_name = DefaultMeasurementFile(state, files, batch != nullptr);
+  const std::string default_name = DefaultMeasurementFile(basename, files, batch != nullptr);
   // The name of the quality characteristic is not known yet, so the two
   // texts around it stand side by side.
   console.out().Text("  TYPE THE FILENAME.EXT  WHICH CONTAINS MEASURED ").Text(" DATA").EndLine();
@@ -185,23 +192,23 @@ Status ReadMeasurementFileHeader(RunState& state, ConsoleSession& console, FileS
       .Text("'").EndLine();
   std::string answer;
   L8_RETURN_IF_ERROR(console.AskText(QuestionId::kMeasurementFile, &answer));
-  std::string open_name;
+  MeasurementFile file;
   std::string shown;
   if (!batch) {
-    state.DATNAME = MeasurementFileName(answer, state.BASENAME);
-    open_name = shown = state.DATNAME;
+    file.name = MeasurementFileName(answer, basename);
+    file.open_name = shown = file.name;
   } else if (batch->measurement_file.empty()) {
-    state.DATNAME = open_name = default_name;
+    file.name = file.open_name = default_name;
     shown = InFolder(options.folder, default_name);
   } else {
     // --data is opened as given, relative to the start folder.
-    state.DATNAME = shown = batch->measurement_file;
-    open_name = batch->measurement_path.empty() ? batch->measurement_file
-                                                : batch->measurement_path;
+    file.name = shown = batch->measurement_file;
+    file.open_name = batch->measurement_path.empty() ? batch->measurement_file
+                                                     : batch->measurement_path;
   }
-  state.measurement_open_name = open_name;
-  L8_RETURN_IF_ERROR(OpenInput(files, open_name, shown, console.stop(), &state.measurement_file));
-  return ReadMeasurementHeader(state.measurement_file, &state.observations);
+  L8_RETURN_IF_ERROR(OpenInput(files, file.open_name, shown, console.stop(), &file.items));
+  L8_RETURN_IF_ERROR(ReadMeasurementHeader(file.items, &file.header));
+  return file;
 }
 
 void ShowMenuBlock(OutputStream& out) {
@@ -212,7 +219,8 @@ void ShowMenuBlock(OutputStream& out) {
   out.Line("     TYPE --> 4");
 }
 
-Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
+// The S/N menu: the characteristic, 1 to 5.
+Result<int16_t> AskSnCharacteristic(ConsoleSession& console) {
   console.out().Line(" REQUEST FROM USER HIS CHOICE OF SNRATIO");
   for (;;) {
     ShowMenuBlock(console.out());
@@ -221,26 +229,30 @@ Status AskSnCharacteristic(RunState& state, ConsoleSession& console) {
     L8_RETURN_IF_ERROR(console.AskWholeNumber(QuestionId::kSnType, &choice, &line));
     // Enter alone selects the default; a typed 0 is out of range.
     if (line.find_first_not_of(" \t") == std::string::npos) choice = 1;
-    if (choice >= 1 && choice <= 5) {
-      state.SN_KIND = choice;
-      return Status::Ok();
-    }
+    if (choice >= 1 && choice <= 5) return choice;
   }
 }
 
-void TraceMeasurementHeader(const RunState& state, ConsoleSession& console) {
-  if (!state.TRACE) return;
-  console.out().Line(state.design.TITLE);
+void TraceMeasurementHeader(const std::string& title, const ObservationTable& header,
+                            ConsoleSession& console) {
+  console.out().Line(title);
   console.Pause(1);
-  console.out().Text(state.observations.QCNAME).Tab(20)
+  console.out().Text(header.QCNAME).Tab(20)
       .Text("'QUALITY CHARACTERISTICS WHICH HAS BEEN MEASURED").EndLine();
   console.Pause(1);
-  console.out().Text(state.observations.QCUNITS).Tab(20)
+  console.out().Text(header.QCUNITS).Tab(20)
       .Text("'UNITS OF QUALITY CHARACTERISTICS").EndLine();
 }
 
-Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
-                   ReportSet& reports, RunEndOutputs* outputs) {
+// The time the reports were opened and the header line written to each.
+struct ReportHeader {
+  std::string time;  // hh:mm (RUNTIME)
+  std::string line;  // RUNHEADER
+};
+
+Result<ReportHeader> OpenReports(const RunState& state, ConsoleSession& console,
+                                 FileSystem& files, Clock& clock, ReportSet& reports,
+                                 RunEndOutputs* outputs) {
   // One run at a time writes the files of an experiment; then the picture
   // and the output paths, written after the analysis, are checked with the
   // reports, so that a run that could not write them replaces nothing.
@@ -254,19 +266,19 @@ Status OpenReports(RunState& state, ConsoleSession& console, FileSystem& files, 
   // The header carries the time the reports are opened, not the time the
   // run started: answering the questions may take minutes at a terminal.
   const ClockReading now = clock.Now();
-  state.RUNTIME = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
-  state.RUNHEADER = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] +
-                    "..QARV.." + state.RUNDATE + " " + state.RUNTIME + "//" +
-                    state.BASENAME + "//";
+  ReportHeader header;
+  header.time = TwoDigits(now.hour) + ":" + TwoDigits(now.minute);
+  header.line = std::string("TAGUCHI METHOD. L8 EXPT..") + SNNAME[state.SN_KIND] + "..QARV.." +
+                state.RUNDATE + " " + header.time + "//" + state.BASENAME + "//";
   for (int n : {1, 2, 3, 4, 5, 6, 9, 7}) {
     OutputStream& out = reports.Channel(n);
-    out.Line("").Line(state.RUNHEADER).Line("").Line(state.design.TITLE).Line("");
+    out.Line("").Line(header.line).Line("").Line(state.design.TITLE).Line("");
   }
-  console.out().Line(state.RUNHEADER);
+  console.out().Line(header.line);
   console.out().Line("===============================================");
   console.out().Line(state.design.TITLE);
   console.out().Line("");
-  return Status::Ok();
+  return header;
 }
 
 void ShowListing(const RunState& state, OutputStream& out) {
@@ -284,39 +296,79 @@ void ShowListing(const RunState& state, OutputStream& out) {
   out.Line("");
 }
 
+// The analysis after the data phase: a verdict that ends the run still
+// has the outputs written from what was computed, after the reports close.
+Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSession& console,
+                        ReportSet& reports, RunEndOutputs* outputs) {
+  L8_ASSIGN_OR_RETURN(VarianceVerdict variance,
+                      RunVariancePhase(state.design, sn_ratios, console, reports));
+  state.before_pooling = std::move(variance.analysis);
+  if (!variance.verdict.ok()) {
+    // Too high an error ends the run, but what it computed still reaches
+    // the results document, the page and the plot.
+    state.ABORTED = true;
+    L8_RETURN_IF_ERROR(reports.CloseAll());
+    if (outputs) L8_RETURN_IF_ERROR(outputs->Write(state));
+    return variance.verdict;
+  }
+  L8_ASSIGN_OR_RETURN(state.pooled,
+                      RunPoolingPhase(state.design, state.before_pooling, console, reports));
+  return Status::Ok();
+}
+
+// The dialogue before the reports open: the graphics question, the
+// parameter file and its design, the measurement file and its header, and
+// the S/N menu. Returns the measurement file, open for the data phase.
+Result<MeasurementFile> RunOpeningDialogue(RunState& state, ConsoleSession& console,
+                                           FileSystem& files, const RunOptions& options) {
+  L8_ASSIGN_OR_RETURN(state.GRMODE, AskGraphics(console));
+  state.NOGRAPH = state.GRMODE == 0;
+  L8_ASSIGN_OR_RETURN(ParameterFile parameters,
+                      ReadParameterFile(state.TRACE, console, files,
+                                        options.batch ? &*options.batch : nullptr));
+  state.BASENAME = std::move(parameters.basename);
+  state.PARNAME = std::move(parameters.name);
+  state.design = std::move(parameters.design);
+  L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
+                      OpenMeasurementFile(state.BASENAME, console, files, options));
+  state.DATNAME = measurement.name;
+  state.measurement_open_name = measurement.open_name;
+  state.observations = measurement.header;
+  console.out().Line(state.design.TITLE);
+  console.out().Line("");
+  L8_ASSIGN_OR_RETURN(state.SN_KIND, AskSnCharacteristic(console));
+  console.Clear();
+  if (state.TRACE) TraceMeasurementHeader(state.design.TITLE, state.observations, console);
+  return measurement;
+}
+
 Status RunSteps(RunState& state, ConsoleSession& console, FileSystem& files, Clock& clock,
                 ReportSet& reports, const RunOptions& options, RunEndOutputs* outputs) {
   console.Clear();
   const ClockReading now = clock.Now();
   state.RUNDATE = TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + TwoDigits(now.year);
-  ShowBanner(state, console.out());
-
-  L8_RETURN_IF_ERROR(AskGraphics(state, console));
-  L8_RETURN_IF_ERROR(
-      ReadParameterFile(state, console, files, options.batch ? &*options.batch : nullptr));
-  L8_RETURN_IF_ERROR(ReadMeasurementFileHeader(state, console, files, options));
-  console.out().Line(state.design.TITLE);
-  console.out().Line("");
-  L8_RETURN_IF_ERROR(AskSnCharacteristic(state, console));
-  console.Clear();
-  TraceMeasurementHeader(state, console);
+  ShowBanner(state.RUNDATE, console.out());
+  L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
+                      RunOpeningDialogue(state, console, files, options));
 
   BuildCodedArray(state.design, &state.l8);
-  L8_RETURN_IF_ERROR(OpenReports(state, console, files, clock, reports, outputs));
-  L8_RETURN_IF_ERROR(WriteTableHeaders(state, reports));
+  L8_ASSIGN_OR_RETURN(const ReportHeader header,
+                      OpenReports(state, console, files, clock, reports, outputs));
+  state.RUNTIME = header.time;
+  state.RUNHEADER = header.line;
+  WriteTableHeaders(state.design, state.observations, reports);
 
-  L8_RETURN_IF_ERROR(RunDataPhase(state, console, reports));
-  const Status analysed = RunAnalysisPhase(state, console, reports);
-  if (state.ABORTED) {
-    // Too high an error ends the run, but what it computed still reaches
-    // the results document, the page and the plot.
-    L8_RETURN_IF_ERROR(reports.CloseAll());
-    if (outputs) L8_RETURN_IF_ERROR(outputs->Write(state));
-  }
-  L8_RETURN_IF_ERROR(analysed);
-  if (!state.NOGRAPH) L8_RETURN_IF_ERROR(RunPlotPhase(state, console, reports, files));
-  L8_RETURN_IF_ERROR(RunReplay(state, console, reports, files));
-  L8_RETURN_IF_ERROR(RunSettingsDialogue(state, console, reports));
+  L8_ASSIGN_OR_RETURN(MeasuredRuns measured,
+                      RunDataPhase(state.design, state.l8, state.SN_KIND, state.TRACE,
+                                   std::move(measurement), console, reports));
+  state.observations = std::move(measured.observations);
+  L8_RETURN_IF_ERROR(RunAnalysisSteps(state, measured.sn_ratios, console, reports, outputs));
+  L8_RETURN_IF_ERROR(RunPlotPhase(state.design, state.pooled, state.GRMODE, state.BASENAME,
+                                  console, reports, files));
+  L8_RETURN_IF_ERROR(RunReplay(state.BASENAME, console, reports, files));
+  L8_ASSIGN_OR_RETURN(state.settings,
+                      RunSettingsDialogue(state.design, state.observations, state.SN_KIND,
+                                          state.pooled, console, reports));
 
   ShowListing(state, console.out());
   L8_RETURN_IF_ERROR(reports.CloseAll());

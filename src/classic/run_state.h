@@ -1,19 +1,17 @@
-// RunState: every run-wide record of one run, owned by the driver from start
-// to end and handed to each step by reference.
+// RunState: the run sequence's own record of one run. The sequence fills it
+// from what each step returns and hands it, read-only, to the outputs
+// written at the end; no step gets it writable.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "classic/anova_result.h"
-#include "classic/settings_prediction.h"
-#include "classic/settings_translation.h"
+#include "classic/pooling.h"
+#include "classic/run_phases.h"
 #include "doe/experiment_design.h"
 #include "doe/l8_array.h"
 #include "doe/observation_table.h"
-#include "classic/input_items.h"
 
 namespace l8 {
 
@@ -35,24 +33,18 @@ struct RunState {
   ExperimentDesign design;
   L8Array l8;
   ObservationTable observations;
-  AnovaResult anova;
-  // The analysis as it stood before pooling (level averages, error degrees
-  // of freedom and mean square), for the results document.
-  AnovaResult anova_before_pooling;
-  PoolingDecision pooling;
+  // The analysis before pooling: the S/N ratios, level averages, analysis of
+  // variance and contributions.
+  AnovaResult before_pooling;
+  // The analysis after pooling, with the optimum and the prediction band,
+  // and the pooling decision; left empty when the verdict ended the run.
+  PooledAnalysis pooled;
   // The verdict on additivity ended the run (the error is too high): only
   // the S/N ratios and the analysis of variance before pooling were computed.
   bool ABORTED = false;
-  std::array<std::string, 8> FACTLABEL;  // factor labels of Tables 4.6 and 4.9
-
-  // The settings dialogue: whether the nominal line was typed, the nominal
-  // set, and every pass that predicted, in order.
-  bool NOMINAL_GIVEN = false;
-  LevelSet NOMSET{};
-  std::vector<SettingsPass> settings_passes;
-
-  // The measurement file, open from its dialogue to the end of the run.
-  ItemCursor measurement_file{std::string()};
+  // The settings dialogue: the nominal set, if typed, and every pass that
+  // predicted.
+  SettingsRecord settings;
 };
 
 }  // namespace l8

@@ -3,6 +3,7 @@
 // the comparison to the console and to the run log on channel 7, until the
 // first four levels typed are all 0.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classic/settings_prediction.h"
@@ -25,13 +26,22 @@ void ShowPromptLine(OutputStream& out, const ExperimentDesign& design, int nfact
 
 // The optimum the analysis chose for each control factor, as the optimum
 // question passes it to an answerer.
-std::vector<OptimumLevel> ChosenOptimum(const RunState& state) {
+std::vector<OptimumLevel> ChosenOptimum(int nfact, const PooledAnalysis& pooled) {
   std::vector<OptimumLevel> optimum;
-  for (int f = 1; f <= state.design.NFACT; ++f) {
-    optimum.push_back({state.anova.OPTLEV[f], state.pooling.POOLFLAG[f]});
+  for (int f = 1; f <= nfact; ++f) {
+    optimum.push_back({pooled.analysis.OPTLEV[f], pooled.decision.POOLFLAG[f]});
   }
   return optimum;
 }
+
+// What the passes that predict read: the run's values and the nominal set.
+struct PredictionInputs {
+  const ExperimentDesign& design;
+  const ObservationTable& observations;
+  int16_t sn_kind;
+  const AnovaResult& analysis;
+  const LevelSet& nominal;
+};
 
 LevelSet ToLevelSet(const std::vector<int16_t>& typed) {
   LevelSet set{};
@@ -40,40 +50,41 @@ LevelSet ToLevelSet(const std::vector<int16_t>& typed) {
 }
 
 // One pass that predicts: the S/N predictions of the nominal and the trial
-// set and their translation into the characteristic, all computed and kept
-// in the run records before the settings block and the comparison are
-// written to the console and to channel 7.
-Status PredictAndReport(RunState& state, const LevelSet& NEWSET, OutputStream& out,
-                        ReportSet& reports) {
-  const ExperimentDesign& design = state.design;
-  const AnovaResult& anova = state.anova;
-  const ObservationTable& obs = state.observations;
-  const int nfact = design.NFACT;
+// set and their translation into the characteristic, all computed before
+// the settings block and the comparison are written to the console and to
+// channel 7. Returns the pass.
+Result<SettingsPass> PredictAndReport(const PredictionInputs& in, const LevelSet& NEWSET,
+                                      OutputStream& out, ReportSet& reports) {
+  const int nfact = in.design.NFACT;
   SettingsPass pass;
   pass.NEWSET = NEWSET;
-  pass.PREDNOM = PredictSettings(anova, nfact, state.NOMSET);
-  pass.PREDNEW = PredictSettings(anova, nfact, NEWSET);
-  L8_RETURN_IF_ERROR(TranslateSettingsPrediction(state.SN_KIND, obs, anova, pass.PREDNOM,
-                                                 pass.PREDNEW, &pass.characteristic));
-  state.settings_passes.push_back(pass);
+  pass.PREDNOM = PredictSettings(in.analysis, nfact, in.nominal);
+  pass.PREDNEW = PredictSettings(in.analysis, nfact, NEWSET);
+  L8_RETURN_IF_ERROR(TranslateSettingsPrediction(in.sn_kind, in.observations, in.analysis,
+                                                 pass.PREDNOM, pass.PREDNEW,
+                                                 &pass.characteristic));
 
-  const std::string NOMSETTING = SettingsText(design, nfact, state.NOMSET);
-  const std::string NEWSETTING = SettingsText(design, nfact, NEWSET);
-  WriteSettingsBlock(out, NOMSETTING, anova.OPTSETTING, NEWSETTING);
-  WriteSettingsBlock(reports.Channel(7), NOMSETTING, anova.OPTSETTING, NEWSETTING);
+  const std::string NOMSETTING = SettingsText(in.design, nfact, in.nominal);
+  const std::string NEWSETTING = SettingsText(in.design, nfact, NEWSET);
+  WriteSettingsBlock(out, NOMSETTING, in.analysis.OPTSETTING, NEWSETTING);
+  WriteSettingsBlock(reports.Channel(7), NOMSETTING, in.analysis.OPTSETTING, NEWSETTING);
   if (pass.characteristic) {
-    WriteSettingsPrediction(obs, state.SN_KIND, *pass.characteristic, out, reports.Channel(7));
+    WriteSettingsPrediction(in.observations, in.sn_kind, *pass.characteristic, out,
+                            reports.Channel(7));
   }
-  return Status::Ok();
+  return pass;
 }
 
 }  // namespace
 
-Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& reports) {
-  const ExperimentDesign& design = state.design;
+Result<SettingsRecord> RunSettingsDialogue(const ExperimentDesign& design,
+                                           const ObservationTable& observations,
+                                           int16_t sn_kind, const PooledAnalysis& pooled,
+                                           ConsoleSession& console, ReportSet& reports) {
   const int nfact = design.NFACT;
+  SettingsRecord record;
   // The design reader lets no other count through.
-  if (!HasSettingsDialogue(nfact)) return Status::Ok();
+  if (!HasSettingsDialogue(nfact)) return record;
   OutputStream& out = console.out();
 
   // A typed level must have a row in the level-average table; the line that
@@ -88,8 +99,9 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
   std::vector<int16_t> typed;
   L8_RETURN_IF_ERROR(console.AskWholeNumbers(QuestionId::kNominalSettings, nfact, &typed, nullptr,
                                              nominal_filter));
-  state.NOMINAL_GIVEN = true;
-  state.NOMSET = ToLevelSet(typed);
+  record.nominal_given = true;
+  record.nominal = ToLevelSet(typed);
+  const PredictionInputs inputs{design, observations, sn_kind, pooled.analysis, record.nominal};
 
   std::string closing = "? else 0,0,0,0,0";
   for (int f = 6; f <= nfact; ++f) closing += ",0";
@@ -104,12 +116,14 @@ Status RunSettingsDialogue(RunState& state, ConsoleSession& console, ReportSet& 
       out.Line(" GIVE THE NEW SETTINGS");
       ShowPromptLine(out, design, nfact, "NEW", closing);
     }
-    const Question question = SETPASS == 1
-                                  ? Question(QuestionId::kOptimumSettings, ChosenOptimum(state))
-                                  : Question(QuestionId::kTrialSettings);
+    const Question question =
+        SETPASS == 1 ? Question(QuestionId::kOptimumSettings, ChosenOptimum(nfact, pooled))
+                     : Question(QuestionId::kTrialSettings);
     L8_RETURN_IF_ERROR(console.AskWholeNumbers(question, nfact, &typed, nullptr, trial_filter));
-    if (EndsSettingsDialogue(typed)) return Status::Ok();
-    L8_RETURN_IF_ERROR(PredictAndReport(state, ToLevelSet(typed), out, reports));
+    if (EndsSettingsDialogue(typed)) return record;
+    L8_ASSIGN_OR_RETURN(SettingsPass pass,
+                        PredictAndReport(inputs, ToLevelSet(typed), out, reports));
+    record.passes.push_back(std::move(pass));
   }
 }
 

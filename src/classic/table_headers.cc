@@ -8,16 +8,15 @@
 
 namespace l8 {
 
-Status WriteTableHeaders(RunState& state, ReportSet& reports) {
-  WriteTable41(state.design, reports.Channel(1));
-  WriteTable42Header(state.design, reports.Channel(2));
-  WriteLogHeader(state.design, reports.Channel(3));
-  WriteTable44Header(state.observations, reports.Channel(4));
-  WriteTable45Header(state.design, state.observations, reports.Channel(5));
-  WriteTable46Header(state.observations, reports.Channel(6));
-  state.FACTLABEL = BuildFactorLabels(state.design);
-  WriteTable49Header(state.observations, reports.Channel(9));
-  return Status::Ok();
+void WriteTableHeaders(const ExperimentDesign& design, const ObservationTable& observations,
+                       ReportSet& reports) {
+  WriteTable41(design, reports.Channel(1));
+  WriteTable42Header(design, reports.Channel(2));
+  WriteLogHeader(design, reports.Channel(3));
+  WriteTable44Header(observations, reports.Channel(4));
+  WriteTable45Header(design, observations, reports.Channel(5));
+  WriteTable46Header(observations, reports.Channel(6));
+  WriteTable49Header(observations, reports.Channel(9));
 }
 
 }  // namespace l8

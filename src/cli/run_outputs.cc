@@ -27,30 +27,33 @@ ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options
   r.design = &state.design;
   r.l8 = &state.l8;
   r.observations = &state.observations;
-  r.before_pooling = &state.anova_before_pooling;
-  r.anova = &state.anova;
-  r.pooling = &state.pooling;
+  r.before_pooling = &state.before_pooling;
+  // An aborted run has no analysis after pooling: its values are those
+  // before.
+  r.anova = state.ABORTED ? &state.before_pooling : &state.pooled.analysis;
+  r.pooling = &state.pooled.decision;
   // A batch run without --nominal answers the nominal line with zeros only
   // to get through the dialogue: it has no settings to show.
   const bool batch_without_nominal = options.batch && !options.batch->nominal;
-  r.settings_given = state.NOMINAL_GIVEN && !batch_without_nominal;
-  r.NOMSET = state.NOMSET;
-  r.passes = state.settings_passes;
+  r.settings_given = state.settings.nominal_given && !batch_without_nominal;
+  r.NOMSET = state.settings.nominal;
+  r.passes = state.settings.passes;
   return r;
 }
 
 Status BuildResults(const RunState& state, const RunOptions& options,
                     const StatisticsOptions& statistics_options, RunResults* results) {
   std::vector<LevelSet> passes;
-  for (const SettingsPass& pass : state.settings_passes) passes.push_back(pass.NEWSET);
+  for (const SettingsPass& pass : state.settings.passes) passes.push_back(pass.NEWSET);
   CompanionStatistics statistics;
   if (state.ABORTED) {
-    L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations, state.anova,
-                                                   statistics_options, &statistics));
+    L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations,
+                                                   state.before_pooling, statistics_options,
+                                                   &statistics));
   } else {
     L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
-        state.design, state.observations, state.SN_KIND, state.anova, state.pooling,
-        passes, statistics_options, &statistics));
+        state.design, state.observations, state.SN_KIND, state.pooled.analysis,
+        state.pooled.decision, passes, statistics_options, &statistics));
   }
   ResultsRecords records = ResultsRecordsOf(state, options);
   records.statistics = std::move(statistics);

@@ -36,9 +36,12 @@ struct ResultsRecords {
   const ExperimentDesign* design = nullptr;
   const L8Array* l8 = nullptr;
   const ObservationTable* observations = nullptr;
-  const AnovaResult* before_pooling = nullptr;  // the analysis as it stood before pooling
-  const AnovaResult* anova = nullptr;           // after pooling and the optimum
-  const PoolingDecision* pooling = nullptr;
+  // The analysis before pooling, which pooling leaves as it was.
+  const AnovaResult* before_pooling = nullptr;
+  // The analysis after pooling and the optimum; in an aborted run, which
+  // never pooled, the analysis before pooling.
+  const AnovaResult* anova = nullptr;
+  const PoolingDecision* pooling = nullptr;  // read only when the run was not aborted
   // The settings dialogue: present when it had a nominal line to show.
   bool settings_given = false;
   LevelSet NOMSET{};

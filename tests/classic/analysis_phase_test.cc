@@ -23,23 +23,33 @@ const std::string kStars = " " + std::string(87, '*');
 
 class AnalysisPhaseTest : public ::testing::Test {
  protected:
-  // Runs the step on S/N values built from `effect` around -20 dB.
+  // Runs the variance and pooling phases on S/N values built from `effect`
+  // around -20 dB, as the run sequence does: the pooling phase only after a
+  // verdict that lets the run go on.
   Status Run(int nfact, const std::array<float, 8>& effect) {
-    state_.design = SampleDesign(nfact);
-    state_.observations = SampleObservations();
-    state_.FACTLABEL = BuildFactorLabels(state_.design);
-    state_.anova.SN = SnFromEffects(-20, effect);
+    const ExperimentDesign design = SampleDesign(nfact);
+    AnovaResult sn_ratios;
+    sn_ratios.SN = SnFromEffects(-20, effect);
     EXPECT_TRUE(reports_.Open(&files_, "T").ok());
     console_ = std::make_unique<ConsoleSession>(&device_);
-    Status status = RunAnalysisPhase(state_, *console_, reports_);
+    Status status = RunPhases(design, sn_ratios);
     EXPECT_TRUE(reports_.CloseAll().ok());
     return status;
+  }
+  Status RunPhases(const ExperimentDesign& design, const AnovaResult& sn_ratios) {
+    L8_ASSIGN_OR_RETURN(VarianceVerdict variance,
+                        RunVariancePhase(design, sn_ratios, *console_, reports_));
+    before_pooling_ = variance.analysis;
+    L8_RETURN_IF_ERROR(variance.verdict);
+    L8_ASSIGN_OR_RETURN(pooled_, RunPoolingPhase(design, before_pooling_, *console_, reports_));
+    return Status::Ok();
   }
   std::vector<std::string> Report(int channel) {
     return ReportLines(files_, ReportSet::FileName("T", channel));
   }
 
-  RunState state_;
+  AnovaResult before_pooling_;
+  PooledAnalysis pooled_;
   MemoryFileSystem files_;
   ReportSet reports_;
   ScriptedConsole device_;
@@ -133,10 +143,17 @@ TEST_F(AnalysisPhaseTest, FiveFactorsTwoPooled) {
                          Row({{46, " ===> 0 LEVEL INDICATES POOLED FACTOR"}}), band, " "});
   ExpectLines(Report(9), t49, "Table 4.9");
 
-  EXPECT_EQ(state_.anova.OPTSETTING, "A2 B1 C2 D0 E0 ");
-  EXPECT_EQ(state_.pooling.NACTIVE, 3);
-  EXPECT_EQ(state_.anova.NEFF, 2.0f);
-  EXPECT_EQ(state_.anova.PREDVAR, 0.5859375f);
+  EXPECT_EQ(pooled_.analysis.OPTSETTING, "A2 B1 C2 D0 E0 ");
+  EXPECT_EQ(pooled_.decision.NACTIVE, 3);
+  EXPECT_EQ(pooled_.analysis.NEFF, 2.0f);
+  EXPECT_EQ(pooled_.analysis.PREDVAR, 0.5859375f);
+  // Pooling left the analysis before it as it was: D and E keep their level
+  // averages and the error its two degrees of freedom.
+  EXPECT_EQ(before_pooling_.MEANFACT[4][1], -20.5f);
+  EXPECT_EQ(before_pooling_.MEANFACT[5][2], -20.25f);
+  EXPECT_EQ(before_pooling_.DOFERR, 2);
+  EXPECT_EQ(before_pooling_.MEANSQERR, 0.3125f);
+  EXPECT_EQ(pooled_.analysis.DOFERR, 4);
 }
 
 // Seven factors of equal weight (14 % each): nothing is pooled and no
@@ -173,7 +190,7 @@ TEST_F(AnalysisPhaseTest, SevenFactorsNonePooled) {
   EXPECT_EQ(t49[24], " STANDARD DEVIATION OF PREDICTION ERROR = + -  0     (dB)");
   const std::vector<std::string> log = Report(7);
   EXPECT_EQ(log[log.size() - 7], Row({{50, " 0 LEVEL INDICATES POOLED FACTOR"}}));
-  EXPECT_EQ(state_.anova.OPTSETTING, "A2 B1 C2 D1 E2 F1 G2");
+  EXPECT_EQ(pooled_.analysis.OPTSETTING, "A2 B1 C2 D1 E2 F1 G2");
 }
 
 // Six factors of 16 % each and an error column: not pooled, one degree of
@@ -197,7 +214,7 @@ TEST_F(AnalysisPhaseTest, SixFactorsNonePooled) {
                          {52, " 32   "}, {60, " 32   "}, {68, " 16 "}, {72, " 16 "}, {78, "|"}}));
   EXPECT_EQ(t46[16], Row({{1, " DEG-FREE FOR ERROR = 1  UNPOOLED ERRSQ = 2"},
                           {50, "MEAN (UNPOOLED) SQ ERR = 2    "}}));
-  EXPECT_EQ(state_.anova.MEANSQERR, 2.0f);
+  EXPECT_EQ(pooled_.analysis.MEANSQERR, 2.0f);
 }
 
 // An error of 80 % of the factor effects: the failure block, its key wait
@@ -219,6 +236,9 @@ TEST_F(AnalysisPhaseTest, TooHighErrorStopsAfterItsKeyWait) {
   EXPECT_EQ(device_.waits(), std::vector<int>{0});
   EXPECT_TRUE(Report(6).empty());
   EXPECT_TRUE(Report(8).empty());
+  // The analysis as it stood reaches the outputs of the aborted run.
+  EXPECT_GT(before_pooling_.TOTFACTSQ, 0.0f);
+  EXPECT_GT(before_pooling_.ERRRATIO, 0.25f);
 }
 
 TEST_F(AnalysisPhaseTest, EqualRatiosEndTheRunNamingTheDivisor) {

@@ -7,6 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "classic/console_session.h"
+#include "classic/measurement_header.h"
+#include "classic/report_set.h"
+#include "classic/run_phases.h"
+#include "fakes/memory_file_system.h"
+#include "fakes/scripted_console.h"
+#include "support/analysis_fixture.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -146,6 +153,49 @@ TEST(DataPhaseRunTest, RoughnessStudy) {
   ExpectLines(file7, log);
   EXPECT_EQ(file7[0], "   ROUGHNESS ( 1 , 1 )= 1.2 ");
   EXPECT_EQ(file7[1], "   ROUGHNESS ( 1 , 2 )= 1.4 ");
+}
+
+// The data phase on its own: it reads on from where the header of the
+// file it is handed ends, and returns the complete table and the S/N ratios
+// of the runs (nothing more of the analysis); data inconsistent with the
+// characteristic end it with a stop that names the file.
+TEST(DataPhaseStepTest, ReadsOnFromTheHeaderAndReturnsTheTableAndTheRatios) {
+  const struct {
+    const char* counts;
+    int exit_status;
+  } cases[] = {{"3, 0", 0}, {"3, 1.5", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.counts);
+    MeasurementFile measurement;
+    measurement.name = "FIN.DAT";
+    measurement.items = ItemCursor(Roughness(c.counts), "FIN.DAT");
+    ASSERT_TRUE(ReadMeasurementHeader(measurement.items, &measurement.header).ok());
+    const ExperimentDesign design = SampleDesign(5);
+    L8Array array;
+    BuildCodedArray(design, &array);
+    MemoryFileSystem files;
+    ReportSet reports;
+    ASSERT_TRUE(reports.Open(&files, "FIN").ok());
+    ScriptedConsole device;
+    ConsoleSession console(&device);
+    const Result<MeasuredRuns> made =
+        RunDataPhase(design, array, kSmallerTheBetter, false, std::move(measurement), console,
+                     reports);
+    ASSERT_EQ(made.status().exit_status(), c.exit_status);
+    if (!made.ok()) {
+      EXPECT_EQ(made.status().reason().rfind("FIN.DAT: the data are inconsistent", 0), 0u);
+      continue;
+    }
+    const ObservationTable& table = made.value().observations;
+    EXPECT_EQ(table.QCNAME_WHOLE, "ROUGHNESS");
+    EXPECT_EQ(table.NOBS, 3.0f);
+    EXPECT_EQ(table.YMEASURED[8][3], 1.4f);
+    const AnovaResult& sn = made.value().sn_ratios;
+    // -10 log10((1.2^2 + 1.4^2 + 1.3^2) / 3)
+    EXPECT_NEAR(sn.SN[1], -2.2960f, 1e-4f);
+    EXPECT_EQ(sn.OVMEAN, 0.0f);
+    EXPECT_EQ(sn.MEANFACT[1][1], 0.0f);
+  }
 }
 
 TEST(DataPhaseRunTest, InconsistentDataStopTheRunAfterAKeyWait) {

@@ -10,7 +10,6 @@
 #include "fakes/memory_file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
-#include "classic/run_state.h"
 #include "fakes/scripted_console.h"
 #include "support/plot_fixture.h"
 #include "support/run_harness.h"
@@ -23,20 +22,18 @@ class PlotPhaseTest : public ::testing::Test {
  protected:
   PlotPhaseTest() : session_(&console_) {
     PlotRecords r = FiveFactorRecords();
-    state_.design = r.design;
-    state_.anova = r.anova;
-    state_.pooling = r.pooling;
-    state_.BASENAME = "TEST";
+    design_ = r.design;
+    pooled_ = {r.anova, r.pooling};
     EXPECT_TRUE(reports_.Open(&files_, "TEST").ok());
   }
 
-  Status Run(bool nograph, int16_t mode) {
-    state_.NOGRAPH = nograph;
-    state_.GRMODE = mode;
-    return RunPlotPhase(state_, session_, reports_, files_);
+  // Runs the step with screen mode `mode` (0: no graphics).
+  Status Run(int16_t mode) {
+    return RunPlotPhase(design_, pooled_, mode, "TEST", session_, reports_, files_);
   }
 
-  RunState state_;
+  ExperimentDesign design_;
+  PooledAnalysis pooled_;
   ScriptedConsole console_;
   ConsoleSession session_;
   MemoryFileSystem files_;
@@ -44,7 +41,7 @@ class PlotPhaseTest : public ::testing::Test {
 };
 
 TEST_F(PlotPhaseTest, WithoutGraphicsNothingIsDone) {
-  ASSERT_TRUE(Run(true, 0).ok());
+  ASSERT_TRUE(Run(0).ok());
   EXPECT_EQ(files_.Contents("TEST7.OUT"), "");
   EXPECT_FALSE(files_.Exists("TESTPLOT.SVG"));
   EXPECT_EQ(console_.transcript(), "");
@@ -55,7 +52,7 @@ TEST_F(PlotPhaseTest, WithoutGraphicsNothingIsDone) {
 // The scale line and the value labels print their numbers as number items,
 // each with its trailing blank, in file 7, on the console and in the picture.
 TEST_F(PlotPhaseTest, ScaleLinePausesPictureAndSavedFile) {
-  ASSERT_TRUE(Run(false, 2).ok());
+  ASSERT_TRUE(Run(2).ok());
   EXPECT_EQ(files_.Contents("TEST7.OUT"), "  MAXFACT =-17.5    MINFACT =-22.5 \r\n");
   // The 2-second wait follows the scale line and comes before the picture's
   // clear; the wait without limit follows the picture's prompt.
@@ -85,7 +82,7 @@ TEST_F(PlotPhaseTest, ScaleLinePausesPictureAndSavedFile) {
 }
 
 TEST_F(PlotPhaseTest, AnyOtherModeIsDrawnWithTheSameCoordinatesInColour) {
-  ASSERT_TRUE(Run(false, 9).ok());
+  ASSERT_TRUE(Run(9).ok());
   const std::string& svg = files_.Contents("TESTPLOT.SVG");
   EXPECT_NE(svg.find("data-mode=\"9\""), std::string::npos);
   EXPECT_NE(svg.find("<line x1=\"138\" y1=\"12\" x2=\"157\" y2=\"108\" stroke=\"#0000AA\""),
@@ -95,7 +92,7 @@ TEST_F(PlotPhaseTest, AnyOtherModeIsDrawnWithTheSameCoordinatesInColour) {
 
 TEST_F(PlotPhaseTest, APictureFileThatCannotBeCreatedEndsTheRun) {
   files_.FailOpen("TESTPLOT.SVG");
-  Status s = Run(false, 2);
+  Status s = Run(2);
   ASSERT_EQ(s.exit_status(), 2);
   EXPECT_EQ(s.lines(), std::vector<std::string>{"l8static: cannot create the picture file TESTPLOT.SVG: Permission denied"});
 }

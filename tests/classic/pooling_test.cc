@@ -48,31 +48,39 @@ TEST(PoolingTest, QualificationAndUpdatedError) {
         ++pooled_count;
       }
     }
-    PoolingDecision p;
-    PoolErrors(nfact, &a, &p);
+    const PooledAnalysis result = PoolErrors(nfact, a);
+    const PoolingDecision& p = result.decision;
 
     SCOPED_TRACE(c.what);
+    // The analysis before pooling stays as it was.
+    EXPECT_EQ(a.DOFERR, 7 - nfact);
+    EXPECT_EQ(a.MEANSQERR, 99.0f);
+    for (int i = 1; i <= nfact; ++i) {
+      EXPECT_EQ(a.MEANFACT[i][1], -21.0f) << "factor " << i;
+      EXPECT_EQ(a.OPTLEV[i], 2) << "factor " << i;
+    }
+    const AnovaResult& pooled_analysis = result.analysis;
     for (int i = 1; i <= nfact; ++i) {
       EXPECT_EQ(p.POOLFLAG[i], c.pooled[i - 1]) << "factor " << i;
       const bool pooled = c.pooled[i - 1];
-      EXPECT_EQ(a.MEANFACT[i][1], pooled ? -20.0f : -21.0f) << "factor " << i;
-      EXPECT_EQ(a.MEANFACT[i][2], pooled ? -20.0f : -19.0f) << "factor " << i;
+      EXPECT_EQ(pooled_analysis.MEANFACT[i][1], pooled ? -20.0f : -21.0f) << "factor " << i;
+      EXPECT_EQ(pooled_analysis.MEANFACT[i][2], pooled ? -20.0f : -19.0f) << "factor " << i;
       if (pooled) {
-        EXPECT_EQ(a.MEANFACT[i][0], -20.0f);
-        EXPECT_EQ(a.MEANFACT[i][3], -20.0f);
+        EXPECT_EQ(pooled_analysis.MEANFACT[i][0], -20.0f);
+        EXPECT_EQ(pooled_analysis.MEANFACT[i][3], -20.0f);
       }
-      EXPECT_EQ(a.OPTLEV[i], pooled ? 0 : 2) << "factor " << i;
+      EXPECT_EQ(pooled_analysis.OPTLEV[i], pooled ? 0 : 2) << "factor " << i;
       // What the tables print of a pooled factor stays as it was.
-      EXPECT_EQ(a.FACTSQ[i], 0.25f * i);
-      EXPECT_EQ(a.PCTFACT[i], c.pct[i - 1]);
+      EXPECT_EQ(pooled_analysis.FACTSQ[i], 0.25f * i);
+      EXPECT_EQ(pooled_analysis.PCTFACT[i], c.pct[i - 1]);
     }
     EXPECT_EQ(p.POOLABLE, pooled_count > 0);
     EXPECT_EQ(p.POOLED, pooled_count > 0);
     EXPECT_EQ(p.NACTIVE, c.nactive);
-    EXPECT_EQ(a.DOFERR, c.doferr_after);
+    EXPECT_EQ(pooled_analysis.DOFERR, c.doferr_after);
     EXPECT_EQ(p.POOLSQ, pooled_sq);
     const float meansqerr = c.doferr_after <= 0 ? 0.5f : pooled_sq / c.doferr_after;
-    EXPECT_EQ(a.MEANSQERR, meansqerr);
+    EXPECT_EQ(pooled_analysis.MEANSQERR, meansqerr);
     for (int i = 1; i <= nfact; ++i) EXPECT_EQ(p.SDFACT[i], std::sqrt(meansqerr / 4.0f));
   }
 }

@@ -9,7 +9,6 @@
 #include "fakes/memory_file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
-#include "classic/run_state.h"
 #include "fakes/scripted_console.h"
 #include "support/run_harness.h"
 
@@ -19,7 +18,6 @@ namespace {
 class ReplayTest : public ::testing::Test {
  protected:
   ReplayTest() : session_(&console_) {
-    state_.BASENAME = "T";
     EXPECT_TRUE(reports_.Open(&files_, "T").ok());
   }
 
@@ -28,7 +26,7 @@ class ReplayTest : public ::testing::Test {
 
   // Runs the replay; returns the console lines after the opening line.
   std::vector<std::string> Replay() {
-    Status status = RunReplay(state_, session_, reports_, files_);
+    Status status = RunReplay("T", session_, reports_, files_);
     EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.lines()[0]);
     std::vector<std::string> lines = console_.Lines();
     EXPECT_FALSE(lines.empty());
@@ -50,7 +48,6 @@ class ReplayTest : public ::testing::Test {
   ConsoleSession session_;
   MemoryFileSystem files_;
   ReportSet reports_;
-  RunState state_;
 };
 
 TEST_F(ReplayTest, ShowsFilesOneToSixThenNineThenEightWithPauses) {
@@ -100,7 +97,7 @@ TEST_F(ReplayTest, FileItemRule) {
     reports.Channel(1).Text(c.contents);
     ScriptedConsole console;
     ConsoleSession session(&console);
-    ASSERT_TRUE(RunReplay(state_, session, reports, files).ok());
+    ASSERT_TRUE(RunReplay("T", session, reports, files).ok());
     std::vector<std::string> lines = console.Lines();
     ASSERT_FALSE(lines.empty());
     lines.erase(lines.begin());

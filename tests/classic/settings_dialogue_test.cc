@@ -1,17 +1,17 @@
-// The settings dialogue over a scripted console and a hand-made run state:
+// The settings dialogue over a scripted console and hand-made run records:
 // the prompts, the passes, the all-zero exit, the refused levels and the
 // blocks appended to the run log.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classic/console_session.h"
 #include "fakes/memory_file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
-#include "classic/run_state.h"
 #include "fakes/scripted_console.h"
 #include "fakes/recording_answerer.h"
 #include "support/run_harness.h"
@@ -29,11 +29,13 @@ class SettingsDialogueTest : public ::testing::Test {
   SettingsDialogueTest() { Configure(5); }
 
   void Configure(int nfact) {
-    state_ = RunState();
-    state_.SN_KIND = kLargerTheBetter;
-    state_.design.NFACT = nfact;
-    for (int f = 1; f <= nfact; ++f) state_.design.FACTCHAR[f] = std::string(1, "ABCDEFG"[f - 1]);
-    AnovaResult& anova = state_.anova;
+    design_ = ExperimentDesign();
+    observations_ = ObservationTable();
+    pooled_ = PooledAnalysis();
+    sn_kind_ = kLargerTheBetter;
+    design_.NFACT = nfact;
+    for (int f = 1; f <= nfact; ++f) design_.FACTCHAR[f] = std::string(1, "ABCDEFG"[f - 1]);
+    AnovaResult& anova = pooled_.analysis;
     anova.OVMEAN = 20.0f;
     for (int f = 1; f <= 7; ++f) {
       for (int j = 0; j <= 3; ++j) anova.MEANFACT[f][j] = 20.0f;
@@ -41,10 +43,10 @@ class SettingsDialogueTest : public ::testing::Test {
     }
     anova.OPTSETTING = "A2 B2 C2 D2 E0 ";
     anova.SDPREDRATIO = static_cast<float>(std::pow(10.0, static_cast<double>(3.0f / 20.0f)));
-    state_.observations.QCNAME = "  DIAMETER  ";
-    state_.observations.QCUNITS = " MM         ";
-    state_.observations.YMAX = 5.0f;
-    state_.observations.YMIN = 1.0f;
+    observations_.QCNAME = "  DIAMETER  ";
+    observations_.QCUNITS = " MM         ";
+    observations_.YMAX = 5.0f;
+    observations_.YMIN = 1.0f;
   }
 
   // Runs the dialogue on `answers` (or on `answerer`'s, when given);
@@ -55,7 +57,12 @@ class SettingsDialogueTest : public ::testing::Test {
     files_ = std::make_unique<MemoryFileSystem>();
     reports_ = std::make_unique<ReportSet>();
     EXPECT_TRUE(reports_->Open(files_.get(), "T").ok());
-    return RunSettingsDialogue(state_, *session_, *reports_);
+    record_ = SettingsRecord();
+    Result<SettingsRecord> made = RunSettingsDialogue(design_, observations_, sn_kind_, pooled_,
+                                                      *session_, *reports_);
+    if (!made.ok()) return made.status();
+    record_ = std::move(made).value();
+    return Status::Ok();
   }
 
   std::vector<std::string> RunLog() {
@@ -63,7 +70,11 @@ class SettingsDialogueTest : public ::testing::Test {
     return ReportLines(*files_, "T7.OUT");
   }
 
-  RunState state_;
+  ExperimentDesign design_;
+  ObservationTable observations_;
+  int16_t sn_kind_ = kLargerTheBetter;
+  PooledAnalysis pooled_;
+  SettingsRecord record_;  // what the last run of the dialogue made
   std::unique_ptr<ScriptedConsole> console_;
   std::unique_ptr<ConsoleSession> session_;
   std::unique_ptr<MemoryFileSystem> files_;
@@ -116,21 +127,23 @@ TEST_F(SettingsDialogueTest, OptimumPassAndNewPassesEachAppendTheirBlock) {
   ExpectLines(RunLog(), Join({Block("A2 B2 C2 D2 E1 "), kFilePrediction,
                               Block("A2 B2 C2 D2 E2 "), kFilePrediction}));
   EXPECT_EQ(console_->answers_left(), 0u);
-  // Both passes are kept with the values the lines show.
-  ASSERT_EQ(state_.settings_passes.size(), 2u);
-  for (const SettingsPass& pass : state_.settings_passes) {
+  // The nominal set and both passes are kept with the values the lines show.
+  EXPECT_TRUE(record_.nominal_given);
+  EXPECT_EQ(record_.nominal, (LevelSet{0, 1, 1, 1, 1, 1}));
+  ASSERT_EQ(record_.passes.size(), 2u);
+  for (const SettingsPass& pass : record_.passes) {
     EXPECT_EQ(pass.PREDNOM, 20.0f);
     EXPECT_EQ(pass.PREDNEW, 26.0f);
     ASSERT_TRUE(pass.characteristic.has_value());
     EXPECT_FLOAT_EQ(pass.characteristic->nominal, 10.0f);
     EXPECT_NEAR(pass.characteristic->predicted, 19.9526f, 1e-4f);
   }
-  EXPECT_EQ(state_.settings_passes[1].NEWSET[5], 2);
+  EXPECT_EQ(record_.passes[1].NEWSET[5], 2);
 }
 
 TEST_F(SettingsDialogueTest, EachQuestionIsAskedByItsIdTheOptimumWithTheAnalysisOptimum) {
-  state_.anova.OPTLEV = {0, 2, 1, 2, 2, 0};
-  state_.pooling.POOLFLAG[5] = true;
+  pooled_.analysis.OPTLEV = {0, 2, 1, 2, 2, 0};
+  pooled_.decision.POOLFLAG[5] = true;
   RecordingAnswerer answerer({"1,1,1,1,1", "2,1,2,2,0", "1,1,1,1,1", "0,0,0,0,0"});
   ASSERT_TRUE(Run({}, &answerer).ok());
   const auto& asked = answerer.asked();
@@ -146,7 +159,7 @@ TEST_F(SettingsDialogueTest, EachQuestionIsAskedByItsIdTheOptimumWithTheAnalysis
   }
   const std::vector<OptimumLevel>& optimum = asked[1].question.optimum;
   for (int f = 1; f <= 5; ++f) {
-    EXPECT_EQ(optimum[f - 1].level, state_.anova.OPTLEV[f]) << f;
+    EXPECT_EQ(optimum[f - 1].level, pooled_.analysis.OPTLEV[f]) << f;
     EXPECT_EQ(optimum[f - 1].pooled, f == 5) << f;
   }
 }
@@ -220,13 +233,13 @@ TEST_F(SettingsDialogueTest, ErrorsEndTheDialogue) {
   EXPECT_EQ(ended.exit_status(), 2);
   // A band ratio of 0 would divide by zero: the translation fails before
   // anything of the pass is written or kept.
-  state_.anova.SDPREDRATIO = 0;
+  pooled_.analysis.SDPREDRATIO = 0;
   Status status = Run({"1,1,1,1,1", "2,2,2,2,2"});
   ASSERT_EQ(status.exit_status(), 2);
   EXPECT_EQ(status.lines()[0], "l8static: the low end of the predicted range needs a division by 0");
   ExpectLines(RunLog(), {});
   EXPECT_EQ(console_->Lines().back(), "? 2,2,2,2,2");
-  EXPECT_TRUE(state_.settings_passes.empty());
+  EXPECT_TRUE(record_.passes.empty());
 }
 
 }  // namespace

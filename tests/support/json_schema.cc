@@ -64,6 +64,9 @@ void Check(const nlohmann::json& value, const nlohmann::json& given, const nlohm
     for (auto it = value.begin(); it != value.end(); ++it) {
       if (properties.contains(it.key())) {
         Check(it.value(), properties[it.key()], root, path + "." + it.key(), out);
+      } else if (schema.contains("additionalProperties") &&
+                 schema["additionalProperties"].is_object()) {
+        Check(it.value(), schema["additionalProperties"], root, path + "." + it.key(), out);
       } else if (schema.value("additionalProperties", true) == false) {
         out->push_back(path + ": has the undocumented key " + it.key());
       }
@@ -85,10 +88,18 @@ std::vector<std::string> SchemaViolations(const nlohmann::json& value,
   return out;
 }
 
-nlohmann::json ResultsSchema() {
-  std::ifstream in(std::string(L8_DOCS_DIR) + "/results.schema.json");
-  EXPECT_TRUE(in.good()) << "missing docs/results.schema.json";
+namespace {
+
+nlohmann::json SchemaFile(const std::string& name) {
+  std::ifstream in(std::string(L8_DOCS_DIR) + "/" + name);
+  EXPECT_TRUE(in.good()) << "missing docs/" << name;
   return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
 }
+
+}  // namespace
+
+nlohmann::json ResultsSchema() { return SchemaFile("results.schema.json"); }
+
+nlohmann::json AnalysisSchema() { return SchemaFile("analysis.schema.json"); }
 
 }  // namespace l8

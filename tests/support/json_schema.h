@@ -1,6 +1,7 @@
 // A checker for the part of JSON Schema that docs/results.schema.json uses:
 // "type" (one name or a list; an integer is also a "number"), "const",
-// "enum", "properties", "required", "additionalProperties": false, "items"
+// "enum", "properties", "required", "additionalProperties" (false, or a
+// schema every other key must follow), "items",
 // "$ref" to "#/$defs/NAME" and "anyOf". Other keywords are ignored.
 #pragma once
 
@@ -18,5 +19,9 @@ std::vector<std::string> SchemaViolations(const nlohmann::json& value,
 
 // The schema file of the results document, read from docs/.
 nlohmann::json ResultsSchema();
+
+// The schema file of the document of an analysis of any array, read from
+// docs/.
+nlohmann::json AnalysisSchema();
 
 }  // namespace l8

@@ -1,0 +1,60 @@
+// ArrayAnalysisOptions: what the analysis of an experiment on any
+// orthogonal array is asked for: the S/N type, the ideal value and target,
+// the interactions of the model, the pooling rule, the sets of levels to
+// predict and the interval options.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace l8 {
+
+// The quantity each run is summed up by (eta). The first five are the
+// classic program's formulas in double precision.
+enum class ArraySnType {
+  kSmaller,          // -10 log10 mean(y^2)
+  kLarger,           // -10 log10 mean(1 / y^2)
+  kNominal,          // 10 log10 (mean^2 / s^2)
+  kMean,             // 10 log10 mean
+  kInverseMean,      // -10 log10 mean(1 / y)
+  kNominalVariance,  // -10 log10 s^2
+  kRaw,              // the run mean itself, larger is better
+  kRawSmaller,       // the run mean itself, smaller is better
+};
+
+// The word of a type in the results ("smaller", "inverse-mean", ...).
+const char* ArraySnTypeWord(ArraySnType type);
+
+// The type a --sn value names: a word above, a digit 1 to 5 or a long form
+// of the classic five ("smaller-the-better", "larger-the-better",
+// "nominal-the-best"), in any case; nullopt for anything else.
+std::optional<ArraySnType> ParseArraySnType(const std::string& text);
+
+// How terms are pooled into the error.
+struct PoolingRule {
+  enum class Kind { kPercent, kHalf, kNone, kList };
+  Kind kind = Kind::kPercent;
+  std::vector<std::string> terms;  // kList: the terms named ("B", "A*C", "C*A", ...)
+};
+
+// The rule's word ("percent", "half", "none"), or the list joined by commas.
+std::string PoolingRuleText(const PoolingRule& rule);
+
+struct ArrayAnalysisOptions {
+  ArraySnType sn_type = ArraySnType::kSmaller;
+  std::optional<double> ideal;   // every observation y is used as |y - ideal|
+  std::optional<double> target;  // two-step optimisation; nominal types only
+  // The interactions of the model, as pairs of factor indices (0-based, in
+  // ArrayExperiment::factors), in the order given; (1, 0) means (0, 1).
+  std::vector<std::pair<int, int>> interactions;
+  PoolingRule pooling;
+  // Sets of levels to predict: one level number (1-based) per factor, 0
+  // leaving the factor out.
+  std::vector<std::vector<int>> predictions;
+  double confidence = 0.95;   // 0 < confidence < 1
+  int confirmation_runs = 4;  // 1 ... 1000000
+};
+
+}  // namespace l8

@@ -1,0 +1,139 @@
+// Predictions and the optimum.
+#include "analysis/array_prediction.h"
+
+#include <cmath>
+#include <string>
+
+namespace l8 {
+namespace {
+
+int LevelCount(const ArrayExperiment& e, int factor) {
+  return static_cast<int>(e.factors[factor].level_names.size());
+}
+
+// The effect of the counted terms at `levels` on one fit, and their dof.
+double Effects(const std::vector<ModelTerm>& terms, const std::vector<bool>& counted,
+               const ModelFit& fit, const std::vector<int>& levels, int* dof) {
+  double value = fit.grand_mean;
+  *dof = 0;
+  for (std::size_t t = 0; t < terms.size(); ++t) {
+    const ModelTerm& term = terms[t];
+    const int a = term.factors[0];
+    if (!counted[t] || levels[a] == 0) continue;
+    const double ma = fit.level_means[a][levels[a] - 1];
+    if (term.interaction < 0) {
+      value += ma - fit.grand_mean;
+      *dof += term.dof;
+      continue;
+    }
+    const int b = term.factors[1];
+    if (levels[b] == 0) continue;
+    const double mb = fit.level_means[b][levels[b] - 1];
+    const double cell = fit.cell_means[term.interaction][levels[a] - 1][levels[b] - 1];
+    value += cell - ma - mb + fit.grand_mean;
+    *dof += term.dof;
+  }
+  return value;
+}
+
+// The factors tied to factor f by the unpooled interactions, f included,
+// in letter order.
+std::vector<int> GroupOf(const PredictionModel& m, const std::vector<bool>& pooled, int f) {
+  std::vector<bool> in(m.experiment->factors.size(), false);
+  in[f] = true;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t t = 0; t < m.terms->size(); ++t) {
+      const ModelTerm& term = (*m.terms)[t];
+      if (term.interaction < 0 || pooled[t]) continue;
+      const int a = term.factors[0], b = term.factors[1];
+      if (in[a] != in[b]) in[a] = in[b] = grew = true;
+    }
+  }
+  std::vector<int> group;
+  for (std::size_t g = 0; g < in.size(); ++g) {
+    if (in[g]) group.push_back(static_cast<int>(g));
+  }
+  return group;
+}
+
+// Steps `levels` of the group's factors to the next combination in
+// lexicographic order (the last factor fastest); false after the last.
+bool NextCombination(const ArrayExperiment& e, const std::vector<int>& group,
+                     std::vector<int>* levels) {
+  for (std::size_t k = group.size(); k-- > 0;) {
+    int& level = (*levels)[group[k]];
+    if (level < LevelCount(e, group[k])) {
+      ++level;
+      return true;
+    }
+    level = 1;
+  }
+  return false;
+}
+
+// The best combination of the group's levels, written into *optimum.
+void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
+                 const std::vector<int>& group, bool minimise, std::vector<int>* optimum) {
+  std::vector<int> levels(m.experiment->factors.size(), 0);
+  for (int f : group) levels[f] = 1;
+  std::optional<double> best;
+  do {
+    int dof = 0;
+    const double value = Effects(*m.terms, counted, *m.eta, levels, &dof);
+    if (!best || (minimise ? value < *best : value > *best)) {
+      best = value;
+      for (int f : group) (*optimum)[f] = levels[f];
+    }
+  } while (NextCombination(*m.experiment, group, &levels));
+}
+
+}  // namespace
+
+ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& counted,
+                        const std::vector<int>& levels) {
+  ArrayPrediction p;
+  p.levels = levels;
+  int dof = 0;
+  p.predicted_db = Effects(*model.terms, counted, *model.eta, levels, &dof);
+  p.predicted_mean = Effects(*model.terms, counted, *model.means, levels, &dof);
+  p.effective_replications = static_cast<double>(model.experiment->runs.size()) / (1.0 + dof);
+  p.t = model.t;
+  if (model.t && model.error_ms) {
+    const double v = *model.error_ms, n = p.effective_replications;
+    const double ci = *model.t * std::sqrt(v / n);
+    const double pi = *model.t * std::sqrt(v * (1.0 / n + 1.0 / model.confirmation_runs));
+    p.confidence_interval_db = ArrayInterval{p.predicted_db - ci, p.predicted_db + ci};
+    p.prediction_interval_db = ArrayInterval{p.predicted_db - pi, p.predicted_db + pi};
+  }
+  return p;
+}
+
+AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
+                                                const std::vector<bool>& pooled, bool minimise) {
+  const int factors = static_cast<int>(model.experiment->factors.size());
+  std::vector<bool> counted(pooled.size());
+  for (std::size_t t = 0; t < pooled.size(); ++t) counted[t] = !pooled[t];
+  std::vector<int> optimum(factors, 0);
+  std::vector<bool> done(factors, false);
+  for (int f = 0; f < factors; ++f) {
+    if (done[f] || pooled[f]) continue;  // main effects are terms 0 .. factors - 1
+    const std::vector<int> group = GroupOf(model, pooled, f);
+    double combinations = 1;
+    std::string names;
+    for (int g : group) {
+      done[g] = true;
+      combinations *= LevelCount(*model.experiment, g);
+      names += (names.empty() ? "" : ", ") + model.experiment->factors[g].letter;
+    }
+    if (combinations > kMostCombinations) {
+      return AnalysisError::Data("l8static: the factors " + names +
+                                 ", tied by their interactions, have too many combinations of "
+                                 "levels to search for the optimum");
+    }
+    ChooseGroup(model, counted, group, minimise, &optimum);
+  }
+  return optimum;
+}
+
+}  // namespace l8

@@ -1,0 +1,151 @@
+// Mean, standard deviation and eta of each run.
+#include "analysis/run_summaries.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace l8 {
+namespace {
+
+AnalysisError RunError(int run, const std::string& why) {
+  return AnalysisError::Data("l8static: run " + std::to_string(run) + ": " + why);
+}
+
+// The observations present in `run`, turned by the ideal value.
+std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& options) {
+  std::vector<double> y;
+  for (const std::optional<double>& v : run.observations) {
+    if (!v) continue;
+    y.push_back(options.ideal ? std::fabs(*v - *options.ideal) : *v);
+  }
+  return y;
+}
+
+double MeanOf(const std::vector<double>& values) {
+  double sum = 0;
+  for (double v : values) sum += v;
+  return sum / static_cast<double>(values.size());
+}
+
+// Mean of f(y) over y, f a reciprocal; nullopt when a y is 0.
+template <typename F>
+std::optional<double> ReciprocalMean(const std::vector<double>& y, F f) {
+  double sum = 0;
+  for (double v : y) {
+    if (v == 0) return std::nullopt;
+    sum += f(v);
+  }
+  return sum / static_cast<double>(y.size());
+}
+
+// Why the ratios built on the variance are undefined, or nullopt.
+std::optional<std::string> VarianceProblem(const ArrayRunSummary& s, const char* ratio) {
+  if (!s.std_dev) {
+    return std::string("it has one observation, so ") + ratio +
+           " has no standard deviation to work with";
+  }
+  if (*s.std_dev == 0) {
+    return std::string("all its observations are equal, so ") + ratio +
+           " needs the logarithm of a variance of 0";
+  }
+  return std::nullopt;
+}
+
+// eta of run s (mean and std_dev set) into s->sn_db, or why it is undefined.
+std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y,
+                                  ArrayRunSummary* s) {
+  switch (type) {
+    case ArraySnType::kSmaller: {
+      double square = 0;
+      for (double v : y) square += v * v;
+      square /= static_cast<double>(y.size());
+      if (square == 0) {
+        return "all its observations are 0, so the smaller ratio needs the logarithm of 0";
+      }
+      s->sn_db = -10.0 * std::log10(square);
+      return std::nullopt;
+    }
+    case ArraySnType::kLarger: {
+      const std::optional<double> m = ReciprocalMean(y, [](double v) { return 1.0 / (v * v); });
+      if (!m) return "an observation is 0, so the larger ratio needs a division by 0";
+      s->sn_db = -10.0 * std::log10(*m);
+      return std::nullopt;
+    }
+    case ArraySnType::kNominal: {
+      if (auto problem = VarianceProblem(*s, "the nominal ratio")) return problem;
+      if (s->mean == 0) {
+        return "the mean of its observations is 0, so the nominal ratio needs the logarithm "
+               "of 0";
+      }
+      s->sn_db = 10.0 * std::log10(s->mean * s->mean / (*s->std_dev * *s->std_dev));
+      return std::nullopt;
+    }
+    case ArraySnType::kMean:
+      if (s->mean <= 0) {
+        return "the mean of its observations is not above 0, so the mean ratio has no "
+               "logarithm";
+      }
+      s->sn_db = 10.0 * std::log10(s->mean);
+      return std::nullopt;
+    case ArraySnType::kInverseMean: {
+      const std::optional<double> m = ReciprocalMean(y, [](double v) { return 1.0 / v; });
+      if (!m) return "an observation is 0, so the inverse-mean ratio needs a division by 0";
+      if (*m <= 0) {
+        return "the mean of the reciprocals of its observations is not above 0, so the "
+               "inverse-mean ratio has no logarithm";
+      }
+      s->sn_db = -10.0 * std::log10(*m);
+      return std::nullopt;
+    }
+    case ArraySnType::kNominalVariance:
+      if (auto problem = VarianceProblem(*s, "the nominal-variance ratio")) return problem;
+      s->sn_db = -10.0 * std::log10(*s->std_dev * *s->std_dev);
+      return std::nullopt;
+    case ArraySnType::kRaw:
+    case ArraySnType::kRawSmaller:
+      s->sn_db = s->mean;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run,
+                                           const ArrayAnalysisOptions& options) {
+  ArrayRunSummary s;
+  s.run = run.run;
+  s.levels = run.levels;
+  s.observations = run.observations;
+  const std::vector<double> y = UsedValues(run, options);
+  if (y.empty()) return RunError(run.run, "it has no observation");
+  s.mean = MeanOf(y);
+  if (y.size() >= 2) {
+    double squares = 0;
+    for (double v : y) squares += (v - s.mean) * (v - s.mean);
+    s.std_dev = std::sqrt(squares / static_cast<double>(y.size() - 1));
+  }
+  if (std::optional<std::string> why = SetEta(options.sn_type, y, &s)) {
+    return RunError(run.run, *why);
+  }
+  const bool finite =
+      std::isfinite(s.mean) && std::isfinite(s.sn_db) && (!s.std_dev || std::isfinite(*s.std_dev));
+  if (!finite) {
+    return RunError(run.run, "its statistics are beyond the range of numbers");
+  }
+  return s;
+}
+
+}  // namespace
+
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
+                                                            const ArrayAnalysisOptions& options) {
+  std::vector<ArrayRunSummary> runs;
+  for (const ArrayRun& run : experiment.runs) {
+    AnalysisOutcome<ArrayRunSummary> s = Summarise(run, options);
+    if (!s.ok()) return s.error();
+    runs.push_back(std::move(s.value()));
+  }
+  return runs;
+}
+
+}  // namespace l8

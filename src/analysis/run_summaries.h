@@ -1,0 +1,26 @@
+// The per-run statistics of an experiment on any orthogonal array: the
+// mean and standard deviation of the observations present, and eta, the
+// quantity the analysis of variance works on (an S/N ratio in dB, or the
+// mean itself for the raw types), all in double precision.
+#pragma once
+
+#include <vector>
+
+#include "analysis/analysis_outcome.h"
+#include "analysis/array_analysis_options.h"
+#include "analysis/array_analysis_result.h"
+#include "doe/array_experiment.h"
+
+namespace l8 {
+
+// One summary per run of `experiment`, in its order. The observations are
+// used as measured, or as |y - ideal| with an ideal value; the summaries
+// keep them as the sheet gave them. Fails with a data error naming the run
+// when it has no observation, or when its eta is undefined or beyond the
+// range of a double (a zero for larger or inverse-mean, a mean <= 0 for
+// mean, fewer than two observations or a standard deviation of 0 for
+// nominal and nominal-variance, ...).
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
+                                                            const ArrayAnalysisOptions& options);
+
+}  // namespace l8

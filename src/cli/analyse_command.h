@@ -1,0 +1,49 @@
+// `l8static analyse SHEET.csv`: reads an analysis sheet, finds which
+// catalogue array it is, analyses it as the options ask, and writes the
+// results document (--json) and the summary for people.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/output_files.h"
+
+namespace l8 {
+
+// The options of the command as typed (the command line checks their
+// form; what they name is checked against the sheet here).
+struct AnalyseRequest {
+  std::string sheet;                      // the sheet's path, as given
+  std::string sn = "smaller";             // the --sn word, digit or long form
+  std::optional<double> ideal;            // --ideal
+  std::optional<double> target;           // --target
+  std::vector<std::string> interactions;  // --interaction, e.g. "A*B"
+  std::string pool = "percent";           // --pool: percent, half, none or a list
+  std::vector<std::string> predictions;   // --predict, one set each
+  std::vector<std::string> ignored;       // --ignore: notes columns
+  double confidence = 0.95;               // --confidence
+  int confirmation_runs = 4;              // --confirmation-runs
+  std::string json;                       // --json path, "-" or empty for none
+  bool quiet = false;                     // -q: no summary
+};
+
+// What the command gives: its exit status (0; 1 for a sheet that cannot be
+// analysed; 2 for a usage error or an output that cannot be written), the
+// summary for standard output, and one line for standard error when it
+// fails.
+struct CommandResult {
+  int exit_status = 0;
+  std::string out;
+  std::string err;
+};
+
+// Runs the command. The sheet is read through `inputs` and the document
+// written through `outputs` (both relative to the start folder), never onto
+// the sheet itself. The summary is left out with `quiet` or when the
+// document goes to standard output.
+CommandResult RunAnalyse(const AnalyseRequest& request, FileSystem& inputs, OutputFiles& outputs,
+                         const std::string& version);
+
+}  // namespace l8

@@ -1,0 +1,152 @@
+// Words of the command line matched against the sheet's factors: letters
+// for interactions, names or letters and level texts for predictions.
+#include "cli/analyse_request.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace l8 {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+AnalysisError Usage(const std::string& what) { return AnalysisError::Usage("l8static: " + what); }
+
+std::optional<int> FactorByLetter(const ArrayExperiment& experiment, const std::string& letter) {
+  for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
+    if (experiment.factors[f].letter == letter) return static_cast<int>(f);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FactorByNameOrLetter(const ArrayExperiment& experiment, const std::string& name) {
+  for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
+    if (experiment.factors[f].name == name) return static_cast<int>(f);
+  }
+  return FactorByLetter(experiment, name);
+}
+
+AnalysisOutcome<std::pair<int, int>> Interaction(const ArrayExperiment& experiment,
+                                                 const std::string& text) {
+  const std::vector<std::string> letters = Split(text, '*');
+  if (letters.size() != 2) {
+    return Usage("--interaction " + text + ": write two factor letters joined by *, as A*B");
+  }
+  std::pair<int, int> pair;
+  for (int k = 0; k < 2; ++k) {
+    const std::optional<int> f = FactorByLetter(experiment, Trimmed(letters[k]));
+    if (!f) {
+      return Usage("--interaction " + text + ": the sheet has no factor " + Trimmed(letters[k]));
+    }
+    (k == 0 ? pair.first : pair.second) = *f;
+  }
+  return pair;
+}
+
+PoolingRule Pooling(const std::string& text) {
+  if (text == "percent") return {PoolingRule::Kind::kPercent, {}};
+  if (text == "half") return {PoolingRule::Kind::kHalf, {}};
+  if (text == "none") return {PoolingRule::Kind::kNone, {}};
+  PoolingRule rule{PoolingRule::Kind::kList, {}};
+  for (const std::string& term : Split(text, ',')) rule.terms.push_back(Trimmed(term));
+  return rule;
+}
+
+// A level of `factor` by its text, or by its number when no text matches.
+std::optional<int> LevelOf(const ArrayFactor& factor, const std::string& text) {
+  for (std::size_t j = 0; j < factor.level_names.size(); ++j) {
+    if (factor.level_names[j] == text) return static_cast<int>(j + 1);
+  }
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+      text.size() > 4) {
+    return std::nullopt;
+  }
+  const int level = std::stoi(text);
+  if (level < 1 || level > static_cast<int>(factor.level_names.size())) return std::nullopt;
+  return level;
+}
+
+AnalysisOutcome<std::vector<int>> NamedLevels(const ArrayExperiment& experiment,
+                                              const std::string& text) {
+  std::vector<int> levels(experiment.factors.size(), 0);
+  for (const std::string& pair : Split(text, ',')) {
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) {
+      return Usage("--predict " + text + ": write a level number per factor or NAME=LEVEL pairs");
+    }
+    const std::string name = Trimmed(pair.substr(0, equals));
+    const std::string level = Trimmed(pair.substr(equals + 1));
+    const std::optional<int> f = FactorByNameOrLetter(experiment, name);
+    if (!f) return Usage("--predict " + text + ": the sheet has no factor " + name);
+    const ArrayFactor& factor = experiment.factors[static_cast<std::size_t>(*f)];
+    const std::optional<int> j = LevelOf(factor, level);
+    if (!j) return Usage("--predict " + text + ": factor " + factor.letter + " has no level " + level);
+    levels[static_cast<std::size_t>(*f)] = *j;
+  }
+  return levels;
+}
+
+AnalysisOutcome<std::vector<int>> PredictionLevels(const ArrayExperiment& experiment,
+                                                   const std::string& text) {
+  if (text.find('=') != std::string::npos) return NamedLevels(experiment, text);
+  std::vector<int> levels;
+  for (const std::string& part : Split(text, ',')) {
+    const std::string number = Trimmed(part);
+    if (number.empty() || number.size() > 4 ||
+        number.find_first_not_of("0123456789") != std::string::npos) {
+      return Usage("--predict " + text + ": \"" + number + "\" is not a level number");
+    }
+    levels.push_back(std::stoi(number));
+  }
+  if (levels.size() != experiment.factors.size()) {
+    return Usage("--predict " + text + ": give one level per factor (" +
+                 std::to_string(experiment.factors.size()) + "), 0 to leave one out");
+  }
+  return levels;
+}
+
+}  // namespace
+
+AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                         const ArrayExperiment& experiment) {
+  ArrayAnalysisOptions options;
+  const std::optional<ArraySnType> sn = ParseArraySnType(request.sn);
+  if (!sn) return Usage("--sn " + request.sn + ": not an S/N type");
+  options.sn_type = *sn;
+  options.ideal = request.ideal;
+  options.target = request.target;
+  options.confidence = request.confidence;
+  options.confirmation_runs = request.confirmation_runs;
+  options.pooling = Pooling(request.pool);
+  for (const std::string& text : request.interactions) {
+    AnalysisOutcome<std::pair<int, int>> pair = Interaction(experiment, text);
+    if (!pair.ok()) return pair.error();
+    options.interactions.push_back(pair.value());
+  }
+  for (const std::string& text : request.predictions) {
+    AnalysisOutcome<std::vector<int>> levels = PredictionLevels(experiment, text);
+    if (!levels.ok()) return levels.error();
+    options.predictions.push_back(levels.value());
+  }
+  return options;
+}
+
+}  // namespace l8

@@ -1,0 +1,25 @@
+// The options of `analyse` that name factors, levels and terms, turned into
+// the analysis options once the sheet has been read: their words are checked
+// against its factors here, and an option that names what the sheet does not
+// have is a usage error.
+#pragma once
+
+#include <string>
+
+#include "analysis/analysis_outcome.h"
+#include "analysis/array_analysis_options.h"
+#include "cli/analyse_command.h"
+#include "doe/array_experiment.h"
+
+namespace l8 {
+
+// The analysis options the request asks for on `experiment`. --interaction
+// takes two factor letters joined by "*" (in any order); --pool a rule word
+// or a list of terms joined by commas; --predict either one level number per
+// factor joined by commas (0 leaves a factor out) or NAME=LEVEL pairs joined
+// by commas, NAME a factor's name or letter and LEVEL one of its level
+// texts or numbers (factors not named are left out).
+AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                         const ArrayExperiment& experiment);
+
+}  // namespace l8

@@ -1,0 +1,164 @@
+// The analysis document is built as a nlohmann object (whose keys are kept
+// in alphabetical order) and written by JsonText.
+#include "results/analysis_json.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "results/json_text.h"
+
+namespace l8 {
+namespace {
+
+constexpr int kAnalysisFormatVersion = 1;
+
+template <typename T>
+nlohmann::json OrNull(const std::optional<T>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptions& options) {
+  return {{"sheet", source.sheet},
+          {"sn_type", ArraySnTypeWord(options.sn_type)},
+          {"ideal", OrNull(options.ideal)},
+          {"target", OrNull(options.target)},
+          {"confidence", options.confidence},
+          {"confirmation_runs", options.confirmation_runs},
+          {"pooling_rule", PoolingRuleText(options.pooling)}};
+}
+
+nlohmann::json Array(const ArrayExperiment& experiment) {
+  if (!experiment.array_name) return nullptr;
+  nlohmann::json columns = nlohmann::json::object();
+  for (const ArrayFactor& factor : experiment.factors) {
+    columns[factor.letter] = OrNull(factor.column);
+  }
+  return {{"name", *experiment.array_name},
+          {"runs", experiment.runs.size()},
+          {"columns", columns}};
+}
+
+nlohmann::json Factors(const ArrayExperiment& experiment) {
+  nlohmann::json factors = nlohmann::json::array();
+  for (const ArrayFactor& factor : experiment.factors) {
+    factors.push_back({{"letter", factor.letter},
+                       {"name", factor.name},
+                       {"level_names", factor.level_names},
+                       {"column", OrNull(factor.column)}});
+  }
+  return factors;
+}
+
+nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const ArrayRunSummary& run : runs) {
+    nlohmann::json observations = nlohmann::json::array();
+    for (const std::optional<double>& y : run.observations) observations.push_back(OrNull(y));
+    out.push_back({{"run", run.run},
+                   {"levels", run.levels},
+                   {"observations", observations},
+                   {"mean", run.mean},
+                   {"std_dev", OrNull(run.std_dev)},
+                   {"sn_db", run.sn_db}});
+  }
+  return out;
+}
+
+nlohmann::json Block(const VarianceBlock& block, bool after_pooling) {
+  nlohmann::json terms = nlohmann::json::array();
+  for (const TermTest& test : block.terms) {
+    terms.push_back({{"term", test.term},
+                     {"dof", test.dof},
+                     {"ss", test.ss},
+                     {"ms", test.ms},
+                     {"f_ratio", OrNull(test.f_ratio)},
+                     {"p_value", OrNull(test.p_value)},
+                     {"percent_raw", OrNull(test.percent_raw)},
+                     {"percent_pure", OrNull(test.percent_pure)}});
+  }
+  nlohmann::json out = {{"terms", terms},
+                        {"error_dof", block.error_dof},
+                        {"error_ss", block.error_ss},
+                        {"error_ms", OrNull(block.error_ms)},
+                        {"note", OrNull(block.note)}};
+  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
+  return out;
+}
+
+nlohmann::json Anova(const VarianceAnalysis& anova) {
+  return {{"total_ss", anova.total_ss},
+          {"total_dof", anova.total_dof},
+          {"before_pooling", Block(anova.before_pooling, false)},
+          {"after_pooling", Block(anova.after_pooling, true)},
+          {"pooled", anova.pooled}};
+}
+
+nlohmann::json Responses(const std::vector<LevelResponse>& rows) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const LevelResponse& row : rows) {
+    out.push_back({{"letter", row.letter},
+                   {"levels", row.levels},
+                   {"delta", row.delta},
+                   {"rank", row.rank}});
+  }
+  return out;
+}
+
+nlohmann::json Response(const ArrayAnalysis& analysis) {
+  return {{"sn_db", Responses(analysis.response_sn_db)},
+          {"mean", Responses(analysis.response_mean)},
+          {"std_dev", analysis.response_std_dev ? Responses(*analysis.response_std_dev)
+                                                : nlohmann::json(nullptr)}};
+}
+
+nlohmann::json IntervalJson(const std::optional<ArrayInterval>& interval) {
+  return interval ? nlohmann::json::array({(*interval)[0], (*interval)[1]})
+                  : nlohmann::json(nullptr);
+}
+
+nlohmann::json Prediction(const ArrayPrediction& p) {
+  return {{"levels", p.levels},
+          {"predicted_db", p.predicted_db},
+          {"predicted_mean", p.predicted_mean},
+          {"effective_replications", p.effective_replications},
+          {"t", OrNull(p.t)},
+          {"confidence_interval_db", IntervalJson(p.confidence_interval_db)},
+          {"prediction_interval_db", IntervalJson(p.prediction_interval_db)}};
+}
+
+nlohmann::json AdjustmentJson(const std::optional<Adjustment>& adjustment) {
+  if (!adjustment) return nullptr;
+  return {{"factor", OrNull(adjustment->factor)},
+          {"level", OrNull(adjustment->level)},
+          {"predicted_mean", OrNull(adjustment->predicted_mean)}};
+}
+
+}  // namespace
+
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis) {
+  nlohmann::json interactions = nlohmann::json::array();
+  for (const InteractionCells& cells : analysis.interactions) {
+    interactions.push_back({{"term", cells.term}, {"cells", cells.cells}});
+  }
+  nlohmann::json predictions = nlohmann::json::array();
+  for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
+  nlohmann::json doc = {{"format", "l8static-array-analysis"},
+                        {"format_version", kAnalysisFormatVersion},
+                        {"program", {{"name", "l8static"}, {"version", source.version}}},
+                        {"experiment", Experiment(source, analysis.options)},
+                        {"array", Array(experiment)},
+                        {"factors", Factors(experiment)},
+                        {"runs", Runs(analysis.runs)},
+                        {"anova", Anova(analysis.anova)},
+                        {"response", Response(analysis)},
+                        {"interactions", interactions},
+                        {"optimum", Prediction(analysis.optimum)},
+                        {"predictions", predictions},
+                        {"adjustment", AdjustmentJson(analysis.adjustment)}};
+  if (analysis.anova_mean) doc["anova_mean"] = Anova(*analysis.anova_mean);
+  return JsonText(doc);
+}
+
+}  // namespace l8

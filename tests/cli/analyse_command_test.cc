@@ -1,0 +1,160 @@
+// The analyse command from the sheet's bytes to its outputs: the document
+// (following its schema) and the summary of a catalogue array, a design
+// that is no catalogue array, the options that name what the sheet does not
+// have, a refused sheet, and the outputs it will not write.
+#include "cli/analyse_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "fakes/memory_file_system.h"
+#include "fakes/memory_output_files.h"
+#include "support/json_schema.h"
+
+namespace l8 {
+namespace {
+
+// An L9 with four three-level factors in its standard order, two
+// observations a run.
+const char kL9Sheet[] =
+    "run,Speed,Feed,Depth,Tool,y1,y2\n"
+    "1,low,fine,shallow,carbide,2.1,2.3\n"
+    "2,low,mid,medium,ceramic,2.8,2.6\n"
+    "3,low,coarse,deep,cermet,3.5,3.9\n"
+    "4,mid,fine,medium,cermet,2.0,2.2\n"
+    "5,mid,mid,deep,carbide,3.1,3.0\n"
+    "6,mid,coarse,shallow,ceramic,3.3,3.6\n"
+    "7,high,fine,deep,ceramic,1.7,1.9\n"
+    "8,high,mid,shallow,cermet,2.4,2.2\n"
+    "9,high,coarse,medium,carbide,3.0,3.2\n";
+
+struct AnalyseRun {
+  MemoryFileSystem inputs;
+  MemoryOutputFiles outputs;
+
+  CommandResult Run(const AnalyseRequest& request) {
+    return RunAnalyse(request, inputs, outputs, "1.0.0");
+  }
+};
+
+AnalyseRequest SheetRequest(const std::string& sheet) {
+  AnalyseRequest request;
+  request.sheet = sheet;
+  return request;
+}
+
+TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
+  AnalyseRun run;
+  run.inputs.Add("l9.csv", kL9Sheet);
+  AnalyseRequest request = SheetRequest("l9.csv");
+  request.json = "l9.json";
+  request.pool = "B,D";
+  request.predictions = {"Speed=high,Feed=fine", "1,1,0,0"};
+  const CommandResult result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l9.json"));
+  EXPECT_EQ(SchemaViolations(doc, AnalysisSchema()), std::vector<std::string>());
+  EXPECT_EQ(doc["array"]["name"], "L9");
+  EXPECT_EQ(doc["array"]["columns"], nlohmann::json({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}));
+  EXPECT_EQ(doc["experiment"]["sheet"], "l9.csv");
+  EXPECT_EQ(doc["experiment"]["pooling_rule"], "B,D");
+  EXPECT_EQ(doc["anova"]["pooled"], nlohmann::json({"B", "D"}));
+  EXPECT_EQ(doc["predictions"][0]["levels"], nlohmann::json({3, 1, 0, 0}));
+  EXPECT_EQ(doc["predictions"][1]["levels"], nlohmann::json({1, 1, 0, 0}));
+  EXPECT_EQ(doc["factors"][2]["level_names"], nlohmann::json({"shallow", "medium", "deep"}));
+  EXPECT_EQ(result.out.rfind("Analysis of l9.csv: L9, 9 runs, S/N smaller, pooling B,D\n", 0), 0u)
+      << result.out;
+  for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed",
+                           "Analysis of variance before pooling", "After pooling (pooled: B, D)",
+                           "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)"}) {
+    EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
+  }
+}
+
+TEST(AnalyseCommandTest, TheDocumentOnStandardOutputSilencesTheSummary) {
+  AnalyseRun run;
+  run.inputs.Add("l9.csv", kL9Sheet);
+  AnalyseRequest request = SheetRequest("l9.csv");
+  request.json = "-";
+  const CommandResult result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(nlohmann::json::parse(run.outputs.Contents("-"))["format"], "l8static-array-analysis");
+  request.json = "";
+  request.quiet = true;
+  EXPECT_EQ(run.Run(request).out, "");
+}
+
+TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
+  // A full two-by-three factorial: orthogonal, but no catalogue array has
+  // six runs.
+  AnalyseRun run;
+  run.inputs.Add("six.csv",
+                 "A,B,y1\n"
+                 "a1,b1,1\n"
+                 "a1,b2,2\n"
+                 "a1,b3,4\n"
+                 "a2,b1,3\n"
+                 "a2,b2,5\n"
+                 "a2,b3,8\n");
+  AnalyseRequest request = SheetRequest("six.csv");
+  request.json = "six.json";
+  request.pool = "none";
+  const CommandResult result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("six.json"));
+  EXPECT_EQ(SchemaViolations(doc, AnalysisSchema()), std::vector<std::string>());
+  EXPECT_TRUE(doc["array"].is_null());
+  EXPECT_TRUE(doc["factors"][0]["column"].is_null());
+  EXPECT_EQ(result.out.rfind("Analysis of six.csv: orthogonal design, 6 runs", 0), 0u);
+}
+
+TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
+  struct Case {
+    std::string what;
+    AnalyseRequest request;
+    int status;
+    std::string err_start;
+  };
+  auto with = [](auto change) {
+    AnalyseRequest request = SheetRequest("l9.csv");
+    change(request);
+    return request;
+  };
+  const std::vector<Case> cases = {
+      {"missing sheet", SheetRequest("none.csv"), 2, "l8static: cannot open the sheet none.csv: "},
+      {"refused sheet", SheetRequest("bad.csv"), 1, "l8static: bad.csv: "},
+      {"unknown letter", with([](AnalyseRequest& r) { r.interactions = {"A*Q"}; }), 2,
+       "l8static: --interaction A*Q: the sheet has no factor Q\n"},
+      {"not a pair", with([](AnalyseRequest& r) { r.interactions = {"AB"}; }), 2,
+       "l8static: --interaction AB: write two factor letters joined by *, as A*B\n"},
+      {"level count", with([](AnalyseRequest& r) { r.predictions = {"1,2"}; }), 2,
+       "l8static: --predict 1,2: give one level per factor (4), 0 to leave one out\n"},
+      {"unknown level", with([](AnalyseRequest& r) { r.predictions = {"Speed=fast"}; }), 2,
+       "l8static: --predict Speed=fast: factor A has no level fast\n"},
+      {"unknown factor", with([](AnalyseRequest& r) { r.predictions = {"Angle=1"}; }), 2,
+       "l8static: --predict Angle=1: the sheet has no factor Angle\n"},
+      {"bad type", with([](AnalyseRequest& r) { r.sn = "best"; }), 2,
+       "l8static: --sn best: not an S/N type\n"},
+      {"onto the sheet", with([](AnalyseRequest& r) { r.json = "l9.csv"; }), 2,
+       "l8static: --json l9.csv would replace the sheet l9.csv\n"},
+  };
+  for (const Case& c : cases) {
+    AnalyseRun run;
+    run.inputs.Add("l9.csv", kL9Sheet);
+    run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
+    const CommandResult result = run.Run(c.request);
+    EXPECT_EQ(result.exit_status, c.status) << c.what;
+    EXPECT_EQ(result.err.rfind(c.err_start, 0), 0u) << c.what << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_TRUE(run.outputs.writes().empty()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace l8

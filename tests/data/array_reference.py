@@ -1,0 +1,513 @@
+#!/usr/bin/env python3
+"""Reference values of the analysis of experiments on any orthogonal array,
+computed independently of the program (Python standard library only) for
+a few fixed experiments.
+
+Each case gives its inputs (the factors with their level names, the runs
+in standard order with their levels and observations, null for an empty
+cell, and the options) and the analysis the program must produce, in the
+layout of the results document.
+
+The F upper tail and the Student t quantile come from the regularised
+incomplete beta function, evaluated here by its continued fraction
+(modified Lentz); the t quantile is found by bisection to full double
+precision.
+
+Run from the repository root:
+    python3 tests/data/array_reference.py > tests/data/array_reference.json
+"""
+
+import itertools
+import json
+import math
+
+# --- the regularised incomplete beta, F and t ----------------------------
+
+
+def beta_fraction(a, b, x):
+    """The continued fraction of I_x(a, b), for x < (a + 1) / (a + b + 2)."""
+    tiny = 1e-300
+    c, d = 1.0, 1.0 - (a + b) * x / (a + 1)
+    d = 1.0 / (d if abs(d) > tiny else tiny)
+    h = d
+    for m in range(1, 10000):
+        for numerator in (m * (b - m) * x / ((a + 2 * m - 1) * (a + 2 * m)),
+                          -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 2 * m + 1))):
+            d = 1.0 + numerator * d
+            d = 1.0 / (d if abs(d) > tiny else tiny)
+            c = 1.0 + numerator / c
+            c = c if abs(c) > tiny else tiny
+            h *= d * c
+        if abs(d * c - 1.0) < 1e-17:
+            return h
+    raise ArithmeticError("the continued fraction does not converge")
+
+
+def incomplete_beta(a, b, x):
+    """I_x(a, b), the regularised incomplete beta function."""
+    if x <= 0:
+        return 0.0
+    if x >= 1:
+        return 1.0
+    log_front = (math.lgamma(a + b) - math.lgamma(a) - math.lgamma(b) +
+                 a * math.log(x) + b * math.log1p(-x))
+    if x < (a + 1) / (a + b + 2):
+        return math.exp(log_front) * beta_fraction(a, b, x) / a
+    return 1.0 - math.exp(log_front) * beta_fraction(b, a, 1.0 - x) / b
+
+
+def f_upper_tail(f, d1, d2):
+    """P(F(d1, d2) > f)."""
+    return incomplete_beta(d2 / 2, d1 / 2, d2 / (d2 + d1 * f))
+
+
+def t_two_sided_tail(t, nu):
+    """P(|T| > t) for T ~ Student t(nu)."""
+    return incomplete_beta(nu / 2, 0.5, nu / (nu + t * t))
+
+
+def t_quantile(confidence, nu):
+    """t with P(|T| > t) = 1 - confidence, by bisection."""
+    alpha = 1.0 - confidence
+    lo, hi = 0.0, 1.0
+    while t_two_sided_tail(hi, nu) > alpha:
+        hi *= 2
+    while True:
+        mid = (lo + hi) / 2
+        if mid <= lo or mid >= hi:
+            return mid
+        if t_two_sided_tail(mid, nu) > alpha:
+            lo = mid
+        else:
+            hi = mid
+
+
+# --- arrays ---------------------------------------------------------------
+
+L4 = [[1, 1, 1], [1, 2, 2], [2, 1, 2], [2, 2, 1]]
+L8 = [[1, 1, 1, 1, 1, 1, 1], [1, 1, 1, 2, 2, 2, 2], [1, 2, 2, 1, 1, 2, 2],
+      [1, 2, 2, 2, 2, 1, 1], [2, 1, 2, 1, 2, 1, 2], [2, 1, 2, 2, 1, 2, 1],
+      [2, 2, 1, 1, 2, 2, 1], [2, 2, 1, 2, 1, 1, 2]]
+L9 = [[i + 1, j + 1, (i + j) % 3 + 1, (2 * i + j) % 3 + 1] for i in range(3) for j in range(3)]
+# Column c of run r: the parity of the bits of c in r - 1, the first column
+# the slowest (column 1 is bit 3, column 2 bit 2, column 4 bit 1, column 8
+# bit 0), so that column i XOR column j carries their interaction.
+L16 = [[1 + bin((((r >> 3) & 1) * 1 | ((r >> 2) & 1) * 2 | ((r >> 1) & 1) * 4 |
+                 (r & 1) * 8) & c).count("1") % 2 for c in range(1, 16)] for r in range(16)]
+L18 = [[1, 1, 1, 1, 1, 1, 1, 1], [1, 1, 2, 2, 2, 2, 2, 2], [1, 1, 3, 3, 3, 3, 3, 3],
+       [1, 2, 1, 1, 2, 2, 3, 3], [1, 2, 2, 2, 3, 3, 1, 1], [1, 2, 3, 3, 1, 1, 2, 2],
+       [1, 3, 1, 2, 1, 3, 2, 3], [1, 3, 2, 3, 2, 1, 3, 1], [1, 3, 3, 1, 3, 2, 1, 2],
+       [2, 1, 1, 3, 3, 2, 2, 1], [2, 1, 2, 1, 1, 3, 3, 2], [2, 1, 3, 2, 2, 1, 1, 3],
+       [2, 2, 1, 2, 3, 1, 3, 2], [2, 2, 2, 3, 1, 2, 1, 3], [2, 2, 3, 1, 2, 3, 2, 1],
+       [2, 3, 1, 3, 2, 3, 1, 2], [2, 3, 2, 1, 3, 1, 2, 3], [2, 3, 3, 2, 1, 2, 3, 1]]
+
+
+def check_strength_two(rows):
+    """Every pair of columns shows each pair of levels equally often."""
+    n, k = len(rows), len(rows[0])
+    for i, j in itertools.combinations(range(k), 2):
+        si, sj = max(r[i] for r in rows), max(r[j] for r in rows)
+        for a in range(1, si + 1):
+            for b in range(1, sj + 1):
+                count = sum(1 for r in rows if r[i] == a and r[j] == b)
+                assert count * si * sj == n, (i, j, a, b)
+
+
+for array in (L4, L8, L9, L16, L18):
+    check_strength_two(array)
+
+# --- the S/N types --------------------------------------------------------
+
+
+def sn_value(kind, y):
+    n = len(y)
+    mean = sum(y) / n
+    var = sum((v - mean) ** 2 for v in y) / (n - 1) if n >= 2 else None
+    if kind == "smaller":
+        return -10 * math.log10(sum(v * v for v in y) / n)
+    if kind == "larger":
+        return -10 * math.log10(sum(1 / (v * v) for v in y) / n)
+    if kind == "nominal":
+        return 10 * math.log10(mean * mean / var)
+    if kind == "mean":
+        return 10 * math.log10(mean)
+    if kind == "inverse-mean":
+        return -10 * math.log10(sum(1 / v for v in y) / n)
+    if kind == "nominal-variance":
+        return -10 * math.log10(var)
+    return mean  # raw, raw-smaller
+
+
+# --- the analysis ---------------------------------------------------------
+
+
+class Model:
+    """The factors, the runs' levels and the terms of one case."""
+
+    def __init__(self, case):
+        self.letters = [f["letter"] for f in case["factors"]]
+        self.levels = [len(f["level_names"]) for f in case["factors"]]
+        self.rows = [run["levels"] for run in case["runs"]]
+        self.n = len(self.rows)
+        k = len(self.letters)
+        self.terms = [(self.letters[f], (f,)) for f in range(k)]
+        for a, b in case["options"]["interactions"]:
+            a, b = min(a, b), max(a, b)
+            self.terms.append((self.letters[a] + "*" + self.letters[b], (a, b)))
+
+    def dof(self, term):
+        d = 1
+        for f in term[1]:
+            d *= self.levels[f] - 1
+        return d
+
+    def cell_mean(self, values, factors, cell):
+        """The mean of the runs in `cell`, as the first run's value plus the
+        mean deviation from it (exact when the values are equal), and the
+        number of those runs."""
+        picked = [v - values[0] for v, row in zip(values, self.rows)
+                  if all(row[f] == c for f, c in zip(factors, cell))]
+        return values[0] + sum(picked) / len(picked), len(picked)
+
+    def cells(self, factors):
+        return itertools.product(*[range(1, self.levels[f] + 1) for f in factors])
+
+    def grand_mean(self, values):
+        return self.cell_mean(values, (), ())[0]
+
+    def between_ss(self, values, factors):
+        """Sum of squares of the cell means of `factors` about the grand mean."""
+        grand = self.grand_mean(values)
+        total = 0.0
+        for cell in self.cells(factors):
+            m, count = self.cell_mean(values, factors, cell)
+            total += count * (m - grand) ** 2
+        return total
+
+    def term_ss(self, values, term):
+        factors = term[1]
+        if len(factors) == 1:
+            return self.between_ss(values, factors)
+        # Never below 0, as the program does with rounding.
+        return max(0.0, self.between_ss(values, factors) -
+                   self.between_ss(values, factors[:1]) - self.between_ss(values, factors[1:]))
+
+
+def main_effect_of_unpooled(model, pooled, t):
+    name, factors = model.terms[t]
+    if len(factors) != 1:
+        return False
+    return any(len(f) == 2 and factors[0] in f and not pooled[u]
+               for u, (_, f) in enumerate(model.terms))
+
+
+def choose_pooled(model, rule, ss, total, error_dof):
+    k = len(model.terms)
+    pooled = [False] * k
+    if rule == "none":
+        return pooled
+    if rule == "percent":
+        if total > 0:
+            for t in range(k):
+                p = 100 * ss[t] / total
+                pooled[t] = p < 5 or p < 30 / k
+        for t in range(k):
+            if main_effect_of_unpooled(model, pooled, t):
+                pooled[t] = False
+        return pooled
+    if rule == "half":
+        order = sorted(range(k), key=lambda t: (ss[t] / model.dof(model.terms[t]), t))
+        bound = (model.n - 1) // 2
+        dof = error_dof
+        for t in order:
+            if main_effect_of_unpooled(model, pooled, t):
+                continue
+            d = model.dof(model.terms[t])
+            if dof + d <= bound:
+                pooled[t] = True
+                dof += d
+        return pooled
+    names = [name for name, _ in model.terms]
+    for term in rule:
+        if "*" in term:
+            a, b = term.split("*")
+            if model.letters.index(a) > model.letters.index(b):
+                term = b + "*" + a
+        pooled[names.index(term)] = True
+    return pooled
+
+
+NOTE = "a note"  # the program's words; the test checks there is one
+
+
+def block(model, listed, ss, total, error_ss, error_dof, after):
+    ms = error_ss / error_dof if error_dof > 0 else None
+    out = {"error_dof": error_dof, "error_ss": error_ss, "error_ms": ms,
+           "note": None if ms is not None and ms > 0 and total > 0 else NOTE, "terms": []}
+    for t in listed:
+        name, _ = model.terms[t]
+        d = model.dof(model.terms[t])
+        row = {"term": name, "dof": d, "ss": ss[t], "ms": ss[t] / d, "f_ratio": None,
+               "p_value": None, "percent_raw": 100 * ss[t] / total if total > 0 else None,
+               "percent_pure": None}
+        if ms is not None and total > 0:
+            row["percent_pure"] = 100 * (ss[t] - d * ms) / total
+        if ms is not None and ms > 0:
+            row["f_ratio"] = (ss[t] / d) / ms
+            row["p_value"] = f_upper_tail(row["f_ratio"], d, error_dof)
+        out["terms"].append(row)
+    if after:
+        listed_dof = sum(model.dof(model.terms[t]) for t in listed)
+        out["error_percent_pure"] = (100 * (error_ss + listed_dof * ms) / total
+                                     if ms is not None and total > 0 else None)
+    return out
+
+
+def anova(model, values, rule):
+    grand = model.grand_mean(values)
+    total = sum((v - grand) ** 2 for v in values)
+    ss = [model.term_ss(values, term) for term in model.terms]
+    error_ss = total - sum(ss)
+    if error_ss < 1e-12 * total:
+        error_ss = 0.0
+    error_dof = model.n - 1 - sum(model.dof(term) for term in model.terms)
+    pooled = choose_pooled(model, rule, ss, total, error_dof)
+    k = len(model.terms)
+    out = {"total_ss": total, "total_dof": model.n - 1,
+           "before_pooling": block(model, range(k), ss, total, error_ss, error_dof, False)}
+    pooled_ss = error_ss + sum(ss[t] for t in range(k) if pooled[t])
+    pooled_dof = error_dof + sum(model.dof(model.terms[t]) for t in range(k) if pooled[t])
+    out["after_pooling"] = block(model, [t for t in range(k) if not pooled[t]], ss, total,
+                                 pooled_ss, pooled_dof, True)
+    out["pooled"] = [model.terms[t][0] for t in range(k) if pooled[t]]
+    return out, pooled, ss
+
+
+def predicted(model, values, counted, levels):
+    """eta-hat over the counted terms at `levels`, and the dof counted."""
+    grand = model.grand_mean(values)
+    value, dof = grand, 0
+    for t, (name, factors) in enumerate(model.terms):
+        if not counted[t] or any(levels[f] == 0 for f in factors):
+            continue
+        if len(factors) == 1:
+            value += model.cell_mean(values, factors, [levels[factors[0]]])[0] - grand
+        else:
+            a, b = factors
+            value += (model.cell_mean(values, factors, [levels[a], levels[b]])[0] -
+                      model.cell_mean(values, (a,), [levels[a]])[0] -
+                      model.cell_mean(values, (b,), [levels[b]])[0] + grand)
+        dof += model.dof(model.terms[t])
+    return value, dof
+
+
+def prediction(model, eta, means, counted, levels, t, ve, r):
+    db, dof = predicted(model, eta, counted, levels)
+    n_eff = model.n / (1 + dof)
+    out = {"levels": levels, "predicted_db": db,
+           "predicted_mean": predicted(model, means, counted, levels)[0],
+           "effective_replications": n_eff, "t": t,
+           "confidence_interval_db": None, "prediction_interval_db": None}
+    if t is not None:
+        ci, pi = t * math.sqrt(ve / n_eff), t * math.sqrt(ve * (1 / n_eff + 1 / r))
+        out["confidence_interval_db"] = [db - ci, db + ci]
+        out["prediction_interval_db"] = [db - pi, db + pi]
+    return out
+
+
+def optimum_levels(model, eta, pooled, minimise):
+    k = len(model.letters)
+    counted = [not p for p in pooled]
+    links = [f for t, (_, f) in enumerate(model.terms) if len(f) == 2 and not pooled[t]]
+    levels = [0] * k
+    seen = set()
+    for f in range(k):
+        if f in seen or pooled[f]:
+            continue
+        group = {f}
+        while True:
+            grown = group | {x for a, b in links if a in group or b in group for x in (a, b)}
+            if grown == group:
+                break
+            group = grown
+        group = sorted(group)
+        seen |= set(group)
+        best = None
+        for combo in model.cells(group):  # lexicographic, last factor fastest
+            trial = [0] * k
+            for g, c in zip(group, combo):
+                trial[g] = c
+            value = predicted(model, eta, counted, trial)[0]
+            if best is None or (value < best[0] if minimise else value > best[0]):
+                best = (value, combo)
+        for g, c in zip(group, best[1]):
+            levels[g] = c
+    return levels
+
+
+def response(model, values):
+    rows = []
+    for f, letter in enumerate(model.letters):
+        m = [model.cell_mean(values, (f,), [j])[0] for j in range(1, model.levels[f] + 1)]
+        rows.append({"letter": letter, "levels": m, "delta": max(m) - min(m)})
+    for row in rows:
+        row["rank"] = 1 + sum(1 for other in rows if other["delta"] > row["delta"])
+    return rows
+
+
+def adjustment(model, eta_pooled, mean_pooled, mean_ss, eta, means, optimum, target):
+    candidates = [f for f in range(len(model.letters)) if eta_pooled[f] and not mean_pooled[f]]
+    if not candidates:
+        return {"factor": None, "level": None, "predicted_mean": None}
+    best = max(candidates, key=lambda f: (mean_ss[f], -f))
+    counted = [not p for p in eta_pooled]
+    counted[best] = True
+    choice = None
+    for j in range(1, model.levels[best] + 1):
+        levels = list(optimum)
+        levels[best] = j
+        m = predicted(model, means, counted, levels)[0]
+        if choice is None or abs(m - target) < abs(choice[1] - target):
+            choice = (j, m)
+    return {"factor": model.letters[best], "level": choice[0], "predicted_mean": choice[1]}
+
+
+def analyse(case):
+    options = case["options"]
+    model = Model(case)
+    kind = options["sn_type"]
+    ideal = options["ideal"]
+    runs = []
+    for run in case["runs"]:
+        y = [v if ideal is None else abs(v - ideal) for v in run["observations"] if v is not None]
+        mean = sum(y) / len(y)
+        sd = math.sqrt(sum((v - mean) ** 2 for v in y) / (len(y) - 1)) if len(y) >= 2 else None
+        runs.append({"run": run["run"], "levels": run["levels"],
+                     "observations": run["observations"], "mean": mean, "std_dev": sd,
+                     "sn_db": sn_value(kind, y)})
+    eta = [r["sn_db"] for r in runs]
+    means = [r["mean"] for r in runs]
+    rule = options["pooling"]
+    eta_anova, pooled, _ = anova(model, eta, rule)
+    dof = eta_anova["after_pooling"]["error_dof"]
+    t = t_quantile(options["confidence"], dof) if dof > 0 else None
+    ve = eta_anova["after_pooling"]["error_ms"]
+    r = options["confirmation_runs"]
+    counted = [not p for p in pooled]
+    best = optimum_levels(model, eta, pooled, kind == "raw-smaller")
+    out = {
+        "runs": runs,
+        "anova": eta_anova,
+        "optimum": prediction(model, eta, means, counted, best, t, ve, r),
+        "predictions": [prediction(model, eta, means, counted, p, t, ve, r)
+                        for p in options["predictions"]],
+        "response": {"sn_db": response(model, eta), "mean": response(model, means),
+                     "std_dev": (response(model, [x["std_dev"] for x in runs])
+                                 if all(x["std_dev"] is not None for x in runs) else None)},
+        "interactions": [
+            {"term": name, "cells": [[model.cell_mean(eta, f, [i, j])[0]
+                                      for j in range(1, model.levels[f[1]] + 1)]
+                                     for i in range(1, model.levels[f[0]] + 1)]}
+            for name, f in model.terms if len(f) == 2],
+        "anova_mean": None,
+        "adjustment": None,
+    }
+    if options["target"] is not None:
+        mean_anova, mean_pooled, mean_ss = anova(model, means, rule)
+        out["anova_mean"] = mean_anova
+        out["adjustment"] = adjustment(model, pooled, mean_pooled, mean_ss, eta, means, best,
+                                       options["target"])
+    return out
+
+
+# --- the cases ------------------------------------------------------------
+
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+
+
+def case(name, array, columns, observations, **options):
+    """A case on the columns (1-based) of `array`; observations[r] per run."""
+    factors = []
+    for k, c in enumerate(columns):
+        count = max(row[c - 1] for row in array)
+        factors.append({"letter": LETTERS[k], "name": "factor %d" % (k + 1),
+                        "level_names": ["%s%d" % (LETTERS[k].lower(), j)
+                                        for j in range(1, count + 1)]})
+    runs = [{"run": r + 1, "levels": [row[c - 1] for c in columns],
+             "observations": observations[r]} for r, row in enumerate(array)]
+    full = {"sn_type": "smaller", "ideal": None, "target": None, "interactions": [],
+            "pooling": "percent", "predictions": [], "confidence": 0.95,
+            "confirmation_runs": 4}
+    full.update(options)
+    inputs = {"factors": factors, "runs": runs, "options": full}
+    return {"name": name, "inputs": inputs, "expected": analyse(inputs)}
+
+
+def smooth(values, seed):
+    """Deterministic made-up noise: a sine of the run index."""
+    return [round(v + 0.37 * math.sin(seed * (k + 1) * 1.7), 3) for k, v in enumerate(values)]
+
+
+def main():
+    cases = []
+    # L9, four three-level factors: every degree of freedom taken, so no
+    # error before pooling; the percent rule pools the small terms.
+    l9_y = [[round(10 + 2 * a + (b - 2) ** 2 + 0.3 * c + 0.05 * d + 0.1 * k, 3)
+             for k in range(2)] for a, b, c, d in L9]
+    cases.append(case("l9_no_error", L9, [1, 2, 3, 4], l9_y, sn_type="larger",
+                      predictions=[[1, 0, 0, 0], [3, 1, 2, 1]]))
+    # L18, a two-level and seven three-level factors with A*B (carried by no
+    # column): no error before pooling; the half rule.
+    l18_y = [smooth([5 + r[0] + 0.8 * r[1] + 0.4 * r[2] * r[0] + 0.2 * r[3] + 0.1 * r[4],
+                     6 + r[0] + 0.7 * r[1] - 0.3 * r[5]], s + 1)
+             for s, r in enumerate(L18)]
+    cases.append(case("l18_half", L18, list(range(1, 9)), l18_y, sn_type="nominal",
+                      interactions=[[1, 0]], pooling="half", confidence=0.9,
+                      confirmation_runs=3))
+    # L16, six two-level factors and two interactions (A*B in column 3,
+    # C*D in column 12), two observations per run.
+    l16_cols = [1, 2, 4, 8, 7, 11]
+    l16_y = []
+    for s, row in enumerate(L16):
+        a, b, c, d, e, f = [row[x - 1] for x in l16_cols]
+        base = 20 + 3 * a + 2 * b + 1.5 * (a == b) + 1.2 * c + 0.9 * d + 2.1 * (c != d) + 0.4 * e
+        l16_y.append(smooth([base, base + 1.1 + 0.2 * f], s + 3))
+    cases.append(case("l16_interactions", L16, l16_cols, l16_y,
+                      interactions=[[0, 1], [3, 2]], predictions=[[2, 1, 0, 0, 1, 0]]))
+    # L4, two factors and an empty column, one observation missing.
+    l4_y = [[3.2, 3.5], [4.1, None], [2.7, 2.9], [3.9, 4.4]]
+    cases.append(case("l4_missing", L4, [1, 2], l4_y, sn_type="mean", pooling="none",
+                      confidence=0.99))
+    # L8, raw means with A*B on the free column 3: the optimum of A and B is
+    # taken over their four combinations; an ideal value; a pooling list.
+    l8_y = [smooth([7 + r[0] + 0.5 * r[1] - 1.4 * (r[0] == r[1]) + 0.3 * r[3],
+                    7.5 + r[0] + 0.2 * r[4]], s + 5) for s, r in enumerate(L8)]
+    cases.append(case("l8_raw", L8, [1, 2, 4, 5, 6], l8_y, sn_type="raw", ideal=1.5,
+                      interactions=[[0, 1]], pooling=["E", "D"],
+                      predictions=[[1, 2, 0, 1, 0], [0, 0, 2, 0, 0]]))
+    cases.append(case("l8_raw_smaller", L8, [1, 2, 4, 5, 6], l8_y, sn_type="raw-smaller",
+                      interactions=[[0, 1]], pooling="half"))
+    # L8, the half rule with A*B strong and B weak: B comes first in the
+    # order of mean squares and is skipped while A*B is not pooled.
+    skip_y = [smooth([10 + 3 * (r[0] == r[1]) + 0.01 * r[1] + 0.3 * r[3] + 1.0 * r[6]], s + 2)
+              for s, r in enumerate(L8)]
+    cases.append(case("l8_half_skip", L8, [1, 2, 4, 7], skip_y, interactions=[[0, 1]],
+                      pooling="half"))
+    # L9 nominal with a target: D scales the observations (so moves the
+    # mean and not the S/N ratio) and becomes the adjustment factor.
+    target_y = []
+    for s, (a, b, c, d) in enumerate(L9):
+        scale = [1.0, 1.25, 1.6][d - 1]
+        spread = [0.4, 0.9, 1.7][a - 1] * [1.0, 1.3, 0.8][b - 1]
+        target_y.append([round(scale * (10 + 0.2 * c + spread * w), 4)
+                         for w in (-1.0, 0.15 * ((s % 3) - 1), 1.0)])
+    cases.append(case("l9_target", L9, [1, 2, 3, 4], target_y, sn_type="nominal",
+                      target=14.0, pooling="percent"))
+    cases.append(case("l9_target_variance", L9, [1, 2, 3, 4], target_y,
+                      sn_type="nominal-variance", target=11.0, pooling="half"))
+    json.dump({"cases": cases}, __import__("sys").stdout, indent=1)
+    print()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,2 @@
+#include <Eigen/Dense>
+#include <boost/math/distributions/normal.hpp>

@@ -1,0 +1,1 @@
+#include <boost/math/distributions/students_t.hpp>

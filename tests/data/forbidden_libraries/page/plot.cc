@@ -1,0 +1,2 @@
+#include <CLI/App.hpp>
+#include <Eigen/Dense>
