@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/array_analysis_options.h"
 #include "classic/input_items.h"
 #include "cli/arrays_command.h"
 #include "install_settings.h"
@@ -35,6 +36,9 @@ constexpr const char* kHelp =
     "       l8static design ARRAY ...   plan an experiment on an orthogonal array\n"
     "                                   and write its run sheet (see\n"
     "                                   'l8static design --help')\n"
+    "       l8static analyse SHEET ...  analyse the measured run sheet of any\n"
+    "                                   orthogonal array (see 'l8static analyse\n"
+    "                                   --help')\n"
     "\n"
     "PARFILE is the path of the parameter file, any name in any case, for\n"
     "example data/surface_roughness.txt; its name without the last extension is\n"
@@ -338,22 +342,32 @@ std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* 
   return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
-                                                       StatisticsOptions* options) {
-  if (raw.confidence_opt->count() > 0) {
-    std::optional<double> c = Confidence(raw.confidence);
-    if (!c) return ValueError("--confidence", raw.confidence, "the confidence lies strictly between 0 and 1");
+// --confidence and --confirmation-runs, where they were given, into
+// `options`; the refusal of a value that is out of its range.
+std::optional<CommandLineAnswer> ReadIntervalOptions(const CLI::Option* confidence_opt,
+                                                     const std::string& confidence,
+                                                     const CLI::Option* runs_opt,
+                                                     const std::string& runs,
+                                                     StatisticsOptions* options) {
+  if (confidence_opt->count() > 0) {
+    std::optional<double> c = Confidence(confidence);
+    if (!c) return ValueError("--confidence", confidence, "the confidence lies strictly between 0 and 1");
     options->confidence = *c;
   }
-  if (raw.runs_opt->count() > 0) {
-    std::optional<int> r = ConfirmationRuns(raw.runs);
+  if (runs_opt->count() > 0) {
+    std::optional<int> r = ConfirmationRuns(runs);
     if (!r) {
-      return ValueError("--confirmation-runs", raw.runs,
+      return ValueError("--confirmation-runs", runs,
                         "a whole number from 1 to " + std::to_string(kMaxConfirmationRuns));
     }
     options->confirmation_runs = *r;
   }
   return std::nullopt;
+}
+
+std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
+                                                       StatisticsOptions* options) {
+  return ReadIntervalOptions(raw.confidence_opt, raw.confidence, raw.runs_opt, raw.runs, options);
 }
 
 // An interactive run: no batch answer may be given, and at a terminal the
@@ -448,9 +462,131 @@ CommandLineAnswer ReadDesignCommand(RawDesignOptions& raw) {
   return answer;
 }
 
+constexpr const char* kAnalyseHelp =
+    "l8static analyse - analyse the runs of an experiment on any orthogonal array\n"
+    "\n"
+    "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
+    "         [--interaction A*B ...] [--pool percent|half|none|LIST]\n"
+    "         [--predict LEVELS ...] [--ignore COLUMN ...] [--confidence C]\n"
+    "         [--confirmation-runs R] [--json FILE|-] [-q]\n"
+    "(also 'l8static analyze').\n"
+    "\n"
+    "SHEET.csv is a run sheet as 'l8static design' writes it, with the measured\n"
+    "values in its y1, y2, ... columns (an empty cell is a missing value).\n"
+    "  --sn TYPE               what each run is summed up by (default smaller):\n"
+    "                          smaller, larger, nominal, mean, inverse-mean\n"
+    "                          (the classic five, also 1 to 5 and their long\n"
+    "                          forms), nominal-variance (-10 log10 s^2), raw (the\n"
+    "                          run mean, larger is better), raw-smaller (the run\n"
+    "                          mean, smaller is better)\n"
+    "  --ideal V               every observation y is taken as |y - V|\n"
+    "  --target T              two-step optimisation (nominal or\n"
+    "                          nominal-variance): the factor that moves the mean\n"
+    "                          to T without the S/N ratio\n"
+    "  --interaction A*B       an interaction in the model (repeatable)\n"
+    "  --pool RULE             percent (default: below 5 % or below 30 % / terms),\n"
+    "                          half (smallest mean squares up to half the degrees\n"
+    "                          of freedom), none, or a list of terms: B,D,A*C\n"
+    "  --predict LEVELS        a prediction: a level number per factor (0 leaves\n"
+    "                          one out), as 1,3,0,2, or NAME=LEVEL pairs, as\n"
+    "                          Speed=high,Feed=2 (repeatable)\n"
+    "  --ignore COLUMN         a notes column that is not a factor (repeatable)\n"
+    "  --confidence C          of the t intervals, 0 < C < 1 (default 0.95)\n"
+    "  --confirmation-runs R   runs the prediction interval is for (default 4)\n"
+    "  --json FILE             the results document (- for standard output,\n"
+    "                          which leaves out the summary)\n"
+    "  -q, --quiet             no summary\n"
+    "\n"
+    "Exit status: 0 when analysed, 1 when the sheet cannot be analysed as asked,\n"
+    "2 for a usage error or an output that cannot be written; any status but 0\n"
+    "comes with one line on standard error saying why.\n";
+
+// The option texts of `analyse` as CLI11 hands them over.
+struct RawAnalyseOptions {
+  AnalyseRequest request;
+  std::string ideal, target, confidence, runs;
+  bool help = false;
+  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *confidence_opt, *runs_opt, *json_opt;
+};
+
+CLI::App* DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
+  CLI::App* analyse = app.add_subcommand("analyse", "analyse the runs of an experiment");
+  analyse->alias("analyze");
+  analyse->set_help_flag();
+  analyse->add_flag("-h,--help", raw.help);
+  AnalyseRequest& request = raw.request;
+  raw.sheet_opt = analyse->add_option("SHEET", request.sheet);
+  analyse->add_option("--sn", request.sn);
+  raw.ideal_opt = analyse->add_option("--ideal", raw.ideal);
+  raw.target_opt = analyse->add_option("--target", raw.target);
+  analyse->add_option("--interaction", request.interactions)->allow_extra_args(false);
+  analyse->add_option("--pool", request.pool);
+  analyse->add_option("--predict", request.predictions)->allow_extra_args(false);
+  analyse->add_option("--ignore", request.ignored)->allow_extra_args(false);
+  raw.confidence_opt = analyse->add_option("--confidence", raw.confidence);
+  raw.runs_opt = analyse->add_option("--confirmation-runs", raw.runs);
+  raw.json_opt = analyse->add_option("--json", request.json);
+  analyse->add_flag("-q,--quiet", request.quiet);
+  return analyse;
+}
+
+// A finite decimal number, or none.
+std::optional<double> FiniteNumber(const std::string& value) {
+  double x = 0;
+  const char* end = value.data() + value.size();
+  auto [ptr, ec] = std::from_chars(value.data(), end, x);
+  if (ec != std::errc() || ptr != end || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+// The numbers of `analyse`; nullopt when every one is taken.
+std::optional<CommandLineAnswer> ReadAnalyseNumbers(RawAnalyseOptions& raw) {
+  AnalyseRequest& request = raw.request;
+  const std::pair<CLI::Option*, std::pair<const char*, std::string*>> numbers[] = {
+      {raw.ideal_opt, {"--ideal", &raw.ideal}}, {raw.target_opt, {"--target", &raw.target}}};
+  for (const auto& [option, named] : numbers) {
+    if (option->count() == 0) continue;
+    const std::optional<double> x = FiniteNumber(*named.second);
+    if (!x) return ValueError(named.first, *named.second, "not a decimal number");
+    (option == raw.ideal_opt ? request.ideal : request.target) = *x;
+  }
+  StatisticsOptions intervals{request.confidence, request.confirmation_runs};
+  if (auto error = ReadIntervalOptions(raw.confidence_opt, raw.confidence, raw.runs_opt, raw.runs,
+                                       &intervals)) {
+    return error;
+  }
+  request.confidence = intervals.confidence;
+  request.confirmation_runs = intervals.confirmation_runs;
+  return std::nullopt;
+}
+
+CommandLineAnswer ReadAnalyseCommand(RawAnalyseOptions& raw) {
+  if (raw.help) return Stop(0, kAnalyseHelp, "");
+  AnalyseRequest& request = raw.request;
+  if (raw.sheet_opt->count() == 0 || request.sheet.empty()) {
+    return Stop(2, "", "l8static: analyse: give the SHEET to analyse\n");
+  }
+  if (!ParseArraySnType(request.sn)) {
+    return ValueError("--sn", request.sn, "an S/N type: smaller, larger, nominal, mean, inverse-mean, "
+                                          "nominal-variance, raw or raw-smaller");
+  }
+  if (raw.json_opt->count() > 0 && request.json.empty()) {
+    return Stop(2, "", "l8static: --json: the path is empty\n");
+  }
+  for (const std::string& column : request.ignored) {
+    if (column.find_first_not_of(" \t") == std::string::npos) {
+      return Stop(2, "", "l8static: --ignore: the column name is empty\n");
+    }
+  }
+  if (auto error = ReadAnalyseNumbers(raw)) return *error;
+  CommandLineAnswer answer;
+  answer.analyse = std::move(request);
+  return answer;
+}
+
 // The commands beside the classic form. A command is the first argument;
 // a parameter file named like one is given as ./NAME.
-constexpr std::string_view kCommands[] = {"arrays", "design"};
+constexpr std::string_view kCommands[] = {"arrays", "design", "analyse", "analyze"};
 
 bool IsCommand(const std::string& argument) {
   return std::ranges::find(kCommands, argument) != std::end(kCommands);
@@ -490,18 +626,21 @@ CommandLineAnswer ReadCommand(const std::vector<std::string>& arguments) {
   CLI::App* arrays = DeclareArraysCommand(app, arrays_raw);
   RawDesignOptions design_raw;
   CLI::App* design = DeclareDesignCommand(app, design_raw);
+  RawAnalyseOptions analyse_raw;
+  CLI::App* analyse = DeclareAnalyseCommand(app, analyse_raw);
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    // Every refusal of design is one line.
-    if (arguments[0] == "design") {
-      return Stop(2, "", std::string("l8static: design: ") + e.what() + "\n");
+    // Every refusal of design and analyse is one line.
+    if (arguments[0] != "arrays") {
+      return Stop(2, "", "l8static: " + arguments[0] + ": " + e.what() + "\n");
     }
     return UsageError(arguments[0] + ": " + e.what());
   }
   if (arrays->parsed()) return ReadArraysCommand(arrays_raw);
   if (design->parsed()) return ReadDesignCommand(design_raw);
+  if (analyse->parsed()) return ReadAnalyseCommand(analyse_raw);
   return UsageError("unknown command " + arguments[0]);
 }
 

@@ -10,6 +10,7 @@
 
 #include "analysis/statistics_options.h"
 #include "classic/run_options.h"
+#include "cli/analyse_command.h"
 #include "cli/design_command.h"
 
 namespace l8 {
@@ -24,6 +25,9 @@ struct CommandLineAnswer {
   // When running `l8static design ...`: its arguments, checked when it runs
   // (cli/design_command.h); the classic run's fields are then unused.
   std::optional<DesignArguments> design;
+  // When running `l8static analyse ...` (or `analyze`): its options, their
+  // form checked (cli/analyse_command.h).
+  std::optional<AnalyseRequest> analyse;
 };
 
 // Reads the arguments (without the program name). A usage error (unknown
@@ -34,11 +38,15 @@ struct CommandLineAnswer {
 // could not take, or a number out of its range, gives exit status 2 and one
 // line naming the option, the value and what it may be; a PARFILE or --data
 // path that is empty or longer than 4096 bytes is named by its option alone.
-// A first argument that names a command ("arrays", "design") reads the
+// A first argument that names a command ("arrays", "design", "analyse",
+// "analyze") reads the
 // command's own options. `arrays` answers with `run` false, its text on
 // `out` or `err`; `design` answers with `run` and `design` set (or its
 // --help text), and a usage error of it (an unknown or repeated option, a
-// missing value or ARRAY) has status 2 and one line on `err`. A PARFILE
+// missing value or ARRAY) has status 2 and one line on `err`; `analyse`
+// likewise, with `analyse` set: its usage errors (a missing SHEET, an
+// unknown --sn type, a number out of its range, an empty --json path or
+// --ignore name) have status 2 and one line. A PARFILE
 // named like a command, anywhere else, is a usage error (it is given as
 // ./arrays). Never touches a file.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "cli/analyse_command.h"
 #include "cli/command_line.h"
 #include "cli/design_command.h"
 #include "classic/console_session.h"
@@ -21,6 +22,7 @@
 #include "platform/output_files.h"
 #include "platform/real_file_system.h"
 #include "cli/run_outputs.h"
+#include "install_settings.h"
 #include "platform/terminal_console.h"
 
 namespace {
@@ -75,6 +77,21 @@ bool PlaceDataPath(l8::RunOptions* options) {
   return true;
 }
 
+// Runs `analyse` on the real files of the folder the program was started
+// in: its summary on standard output, its failure in one line on standard
+// error.
+int RunAnalyseCommand(const l8::AnalyseRequest& request, const std::vector<int>& missing) {
+  l8::RealFileSystem files;
+  l8::RealOutputFiles outputs;
+  for (int fd : missing) outputs.TakeAsClosed(fd);
+  const l8::CommandResult result = l8::RunAnalyse(request, files, outputs, l8::kVersion);
+  l8::CommandLineAnswer answer;
+  answer.exit_status = result.exit_status;
+  answer.out = result.out;
+  answer.err = result.err;
+  return Answer(answer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +110,7 @@ int main(int argc, char** argv) {
     std::fputs(outcome.err.c_str(), stderr);
     return outcome.exit_status;
   }
+  if (answer.analyse) return RunAnalyseCommand(*answer.analyse, missing);
   if (!PlaceDataPath(&answer.options)) return 2;
   std::string clock_error;
   std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fixed_decimals.h"
+#include "base/shortest_decimal.h"
 
 namespace l8 {
 namespace {
@@ -25,10 +26,10 @@ std::string TableText(const std::vector<Row>& rows) {
   }
   std::string out;
   for (const Row& row : rows) {
-    std::string line = " ";
+    std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
       const std::string pad(widths[c] - row[c].size(), ' ');
-      line += ' ';
+      line += "  ";
       line += c == 0 ? row[c] + pad : pad + row[c];
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -51,6 +52,15 @@ std::string PValue(const std::optional<double>& p) {
 
 std::string FactorLabel(const ArrayFactor& factor) { return factor.letter + " " + factor.name; }
 
+bool IsRaw(const ArrayAnalysis& analysis) {
+  return analysis.options.sn_type == ArraySnType::kRaw ||
+         analysis.options.sn_type == ArraySnType::kRawSmaller;
+}
+
+// The unit of eta after a number: " dB" for an S/N ratio, none for the raw
+// run means.
+std::string EtaUnit(const ArrayAnalysis& analysis) { return IsRaw(analysis) ? "" : " dB"; }
+
 std::string ResponseText(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
   std::size_t levels = 0;
   for (const ArrayFactor& factor : experiment.factors) {
@@ -69,9 +79,8 @@ std::string ResponseText(const ArrayExperiment& experiment, const ArrayAnalysis&
     row.insert(row.end(), {Fixed(response.delta, 3), std::to_string(response.rank)});
     rows.push_back(row);
   }
-  const bool raw = analysis.options.sn_type == ArraySnType::kRaw ||
-                   analysis.options.sn_type == ArraySnType::kRawSmaller;
-  return std::string(raw ? "Response table of the run means\n" : "Response table of the S/N ratio (dB)\n") +
+  return std::string(IsRaw(analysis) ? "Response table of the run means\n"
+                                     : "Response table of the S/N ratio (dB)\n") +
          TableText(rows);
 }
 
@@ -106,19 +115,22 @@ std::string LevelsText(const ArrayExperiment& experiment, const std::vector<int>
   return parts.empty() ? "every factor left out" : Joined(parts);
 }
 
-std::string IntervalText(const std::optional<ArrayInterval>& interval) {
-  return interval ? "[" + Fixed((*interval)[0], 3) + ", " + Fixed((*interval)[1], 3) + "]" : "-";
+std::string IntervalText(const std::optional<ArrayInterval>& interval, const std::string& unit) {
+  return interval ? "[" + Fixed((*interval)[0], 3) + ", " + Fixed((*interval)[1], 3) + "]" + unit
+                  : "none (no degree of freedom for the error)";
 }
 
 std::string PredictionText(const std::string& title, const ArrayExperiment& experiment,
                            const ArrayAnalysis& analysis, const ArrayPrediction& p) {
-  const std::string percent = Fixed(100 * analysis.options.confidence, 1);
+  const std::string percent = ShortestDecimal(100 * analysis.options.confidence);
+  const std::string unit = EtaUnit(analysis);
   std::string out = title + ": " + LevelsText(experiment, p.levels) + '\n';
-  out += "  predicted " + Fixed(p.predicted_db, 3) + ", mean " + Fixed(p.predicted_mean, 4) +
+  out += "  predicted " + Fixed(p.predicted_db, 3) + unit + ", mean " + Fixed(p.predicted_mean, 4) +
          ", effective replications " + Fixed(p.effective_replications, 3) + '\n';
-  out += "  " + percent + "% confidence interval " + IntervalText(p.confidence_interval_db) +
-         "; prediction interval for " + std::to_string(analysis.options.confirmation_runs) +
-         " confirmation runs " + IntervalText(p.prediction_interval_db) + '\n';
+  out += "  " + percent + "% confidence interval " + IntervalText(p.confidence_interval_db, unit) +
+         '\n';
+  out += "  prediction interval for " + std::to_string(analysis.options.confirmation_runs) +
+         " confirmation runs " + IntervalText(p.prediction_interval_db, unit) + '\n';
   return out;
 }
 

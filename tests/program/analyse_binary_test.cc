@@ -1,0 +1,113 @@
+// The real program's analyse command on a sheet that design wrote and the
+// user filled in: the summary on standard output, the document in a file or
+// on standard output alone, and each kind of failure with its status and
+// its one line on standard error.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace l8 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalyseBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/l8analyse.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs `l8static ARGUMENTS` in the folder, standard input empty; returns
+  // the exit status and keeps both outputs.
+  int Program(const std::string& arguments) {
+    const std::string at = "'" + folder_.string() + "/";
+    const std::string line = "cd " + at + "' && '" + L8_BINARY + "' " + arguments +
+                             " < /dev/null > " + at + "out.txt' 2> " + at + "err.txt'";
+    const int status = std::system(line.c_str());
+    out_ = Text("out.txt");
+    err_ = Text("err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Text(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
+
+  fs::path folder_;
+  std::string out_, err_;
+};
+
+// The L4 sheet design writes for two factors, with one value measured per
+// run.
+const char kFilledL4[] =
+    "run,order,Temp,Time,y1\n1,1,150,short,2.5\n2,2,150,long,3.0\n3,3,175,short,2.0\n"
+    "4,4,175,long,4.5\n";
+
+TEST_F(AnalyseBinaryTest, AnalysesTheSheetDesignWrote) {
+  ASSERT_EQ(Program("design L4 --factor Temp=150,175 --factor Time=short,long -o l4.csv"), 0);
+  ASSERT_EQ(Text("l4.csv"), "run,order,Temp,Time,y1\n1,1,150,short,\n2,2,150,long,\n"
+                            "3,3,175,short,\n4,4,175,long,\n");
+  Write("l4.csv", kFilledL4);
+  ASSERT_EQ(Program("analyse l4.csv --sn larger --pool none --json l4.json"), 0) << err_;
+  EXPECT_EQ(err_, "");
+  EXPECT_EQ(out_.rfind("Analysis of l4.csv: L4, 4 runs, S/N larger, pooling none\n", 0), 0u)
+      << out_;
+  const nlohmann::json doc = nlohmann::json::parse(Text("l4.json"));
+  EXPECT_EQ(doc["format"], "l8static-array-analysis");
+  EXPECT_EQ(doc["array"]["columns"], nlohmann::json({{"A", 1}, {"B", 2}}));
+  // The American spelling is the same command; --json - leaves the summary out.
+  ASSERT_EQ(Program("analyze l4.csv --sn larger --pool none --json -"), 0) << err_;
+  EXPECT_EQ(nlohmann::json::parse(out_), doc);
+}
+
+TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
+  Write("l4.csv", kFilledL4);
+  Write("bad.csv", "Temp,y1\n150,1\n175,x\n");
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"analyse", 2, "l8static: analyse: give the SHEET to analyse\n"},
+      {"analyse l4.csv --sn best", 2,
+       "l8static: --sn best: an S/N type: smaller, larger, nominal, mean, inverse-mean, "
+       "nominal-variance, raw or raw-smaller\n"},
+      {"analyse l4.csv --confidence 1", 2,
+       "l8static: --confidence 1: the confidence lies strictly between 0 and 1\n"},
+      {"analyse l4.csv --ideal x", 2, "l8static: --ideal x: not a decimal number\n"},
+      {"analyse l4.csv --json ''", 2, "l8static: --json: the path is empty\n"},
+      {"analyse l4.csv --interaction A*C", 2,
+       "l8static: --interaction A*C: the sheet has no factor C\n"},
+      {"analyse l4.csv --json l4.csv", 2, "l8static: --json l4.csv would replace the sheet l4.csv\n"},
+      {"analyse missing.csv", 2,
+       "l8static: cannot open the sheet missing.csv: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Program(c.arguments), c.status) << c.arguments;
+    EXPECT_EQ(err_, c.err) << c.arguments;
+    EXPECT_EQ(out_, "") << c.arguments;
+  }
+  EXPECT_EQ(Text("l4.csv"), kFilledL4);
+  EXPECT_EQ(Program("analyse bad.csv"), 1);
+  EXPECT_EQ(err_.rfind("l8static: bad.csv: ", 0), 0u) << err_;
+  EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+}
+
+}  // namespace
+}  // namespace l8
