@@ -1,6 +1,6 @@
 // The analyse command in the order a user would check it by hand: the sheet
-// read, its array found, the options matched against its factors, the
-// analysis, then the outputs. Every failure is one line on standard error.
+// read, its array found, the output paths checked, the options matched
+// against its factors, the analysis, then the outputs. Every failure is one line on standard error.
 #include "cli/analyse_command.h"
 
 #include <optional>
@@ -8,8 +8,15 @@
 #include <utility>
 
 #include "analysis/array_analysis.h"
+#include "base/text_encoding.h"
+#include "classic/report_set.h"
+#include "classic/run_options.h"
 #include "cli/analyse_request.h"
+#include "cli/output_preflight.h"
 #include "doe/catalogue.h"
+#include "page/array_page.h"
+#include "page/array_plots.h"
+#include "platform/output_target.h"
 #include "results/analysis_json.h"
 #include "results/analysis_summary.h"
 #include "sheet/array_identity.h"
@@ -39,19 +46,70 @@ std::optional<CommandResult> ReadExperiment(const AnalyseRequest& request, FileS
   return std::nullopt;
 }
 
-std::optional<CommandResult> WriteDocument(const AnalyseRequest& request, FileSystem& inputs,
-                                           OutputFiles& outputs, const std::string& text) {
-  const std::string identity = outputs.Identity(request.json);
-  if (!identity.empty() && identity == inputs.Identity(request.sheet)) {
-    return Failed(2, "l8static: --json " + request.json + " would replace the sheet " +
-                         request.sheet);
+std::optional<CommandResult> FailedStatus(const Status& status, const std::string& path) {
+  if (status.ok()) return std::nullopt;
+  return Failed(2, status.lines().empty() ? "l8static: cannot write " + path : status.lines()[0]);
+}
+
+// Every output path checked before anything is written: none onto the
+// sheet or onto another output, each one writable.
+std::optional<CommandResult> CheckOutputs(const AnalyseRequest& request, FileSystem& inputs,
+                                          OutputFiles& outputs) {
+  RunOptions paths;
+  paths.json_path = request.json;
+  paths.html_path = request.html;
+  paths.effects_svg_path = request.effects_svg;
+  const std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
+  return FailedStatus(CheckOutputPaths(paths, outputs, inputs, guarded), request.sheet);
+}
+
+// The file name of a path, without its folders.
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The texts the outputs are headed by; those typed on the command line are
+// taken as UTF-8 when they are, else as Latin-1.
+AnalysisSource SourceOf(const AnalyseRequest& request, const std::string& version) {
+  AnalysisSource source;
+  source.sheet = request.sheet;
+  source.version = version;
+  source.title = InputTextToUtf8(request.title.value_or(FileNameOf(request.sheet)));
+  source.characteristic = InputTextToUtf8(request.characteristic);
+  source.units = InputTextToUtf8(request.units);
+  return source;
+}
+
+// The outputs asked for, in the order --json, --html, --effects-svg.
+std::optional<CommandResult> WriteOutputs(const AnalyseRequest& request, OutputFiles& outputs,
+                                          const AnalysisSource& source,
+                                          const ArrayExperiment& experiment,
+                                          const ArrayAnalysis& analysis) {
+  if (!request.json.empty()) {
+    const Status written =
+        outputs.Write(request.json, AnalysisJsonText(source, experiment, analysis));
+    if (auto failed = FailedStatus(written, request.json)) return failed;
   }
-  const Status written = outputs.Write(request.json, text);
-  if (!written.ok()) {
-    return Failed(2, written.lines().empty() ? "l8static: cannot write " + request.json
-                                             : written.lines()[0]);
+  if (!request.html.empty()) {
+    const Status written = outputs.Write(request.html, RenderArrayPage(source, experiment, analysis));
+    if (auto failed = FailedStatus(written, request.html)) return failed;
+  }
+  if (!request.effects_svg.empty()) {
+    const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+                            ArrayEffectsSvg(source, experiment, analysis);
+    if (auto failed = FailedStatus(outputs.Write(request.effects_svg, svg), request.effects_svg)) {
+      return failed;
+    }
   }
   return std::nullopt;
+}
+
+bool AnyOnStandardOutput(const AnalyseRequest& request) {
+  for (const std::string* path : {&request.json, &request.html, &request.effects_svg}) {
+    if (!path->empty() && DescriptorOfPath(*path) == 1) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -62,19 +120,17 @@ CommandResult RunAnalyse(const AnalyseRequest& request, FileSystem& inputs, Outp
   if (std::optional<CommandResult> failed = ReadExperiment(request, inputs, &experiment)) {
     return *failed;
   }
+  if (std::optional<CommandResult> failed = CheckOutputs(request, inputs, outputs)) return *failed;
   AnalysisOutcome<ArrayAnalysisOptions> options = AnalysisOptionsFor(request, experiment);
   if (!options.ok()) return Failed(options.error().exit_status(), options.error().line);
   AnalysisOutcome<ArrayAnalysis> analysis = AnalyseArray(experiment, options.value());
   if (!analysis.ok()) return Failed(analysis.error().exit_status(), analysis.error().line);
-  if (!request.json.empty()) {
-    const std::string text =
-        AnalysisJsonText(AnalysisSource{request.sheet, version}, experiment, analysis.value());
-    if (std::optional<CommandResult> failed = WriteDocument(request, inputs, outputs, text)) {
-      return *failed;
-    }
+  const AnalysisSource source = SourceOf(request, version);
+  if (auto failed = WriteOutputs(request, outputs, source, experiment, analysis.value())) {
+    return *failed;
   }
   CommandResult result;
-  if (!request.quiet && request.json != "-") {
+  if (!request.quiet && !AnyOnStandardOutput(request)) {
     result.out = AnalysisSummaryText(request.sheet, experiment, analysis.value());
   }
   return result;

@@ -26,6 +26,11 @@ struct AnalyseRequest {
   double confidence = 0.95;               // --confidence
   int confirmation_runs = 4;              // --confirmation-runs
   std::string json;                       // --json path, "-" or empty for none
+  std::string html;                       // --html path, "-" or empty for none
+  std::string effects_svg;                // --effects-svg path, "-" or empty for none
+  std::optional<std::string> title;       // --title; none: the sheet's file name
+  std::string characteristic = "y";       // --characteristic
+  std::string units;                      // --units; empty for none
   bool quiet = false;                     // -q: no summary
 };
 
@@ -39,10 +44,12 @@ struct CommandResult {
   std::string err;
 };
 
-// Runs the command. The sheet is read through `inputs` and the document
-// written through `outputs` (both relative to the start folder), never onto
-// the sheet itself. The summary is left out with `quiet` or when the
-// document goes to standard output.
+// Runs the command. The sheet is read through `inputs` and the outputs (the
+// document, the page, the effects plot) written through `outputs` (both
+// relative to the start folder). Every output path is checked before the
+// first is written: none may name the sheet or another output, and each
+// must be writable. The summary is left out with `quiet` or when an output
+// goes to standard output.
 CommandResult RunAnalyse(const AnalyseRequest& request, FileSystem& inputs, OutputFiles& outputs,
                          const std::string& version);
 

@@ -468,7 +468,9 @@ constexpr const char* kAnalyseHelp =
     "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
     "         [--interaction A*B ...] [--pool percent|half|none|LIST]\n"
     "         [--predict LEVELS ...] [--ignore COLUMN ...] [--confidence C]\n"
-    "         [--confirmation-runs R] [--json FILE|-] [-q]\n"
+    "         [--confirmation-runs R] [--json FILE|-] [--html FILE|-]\n"
+    "         [--effects-svg FILE|-] [--title TEXT] [--characteristic NAME]\n"
+    "         [--units TEXT] [-q]\n"
     "(also 'l8static analyze').\n"
     "\n"
     "SHEET.csv is a run sheet as 'l8static design' writes it, with the measured\n"
@@ -495,6 +497,13 @@ constexpr const char* kAnalyseHelp =
     "  --confirmation-runs R   runs the prediction interval is for (default 4)\n"
     "  --json FILE             the results document (- for standard output,\n"
     "                          which leaves out the summary)\n"
+    "  --html FILE             the report page: one self-contained HTML file\n"
+    "  --effects-svg FILE      the effects plot alone, an SVG file\n"
+    "                          (one output at most on -; none may name the sheet\n"
+    "                          or another output)\n"
+    "  --title TEXT            the page's title (default: the sheet's file name)\n"
+    "  --characteristic NAME   what was measured (default y)\n"
+    "  --units TEXT            its units (default none)\n"
     "  -q, --quiet             no summary\n"
     "\n"
     "Exit status: 0 when analysed, 1 when the sheet cannot be analysed as asked,\n"
@@ -504,9 +513,10 @@ constexpr const char* kAnalyseHelp =
 // The option texts of `analyse` as CLI11 hands them over.
 struct RawAnalyseOptions {
   AnalyseRequest request;
-  std::string ideal, target, confidence, runs;
+  std::string ideal, target, confidence, runs, title;
   bool help = false;
-  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *confidence_opt, *runs_opt, *json_opt;
+  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *confidence_opt, *runs_opt, *json_opt,
+      *html_opt, *svg_opt, *title_opt;
 };
 
 CLI::App* DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
@@ -526,6 +536,11 @@ CLI::App* DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
   raw.confidence_opt = analyse->add_option("--confidence", raw.confidence);
   raw.runs_opt = analyse->add_option("--confirmation-runs", raw.runs);
   raw.json_opt = analyse->add_option("--json", request.json);
+  raw.html_opt = analyse->add_option("--html", request.html);
+  raw.svg_opt = analyse->add_option("--effects-svg", request.effects_svg);
+  raw.title_opt = analyse->add_option("--title", raw.title);
+  analyse->add_option("--characteristic", request.characteristic);
+  analyse->add_option("--units", request.units);
   analyse->add_flag("-q,--quiet", request.quiet);
   return analyse;
 }
@@ -560,6 +575,26 @@ std::optional<CommandLineAnswer> ReadAnalyseNumbers(RawAnalyseOptions& raw) {
   return std::nullopt;
 }
 
+// The output paths of `analyse`: none empty, at most one on standard
+// output; nullopt when they are taken.
+std::optional<CommandLineAnswer> ReadAnalyseOutputs(const RawAnalyseOptions& raw) {
+  const AnalyseRequest& request = raw.request;
+  const std::pair<CLI::Option*, const std::string*> outputs[] = {
+      {raw.json_opt, &request.json}, {raw.html_opt, &request.html},
+      {raw.svg_opt, &request.effects_svg}};
+  std::vector<std::string> on_stdout;
+  for (const auto& [option, path] : outputs) {
+    if (option->count() == 0) continue;
+    if (path->empty()) return Stop(2, "", "l8static: " + option->get_name() + ": the path is empty\n");
+    if (DescriptorOfPath(*path) == 1) on_stdout.push_back(option->get_name());
+  }
+  if (on_stdout.size() > 1) {
+    return Stop(2, "", "l8static: " + on_stdout[0] + " and " + on_stdout[1] +
+                           " are both '-': only one output can go to standard output\n");
+  }
+  return std::nullopt;
+}
+
 CommandLineAnswer ReadAnalyseCommand(RawAnalyseOptions& raw) {
   if (raw.help) return Stop(0, kAnalyseHelp, "");
   AnalyseRequest& request = raw.request;
@@ -570,9 +605,11 @@ CommandLineAnswer ReadAnalyseCommand(RawAnalyseOptions& raw) {
     return ValueError("--sn", request.sn, "an S/N type: smaller, larger, nominal, mean, inverse-mean, "
                                           "nominal-variance, raw or raw-smaller");
   }
-  if (raw.json_opt->count() > 0 && request.json.empty()) {
-    return Stop(2, "", "l8static: --json: the path is empty\n");
+  if (auto error = ReadAnalyseOutputs(raw)) return *error;
+  if (request.characteristic.find_first_not_of(" \t") == std::string::npos) {
+    return Stop(2, "", "l8static: --characteristic: the name is empty\n");
   }
+  if (raw.title_opt->count() > 0) request.title = raw.title;
   for (const std::string& column : request.ignored) {
     if (column.find_first_not_of(" \t") == std::string::npos) {
       return Stop(2, "", "l8static: --ignore: the column name is empty\n");

@@ -20,6 +20,9 @@ nlohmann::json OrNull(const std::optional<T>& value) {
 
 nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptions& options) {
   return {{"sheet", source.sheet},
+          {"title", source.title},
+          {"characteristic", source.characteristic},
+          {"units", source.units},
           {"sn_type", ArraySnTypeWord(options.sn_type)},
           {"ideal", OrNull(options.ideal)},
           {"target", OrNull(options.target)},

@@ -7,14 +7,9 @@
 
 #include "analysis/array_analysis_result.h"
 #include "doe/array_experiment.h"
+#include "results/analysis_source.h"
 
 namespace l8 {
-
-// What the document says of where it came from.
-struct AnalysisSource {
-  std::string sheet;    // the sheet's file name as given
-  std::string version;  // the program version
-};
 
 // The document as text (JsonText: keys in alphabetical order, every number
 // the shortest decimal that reads back to it, ending with a line end). An

@@ -25,7 +25,8 @@ nlohmann::json SampleAnalysisDocument() {
   nlohmann::json doc = nlohmann::json::parse(R"({
     "format": "l8static-array-analysis", "format_version": 1,
     "program": {"name": "l8static", "version": "1.0.0"},
-    "experiment": {"sheet": "l9.csv", "sn_type": "smaller", "ideal": null, "target": null,
+    "experiment": {"sheet": "l9.csv", "title": "Turning trial", "characteristic": "Ra",
+                   "units": "\u00b5m", "sn_type": "smaller", "ideal": null, "target": null,
                    "confidence": 0.95, "confirmation_runs": 4, "pooling_rule": "B,D"},
     "array": {"name": "L9", "runs": 9, "columns": {"A": 1, "B": 2}},
     "factors": [{"letter": "A", "name": "Speed", "level_names": ["low", "mid", "high"],
@@ -74,6 +75,7 @@ TEST(AnalysisSchemaTest, EachBreakIsCaughtWhereItIs) {
       {"/format"_json_pointer, "l8static-results", "$.format: is not \"l8static-array-analysis\""},
       {"/experiment/sn_type"_json_pointer, "Smaller",
        "$.experiment.sn_type: \"Smaller\" is not one of"},
+      {"/experiment/units"_json_pointer, nullptr, "$.experiment.units: is not of type"},
       {"/array/columns/A"_json_pointer, "1", "$.array: follows none of the schemas of anyOf"},
       {"/runs/0/observations/1"_json_pointer, "", "$.runs[0].observations[1]: is not of type"},
       {"/anova/after_pooling/terms/0/f_ratio"_json_pointer, "3",
@@ -91,6 +93,9 @@ TEST(AnalysisSchemaTest, EachBreakIsCaughtWhereItIs) {
   nlohmann::json doc = SampleAnalysisDocument();
   doc.erase("adjustment");
   EXPECT_EQ(SchemaViolations(doc, schema), std::vector<std::string>{"$: lacks adjustment"});
+  doc = SampleAnalysisDocument();
+  doc["experiment"].erase("title");
+  EXPECT_EQ(SchemaViolations(doc, schema), std::vector<std::string>{"$.experiment: lacks title"});
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// RenderArrayPage: the document frame, the classic page's style sheet, the
+// sections in page order and the footer.
+#include "page/array_page.h"
+
+#include "base/text_encoding.h"
+#include "page/array_page_sections.h"
+#include "page/page_style.h"
+
+namespace l8 {
+
+std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
+                            const ArrayAnalysis& analysis) {
+  const ArrayPageInput in{source, experiment, analysis};
+  std::string title = CleanUtf8(source.title);
+  if (title.empty()) title = "Parameter-design experiment";
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<meta name=\"generator\" content=\"l8static\">\n<title>" +
+      XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() +
+      "</style>\n</head>\n<body>\n<main>\n";
+  page += ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
+          ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayEffectsSection(in) +
+          ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
+  std::string made_by = "l8static";
+  if (const std::string version = CleanUtf8(source.version); !version.empty()) {
+    made_by += " " + version;
+  }
+  page += "</main>\n<footer><p>Written by " + XmlEscape(made_by) + " from the sheet " +
+          XmlEscape(CleanUtf8(source.sheet)) + ".</p></footer>\n</body>\n</html>\n";
+  return page;
+}
+
+}  // namespace l8

@@ -1,0 +1,32 @@
+// The report page of an analysis of any orthogonal array: the same kind of
+// self-contained page as the classic L8 run's, drawn from the experiment
+// as the sheet gave it and the analysis of it.
+#pragma once
+
+#include <string>
+
+#include "analysis/array_analysis_result.h"
+#include "doe/array_experiment.h"
+#include "results/analysis_source.h"
+
+namespace l8 {
+
+// The page as UTF-8 HTML5. Self-contained: no <script> element, nothing
+// loaded from elsewhere (the style sheet and the plots are inline); it reads
+// on a phone and prints on A4 with the classic page's style sheet. Sections
+// in this order, each with its id: summary (the title, the array and the
+// column of every factor, the optimum and its prediction), factors, runs
+// (one row per run: levels, observations, mean, standard deviation and the
+// S/N ratio), response, anova (before and after pooling), effects (the plot
+// <svg id="effects-plot">), interactions (one svg.interaction-plot per
+// interaction of the model; only when the model has one) and predictions.
+// Numbers have a fixed count of decimals per column (S/N values with 3),
+// rounded half away from zero from the shortest decimal text of the value,
+// as the results document holds it. Texts are escaped, and control
+// characters or broken UTF-8 in them show as U+FFFD. Values the analysis
+// left undefined show as an en dash. REQUIRES: `analysis` was computed from
+// `experiment`.
+std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
+                            const ArrayAnalysis& analysis);
+
+}  // namespace l8

@@ -1,0 +1,76 @@
+// The sections of the page of an analysis of any array, each a function of
+// the page's input that returns one <section> element, and the small
+// readings of that input they share. Used by RenderArrayPage only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/array_analysis_result.h"
+#include "doe/array_experiment.h"
+#include "page/html_table.h"
+#include "results/analysis_source.h"
+
+namespace l8 {
+
+// What the page is drawn from.
+struct ArrayPageInput {
+  const AnalysisSource& source;
+  const ArrayExperiment& experiment;
+  const ArrayAnalysis& analysis;
+};
+
+// "A. Speed" (letter, a period and the name), cleaned for markup.
+std::string ArrayFactorLabel(const ArrayFactor& factor);
+
+// Level `level` (1-based) of `factor` by name, cleaned; "" out of range.
+std::string ArrayLevelName(const ArrayFactor& factor, int level);
+
+// The characteristic with its units in parentheses, "Ra (µm)".
+std::string ArrayCharacteristicLabel(const AnalysisSource& source);
+
+// True for the types whose eta is the run mean itself rather than a ratio
+// in dB.
+bool EtaIsRunMean(const ArrayAnalysis& analysis);
+
+// The head of eta's column: "S/N (dB)", or "η (run mean)" for the raw types.
+std::string EtaHead(const ArrayAnalysis& analysis);
+
+// " dB" after an S/N value; nothing after a raw run mean.
+std::string EtaUnit(const ArrayAnalysis& analysis);
+
+// True when the main effect or interaction `term` was pooled.
+bool TermPooled(const ArrayAnalysis& analysis, const std::string& term);
+
+// The largest level count of the factors.
+std::size_t MostLevels(const ArrayExperiment& experiment);
+
+// A confidence level as a percentage text: 0.95 gives "95 %".
+std::string ArrayConfidenceText(const ArrayAnalysis& analysis);
+
+// "a to b" with `decimals` decimals, or "" without an interval.
+std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int decimals);
+
+// The header cell of a factor's row, tagged "pooled" when its main effect
+// was pooled.
+HtmlCell ArrayFactorCell(const ArrayPageInput& in, const ArrayFactor& factor);
+
+// A paragraph of class "note" holding `text` (plain), or "" for no text.
+std::string NoteParagraph(const std::optional<std::string>& text);
+
+// With a target, the paragraph naming the adjustment factor and its level
+// (or saying that none qualifies); "" without a target.
+std::string ArrayAdjustmentParagraph(const ArrayPageInput& in);
+
+std::string ArraySummarySection(const ArrayPageInput& in);
+std::string ArrayFactorsSection(const ArrayPageInput& in);
+std::string ArrayRunsSection(const ArrayPageInput& in);
+std::string ArrayResponseSection(const ArrayPageInput& in);
+std::string ArrayAnovaSection(const ArrayPageInput& in);
+std::string ArrayEffectsSection(const ArrayPageInput& in);
+// Empty when the model has no interaction.
+std::string ArrayInteractionsSection(const ArrayPageInput& in);
+std::string ArrayPredictionsSection(const ArrayPageInput& in);
+
+}  // namespace l8

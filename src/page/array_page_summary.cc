@@ -1,0 +1,143 @@
+// The page's summary: what was studied on which array, each factor's column
+// and optimum level, and the prediction at the optimum with its intervals.
+#include "base/fixed_decimals.h"
+#include "base/shortest_decimal.h"
+#include "base/text_encoding.h"
+#include "page/array_page_sections.h"
+
+namespace l8 {
+namespace {
+
+// What eta is for each type, in words and as its formula.
+std::string SnText(ArraySnType type) {
+  switch (type) {
+    case ArraySnType::kSmaller: return "smaller the better, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(y\xC2\xB2)";
+    case ArraySnType::kLarger: return "larger the better, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y\xC2\xB2)";
+    case ArraySnType::kNominal: return "nominal the best, 10 log\xE2\x82\x81\xE2\x82\x80 (mean\xC2\xB2 / s\xC2\xB2)";
+    case ArraySnType::kMean: return "the mean, 10 log\xE2\x82\x81\xE2\x82\x80 mean(y)";
+    case ArraySnType::kInverseMean: return "inverse mean, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y)";
+    case ArraySnType::kNominalVariance: return "nominal the best (variance), \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 s\xC2\xB2";
+    case ArraySnType::kRaw: return "the run mean itself, larger is better";
+    case ArraySnType::kRawSmaller: return "the run mean itself, smaller is better";
+  }
+  return "";
+}
+
+std::string Fact(const std::string& term, const std::string& value) {
+  if (value.empty()) return "";
+  return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
+}
+
+// "2 per run", or "1 to 3 per run (2 missing)" when cells were left empty.
+std::string ObservationsText(const ArrayExperiment& experiment) {
+  std::size_t fewest = 0, most = 0, missing = 0;
+  bool first = true;
+  for (const ArrayRun& run : experiment.runs) {
+    std::size_t present = 0;
+    for (const std::optional<double>& y : run.observations) present += y.has_value();
+    missing += run.observations.size() - present;
+    fewest = first ? present : std::min(fewest, present);
+    most = std::max(most, present);
+    first = false;
+  }
+  std::string text = fewest == most ? std::to_string(most)
+                                    : std::to_string(fewest) + " to " + std::to_string(most);
+  text += " per run";
+  if (missing > 0) text += " (" + std::to_string(missing) + " missing)";
+  return text;
+}
+
+std::string Pooling(const ArrayAnalysis& analysis) {
+  std::string text = "rule " + PoolingRuleText(analysis.options.pooling) + ": ";
+  if (analysis.anova.pooled.empty()) return text + "nothing pooled";
+  std::string terms;
+  for (const std::string& term : analysis.anova.pooled) terms += (terms.empty() ? "" : ", ") + term;
+  return text + terms + " pooled into the error";
+}
+
+std::string Facts(const ArrayPageInput& in) {
+  const ArrayAnalysisOptions& options = in.analysis.options;
+  std::string ideal, target;
+  if (options.ideal) ideal = ShortestDecimal(*options.ideal);
+  if (options.target) target = ShortestDecimal(*options.target);
+  return "<dl class=\"facts\">\n" + Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
+         Fact("S/N ratio", SnText(options.sn_type)) + Fact("Observations", ObservationsText(in.experiment)) +
+         Fact("Ideal value", ideal) + Fact("Target", target) + Fact("Pooling", Pooling(in.analysis)) +
+         Fact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
+}
+
+// The optimum's level of every factor with its column: a pooled factor may
+// stand at any level.
+std::string OptimumTable(const ArrayPageInput& in) {
+  std::vector<HtmlRow> body;
+  const std::vector<int>& levels = in.analysis.optimum.levels;
+  for (std::size_t f = 0; f < in.experiment.factors.size(); ++f) {
+    const ArrayFactor& factor = in.experiment.factors[f];
+    const int level = f < levels.size() ? levels[f] : 0;
+    HtmlCell choice = TextCell(TermPooled(in.analysis, factor.letter) ? "pooled: any level"
+                                                                      : "left out");
+    choice.css_class = "pooled";
+    if (level > 0) {
+      choice = TextCell(std::to_string(level) + ": " + ArrayLevelName(factor, level));
+      choice.css_class = "optimum";
+    }
+    body.push_back({HeaderCell(ArrayFactorLabel(factor)), NumberCell(factor.column, 0), choice});
+  }
+  return HtmlTable("optimum-table", "compact", "Optimum levels",
+                   {{HeaderCell("Factor"), HeaderCell("Column"), HeaderCell("Optimum level")}}, body);
+}
+
+HtmlRow ValueRow(const std::string& what, const std::string& value) {
+  HtmlCell cell = TextCell(value.empty() ? "\xE2\x80\x93" : value);
+  cell.number = true;
+  return {HeaderCell(what), cell};
+}
+
+std::string PredictionTable(const ArrayPageInput& in) {
+  const ArrayAnalysis& analysis = in.analysis;
+  const ArrayPrediction& p = analysis.optimum;
+  const std::string unit = EtaUnit(analysis);
+  const std::string level = ArrayConfidenceText(analysis);
+  const int runs = analysis.options.confirmation_runs;
+  const std::string what_runs = runs == 1 ? "1 confirmation run"
+                                          : "the mean of " + std::to_string(runs) + " confirmation runs";
+  const std::string ci = ArrayIntervalText(p.confidence_interval_db, 3);
+  const std::string pi = ArrayIntervalText(p.prediction_interval_db, 3);
+  std::string units = CleanUtf8(in.source.units);
+  if (!units.empty()) units = " " + units;
+  std::vector<HtmlRow> body = {
+      ValueRow(EtaIsRunMean(analysis) ? "Predicted run mean" : "Predicted S/N ratio",
+               FixedDecimals(p.predicted_db, 3) + unit),
+      ValueRow(level + " confidence interval", ci.empty() ? "" : ci + unit),
+      ValueRow(level + " prediction interval for " + what_runs, pi.empty() ? "" : pi + unit),
+      ValueRow("Predicted mean of " + CleanUtf8(in.source.characteristic),
+               FixedDecimals(p.predicted_mean, 4) + units),
+      ValueRow("Effective replications", FixedDecimals(p.effective_replications, 2))};
+  return HtmlTable("prediction-table", "", "Prediction at the optimum", {}, body);
+}
+
+// The lead line: the array with its runs, or a design that is none of the
+// catalogue's.
+std::string Lead(const ArrayExperiment& experiment) {
+  const std::string factors = std::to_string(experiment.factors.size()) + " factors in " +
+                              std::to_string(experiment.runs.size()) + " runs";
+  if (!experiment.array_name) {
+    return "Taguchi parameter design on an orthogonal design that is no catalogue array: " + factors;
+  }
+  return "Taguchi parameter design on the " + CleanUtf8(*experiment.array_name) +
+         " orthogonal array: " + factors;
+}
+
+}  // namespace
+
+std::string ArraySummarySection(const ArrayPageInput& in) {
+  std::string out = "<section id=\"summary\">\n<h1>" +
+                    XmlEscape(CleanUtf8(in.source.title).empty() ? "Parameter-design experiment"
+                                                                 : CleanUtf8(in.source.title)) +
+                    "</h1>\n<p class=\"lead\">" + XmlEscape(Lead(in.experiment)) + "</p>\n";
+  out += Facts(in) + "<div class=\"pair\">\n" + OptimumTable(in) + "<div class=\"prediction\">" +
+         PredictionTable(in) + "</div>\n</div>\n" + ArrayAdjustmentParagraph(in);
+  return out + NoteParagraph(in.analysis.anova.after_pooling.note) + "</section>\n";
+}
+
+}  // namespace l8
