@@ -45,8 +45,9 @@ std::vector<EffectsPlot> ArrayEffectsPlots(const ArrayExperiment& experiment,
 
 // One plot per interaction of the model, in the analysis' order: the cell
 // means of the S/N ratio, the factors' names and level names, the term's
-// p-value after pooling, or pooled.
+// p-value after pooling, or pooled (texts: the units of the raw types' axis).
 std::vector<InteractionPlot> ArrayInteractionPlots(const ArrayExperiment& experiment,
-                                                   const ArrayAnalysis& analysis);
+                                                   const ArrayAnalysis& analysis,
+                                                   const ArrayPlotTexts& texts);
 
 }  // namespace l8
