@@ -15,7 +15,7 @@
 #include "cli/output_preflight.h"
 #include "doe/catalogue.h"
 #include "page/array_page.h"
-#include "page/array_plots.h"
+#include "page/array_svgs.h"
 #include "platform/output_target.h"
 #include "results/analysis_json.h"
 #include "results/analysis_summary.h"

@@ -2,17 +2,24 @@
 // plot per interaction of the model.
 #include "base/text_encoding.h"
 #include "page/array_page_sections.h"
-#include "page/array_plots.h"
+#include "page/array_svgs.h"
 
 namespace l8 {
 
 std::string ArrayEffectsSection(const ArrayPageInput& in) {
   const std::string eta = EtaIsRunMean(in.analysis) ? "run mean" : "S/N ratio";
-  return "<section id=\"effects\">\n<h2>Effects</h2>\n<figure>\n" +
-         ArrayEffectsSvg(in.source, in.experiment, in.analysis) + "<figcaption>Average " + eta +
-         " at each level of every factor; the bars show \xC2\xB1" "1 standard deviation of a "
-         "level average, the dashed line the overall mean. Pooled factors are grey.</figcaption>\n"
-         "</figure>\n</section>\n";
+  std::string out = "<section id=\"effects\">\n<h2>Effects</h2>\n<figure>\n" +
+                    ArrayEffectsSvg(in.source, in.experiment, in.analysis) + "<figcaption>Average " +
+                    eta + " at each level of every factor; the bars show \xC2\xB1" "1 standard "
+                    "deviation of a level average (from the error after pooling), the dashed line "
+                    "the overall mean. Pooled factors are grey.</figcaption>\n</figure>\n";
+  const std::string mean = ArrayMeanEffectsSvg(in.source, in.experiment, in.analysis);
+  if (!mean.empty()) {
+    out += "<figure>\n" + mean + "<figcaption>Average of the run means at each level, for the "
+           "second step: the target is dashed, and the adjustment factor moves the mean with "
+           "little effect on the S/N ratio.</figcaption>\n</figure>\n";
+  }
+  return out + "</section>\n";
 }
 
 std::string ArrayInteractionsSection(const ArrayPageInput& in) {

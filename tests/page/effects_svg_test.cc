@@ -28,11 +28,11 @@ TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
   EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_EQ(StartTags(svg, "<g class=\"factor"),
             (std::vector<std::string>{
-                "<g class=\"factor active\" data-letter=\"A\">",
-                "<g class=\"factor active\" data-letter=\"B\">",
-                "<g class=\"factor pooled\" data-letter=\"C\">",
-                "<g class=\"factor active\" data-letter=\"D\">",
-                "<g class=\"factor pooled\" data-letter=\"E\">"}));
+                "<g class=\"factor active\" data-letter=\"A\" data-levels=\"2\">",
+                "<g class=\"factor active\" data-letter=\"B\" data-levels=\"2\">",
+                "<g class=\"factor pooled\" data-letter=\"C\" data-levels=\"2\">",
+                "<g class=\"factor active\" data-letter=\"D\" data-levels=\"2\">",
+                "<g class=\"factor pooled\" data-letter=\"E\" data-levels=\"2\">"}));
   EXPECT_EQ(ElementTexts(svg, "<text class=\"pooled-mark\""),
             (std::vector<std::string>{"pooled", "pooled"}));
   // Each factor: its line, two markers, two error bars.
