@@ -90,6 +90,42 @@ TEST(AnalyseCommandTest, TheDocumentOnStandardOutputSilencesTheSummary) {
   EXPECT_EQ(run.Run(request).out, "");
 }
 
+TEST(AnalyseCommandTest, ThePageAndThePlotAreWrittenWithTheTextsAskedFor) {
+  AnalyseRun run;
+  run.inputs.Add("trials/l9.csv", kL9Sheet);
+  AnalyseRequest request = SheetRequest("trials/l9.csv");
+  request.json = "l9.json";
+  request.html = "l9.html";
+  request.effects_svg = "l9.svg";
+  ASSERT_EQ(run.Run(request).exit_status, 0);
+  EXPECT_EQ(run.outputs.writes(), std::vector<std::string>({"l9.json", "l9.html", "l9.svg"}));
+  // The defaults: the sheet's file name without its folder, y, no units.
+  nlohmann::json experiment = nlohmann::json::parse(run.outputs.Contents("l9.json"))["experiment"];
+  EXPECT_EQ(experiment["title"], "l9.csv");
+  EXPECT_EQ(experiment["characteristic"], "y");
+  EXPECT_EQ(experiment["units"], "");
+  const std::string& page = run.outputs.Contents("l9.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(page.find("<h1>l9.csv</h1>"), std::string::npos);
+  const std::string& svg = run.outputs.Contents("l9.svg");
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"effects-plot\"", 0), 0u);
+  // Given texts, a Latin-1 byte taken as its character; a page on standard
+  // output silences the summary.
+  request.title = "Turning <trial>";
+  request.characteristic = "Ra";
+  request.units = "\xB5m";
+  request.html = "-";
+  const CommandResult result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  experiment = nlohmann::json::parse(run.outputs.Contents("l9.json"))["experiment"];
+  EXPECT_EQ(experiment["title"], "Turning <trial>");
+  EXPECT_EQ(experiment["characteristic"], "Ra");
+  EXPECT_EQ(experiment["units"], "\xC2\xB5m");
+  EXPECT_NE(run.outputs.Contents("-").find("<h1>Turning &lt;trial&gt;</h1>"), std::string::npos);
+  EXPECT_NE(run.outputs.Contents("l9.svg").find("Ra: main effects"), std::string::npos);
+}
+
 TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
   // A full two-by-three factorial: orthogonal, but no catalogue array has
   // six runs.
@@ -143,11 +179,24 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
        "l8static: --sn best: not an S/N type\n"},
       {"onto the sheet", with([](AnalyseRequest& r) { r.json = "l9.csv"; }), 2,
        "l8static: --json l9.csv would replace the sheet l9.csv\n"},
+      {"page onto the sheet", with([](AnalyseRequest& r) { r.html = "l9.csv"; }), 2,
+       "l8static: --html l9.csv would replace the sheet l9.csv\n"},
+      {"plot onto the sheet", with([](AnalyseRequest& r) { r.effects_svg = "l9.csv"; }), 2,
+       "l8static: --effects-svg l9.csv would replace the sheet l9.csv\n"},
+      {"page onto the document", with([](AnalyseRequest& r) { r.json = r.html = "out"; }), 2,
+       "l8static: --html out would replace the output of --json\n"},
+      {"plot onto the page", with([](AnalyseRequest& r) { r.html = r.effects_svg = "out"; }), 2,
+       "l8static: --effects-svg out would replace the output of --html\n"},
+      // The document could be written, but nothing is when a later output
+      // cannot be.
+      {"plot unwritable", with([](AnalyseRequest& r) { r.json = "l9.json", r.effects_svg = "locked.svg"; }),
+       2, "l8static: "},
   };
   for (const Case& c : cases) {
     AnalyseRun run;
     run.inputs.Add("l9.csv", kL9Sheet);
     run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
+    run.outputs.MakeUnwritable("locked.svg");
     const CommandResult result = run.Run(c.request);
     EXPECT_EQ(result.exit_status, c.status) << c.what;
     EXPECT_EQ(result.err.rfind(c.err_start, 0), 0u) << c.what << ": " << result.err;

@@ -75,6 +75,23 @@ TEST_F(AnalyseBinaryTest, AnalysesTheSheetDesignWrote) {
   EXPECT_EQ(nlohmann::json::parse(out_), doc);
 }
 
+TEST_F(AnalyseBinaryTest, WritesThePageAndThePlot) {
+  Write("l4.csv", kFilledL4);
+  ASSERT_EQ(Program("analyse l4.csv --pool none --html l4.html --effects-svg l4.svg --title "
+                    "'Bake trial' --characteristic Warp --units mm"),
+            0)
+      << err_;
+  EXPECT_EQ(out_.rfind("Analysis of l4.csv: L4", 0), 0u) << out_;
+  const std::string page = Text("l4.html");
+  EXPECT_NE(page.find("<h1>Bake trial</h1>"), std::string::npos);
+  EXPECT_NE(page.find("Warp (mm)"), std::string::npos);
+  EXPECT_EQ(Text("l4.svg").rfind("<?xml", 0), 0u);
+  // The page alone on standard output, without the summary.
+  ASSERT_EQ(Program("analyse l4.csv --pool none --html -"), 0) << err_;
+  EXPECT_EQ(out_.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_EQ(out_.find("Analysis of l4.csv"), std::string::npos);
+}
+
 TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
   Write("l4.csv", kFilledL4);
   Write("bad.csv", "Temp,y1\n150,1\n175,x\n");
@@ -97,6 +114,15 @@ TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
       {"analyse l4.csv --json l4.csv", 2, "l8static: --json l4.csv would replace the sheet l4.csv\n"},
       {"analyse missing.csv", 2,
        "l8static: cannot open the sheet missing.csv: No such file or directory\n"},
+      {"analyse l4.csv --html ''", 2, "l8static: --html: the path is empty\n"},
+      {"analyse l4.csv --json - --effects-svg /dev/stdout", 2,
+       "l8static: --json and --effects-svg are both '-': only one output can go to standard "
+       "output\n"},
+      {"analyse l4.csv --characteristic ' '", 2, "l8static: --characteristic: the name is empty\n"},
+      {"analyse l4.csv --effects-svg l4.csv", 2,
+       "l8static: --effects-svg l4.csv would replace the sheet l4.csv\n"},
+      {"analyse l4.csv --json l4.json --html nofolder/l4.html", 2,
+       "l8static: cannot write nofolder/l4.html: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Program(c.arguments), c.status) << c.arguments;
@@ -104,6 +130,7 @@ TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
     EXPECT_EQ(out_, "") << c.arguments;
   }
   EXPECT_EQ(Text("l4.csv"), kFilledL4);
+  EXPECT_FALSE(fs::exists(folder_ / "l4.json"));  // checked before anything was written
   EXPECT_EQ(Program("analyse bad.csv"), 1);
   EXPECT_EQ(err_.rfind("l8static: bad.csv: ", 0), 0u) << err_;
   EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;

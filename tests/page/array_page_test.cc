@@ -1,0 +1,179 @@
+// The page of an analysis of any array, drawn from sheets read and analysed
+// as the analyse command does: sections in order, the interactions section
+// only for a model with interactions, the array and every factor's column
+// in the summary, S/N cells with 3 decimals, escaped texts, nothing loaded
+// from elsewhere, and no failure where the analysis leaves values undefined.
+#include "page/array_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/array_analysis.h"
+#include "base/fixed_decimals.h"
+#include "base/text_encoding.h"
+#include "doe/catalogue.h"
+#include "page/array_svgs.h"
+#include "sheet/array_identity.h"
+#include "sheet/sheet_reader.h"
+#include "support/results_fixture.h"
+#include "support/xml_check.h"
+
+namespace l8 {
+namespace {
+
+// Four three-level factors on the L9, two observations a run.
+const char kArrayPageL9[] =
+    "run,Speed,Feed,Depth,Tool,y1,y2\n"
+    "1,low,fine,shallow,carbide,2.1,2.3\n"
+    "2,low,mid,medium,ceramic,2.8,2.6\n"
+    "3,low,coarse,deep,cermet,3.5,3.9\n"
+    "4,mid,fine,medium,cermet,2.0,2.2\n"
+    "5,mid,mid,deep,carbide,3.1,3.0\n"
+    "6,mid,coarse,shallow,ceramic,3.3,3.6\n"
+    "7,high,fine,deep,ceramic,1.7,1.9\n"
+    "8,high,mid,shallow,cermet,2.4,2.2\n"
+    "9,high,coarse,medium,carbide,3.0,3.2\n";
+
+// Three two-level factors in columns 1, 2 and 4 of the L8, so that A*B
+// can be estimated from column 3; one observation a run missing.
+const char kArrayPageL8[] =
+    "Temp,Time,Gas,y1,y2,y3\n"
+    "150,short,N2,10.2,10.6,\n"
+    "150,short,Ar,11.0,11.4,\n"
+    "150,long,N2,12.5,12.1,\n"
+    "150,long,Ar,12.9,,13.3\n"
+    "180,short,N2,9.1,9.5,\n"
+    "180,short,Ar,9.8,9.4,\n"
+    "180,long,N2,14.2,14.6,\n"
+    "180,long,Ar,15.1,14.7,\n";
+
+struct AnalysedSheet {
+  ArrayExperiment experiment;
+  ArrayAnalysis analysis;
+};
+
+AnalysedSheet Analysed(const std::string& sheet, const ArrayAnalysisOptions& options) {
+  SheetReading reading = ReadSheet(sheet, SheetOptions{});
+  EXPECT_TRUE(reading.ok()) << reading.error;
+  AnalysedSheet out{reading.experiment, {}};
+  if (auto identity = IdentifyArray(out.experiment, Catalogue())) {
+    ApplyArrayIdentity(*identity, &out.experiment);
+  }
+  AnalysisOutcome<ArrayAnalysis> analysis = AnalyseArray(out.experiment, options);
+  EXPECT_TRUE(analysis.ok()) << (analysis.ok() ? "" : analysis.error().line);
+  if (analysis.ok()) out.analysis = analysis.value();
+  return out;
+}
+
+AnalysisSource PageSource(const std::string& title) {
+  AnalysisSource source;
+  source.sheet = "trial.csv";
+  source.version = "1.0.0";
+  source.title = title;
+  source.characteristic = "Ra";
+  source.units = "\xC2\xB5m";
+  return source;
+}
+
+std::vector<std::string> SectionIds(const std::string& page) {
+  std::vector<std::string> ids;
+  for (const std::string& tag : StartTags(page, "<section id=\"")) {
+    ids.push_back(tag.substr(13, tag.find('"', 13) - 13));
+  }
+  return ids;
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
+  ArrayAnalysisOptions options;
+  options.pooling = {PoolingRule::Kind::kList, {"B", "D"}};
+  const AnalysedSheet l9 = Analysed(kArrayPageL9, options);
+  const std::string page = RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment,
+                                           l9.analysis);
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+  EXPECT_TRUE(IsValidUtf8(page));
+  EXPECT_EQ(SectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
+                                                         "anova", "effects", "predictions"}));
+  for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe"}) {
+    EXPECT_EQ(page.find(banned), std::string::npos) << banned;
+  }
+  EXPECT_NE(page.find("<h1>Turning &lt;trial&gt; &amp; co</h1>"), std::string::npos);
+  // The summary names the array and the column of each factor.
+  const std::string summary = page.substr(0, page.find("<section id=\"factors\">"));
+  EXPECT_NE(summary.find("on the L9 orthogonal array: 4 factors in 9 runs"), std::string::npos);
+  const std::string optimum = summary.substr(summary.find("<table id=\"optimum-table\""));
+  std::vector<std::string> columns;
+  for (const std::string& cell : ElementTexts(optimum.substr(0, optimum.find("</table>")),
+                                              "<td class=\"num\">")) {
+    columns.push_back(cell);
+  }
+  EXPECT_EQ(columns, std::vector<std::string>({"1", "2", "3", "4"}));
+  EXPECT_NE(summary.find("<td class=\"pooled\">pooled: any level</td>"), std::string::npos);
+  EXPECT_NE(summary.find("Ra (\xC2\xB5m)"), std::string::npos);
+  // One runs-table row per run, S/N with 3 decimals rounded from its value.
+  std::vector<std::string> sn;
+  for (const ArrayRunSummary& run : l9.analysis.runs) sn.push_back(FixedDecimals(run.sn_db, 3));
+  EXPECT_EQ(ElementTexts(page, "<td class=\"num sn\">"), sn);
+  EXPECT_EQ(sn[0], "-6.857");  // -10 log10 ((2.1^2 + 2.3^2) / 2)
+  // The plot is inline, one group per factor, and parses as XML.
+  const std::string svg = ArrayEffectsSvg(PageSource(""), l9.experiment, l9.analysis);
+  EXPECT_NE(page.find(svg), std::string::npos);
+  EXPECT_EQ(XmlProblem(svg), "");
+  EXPECT_EQ(CountOf(svg, "<g class=\"factor pooled\""), 2u);
+  EXPECT_EQ(CountOf(svg, "<g class=\"factor active\""), 2u);
+  EXPECT_EQ(page.find("<section id=\"interactions\">"), std::string::npos);
+}
+
+TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.target = 12;
+  options.interactions = {{0, 1}};
+  options.pooling = {PoolingRule::Kind::kNone, {}};
+  options.predictions = {{1, 2, 0}};
+  const AnalysedSheet l8 = Analysed(kArrayPageL8, options);
+  ASSERT_EQ(l8.experiment.array_name, std::optional<std::string>("L8"));
+  const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
+  EXPECT_EQ(SectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
+                                                         "anova", "effects", "interactions",
+                                                         "predictions"}));
+  const std::string interactions = page.substr(page.find("<section id=\"interactions\">"));
+  EXPECT_EQ(CountOf(interactions.substr(0, interactions.find("</section>")),
+                    "<svg class=\"interaction-plot\" data-term=\"A*B\""),
+            1u);
+  // The mean's plot for the second step and the adjustment paragraph.
+  EXPECT_NE(page.find("<svg id=\"mean-effects-plot\""), std::string::npos);
+  EXPECT_NE(page.find("Adjustment to the target"), std::string::npos);
+  // The missing observation is a dash, and the runs table has all 8 runs.
+  EXPECT_EQ(ElementTexts(page, "<td class=\"num sn\">").size(), 8u);
+  EXPECT_NE(page.find("<td class=\"num\">12.9</td><td class=\"num\">\xE2\x80\x93</td>"),
+            std::string::npos);
+  // Nothing pooled: the A*B row stands in the analysis after pooling, and
+  // the prediction table has the optimum and the set asked for.
+  EXPECT_NE(page.find("<th scope=\"row\">A*B</th>"), std::string::npos);
+  EXPECT_NE(page.find("<th scope=\"row\">Set 1</th><td class=\"levels-named\">A1 150, B2 long</td>"),
+            std::string::npos);
+}
+
+TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {
+  ArrayAnalysisOptions options;
+  options.pooling = {PoolingRule::Kind::kNone, {}};
+  const AnalysedSheet l9 = Analysed(kArrayPageL9, options);
+  const std::string page = RenderArrayPage(PageSource(""), l9.experiment, l9.analysis);
+  EXPECT_NE(page.find("<h1>Parameter-design experiment</h1>"), std::string::npos);
+  const std::string prediction = page.substr(page.find("<table id=\"prediction-table\""));
+  EXPECT_NE(prediction.find("confidence interval</th><td class=\"num\">\xE2\x80\x93</td>"),
+            std::string::npos);
+  EXPECT_NE(page.find(CleanUtf8(l9.analysis.anova.after_pooling.note.value_or("?"))),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace l8
