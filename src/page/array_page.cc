@@ -7,6 +7,17 @@
 #include "page/page_style.h"
 
 namespace l8 {
+namespace {
+
+// Rules of this page beside the classic page's style sheet: the interaction
+// plots stand side by side where the width allows, two to an A4 line.
+constexpr const char* kArrayPageStyle = R"css(.interaction-plots { display: flex; flex-wrap: wrap; gap: 0 1.5rem; }
+.interaction-plots figure { flex: 1 1 20rem; max-width: 28rem; }
+td.levels-named { min-width: 14rem; }
+@media print { .interaction-plots figure { flex-basis: 80mm; max-width: 88mm; } }
+)css";
+
+}  // namespace
 
 std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis) {
@@ -17,7 +28,7 @@ std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment&
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"generator\" content=\"l8static\">\n<title>" +
-      XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() +
+      XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() + kArrayPageStyle +
       "</style>\n</head>\n<body>\n<main>\n";
   page += ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
           ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayEffectsSection(in) +
