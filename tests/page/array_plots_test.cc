@@ -76,7 +76,8 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 // "</g>" (the plots' groups hold no groups).
 std::vector<std::string> Groups(const std::string& svg, const std::string& opening) {
   std::vector<std::string> groups;
-  for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+  for (std::size_t at = svg.find(opening); at != std::string::npos;
+       at = svg.find(opening, at + 1)) {
     groups.push_back(svg.substr(at, svg.find("</g>", at) - at));
   }
   return groups;
@@ -119,10 +120,13 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
-    const std::string svg = RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"C"})), {}));
+    const std::string svg =
+        RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"C"})), {}));
     ASSERT_EQ(XmlProblem(svg), "") << svg;
     EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                            std::string(c.width) + "\"", 0), 0u);
+                            std::string(c.width) + "\"",
+                        0),
+              0u);
     const std::vector<std::string> groups = Groups(svg, "<g class=\"factor");
     ASSERT_EQ(groups.size(), e.factors.size());
     for (std::size_t f = 0; f < groups.size(); ++f) {
@@ -132,7 +136,8 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
                 "<g class=\"factor " + std::string(factor.letter == "C" ? "pooled" : "active") +
                     "\" data-letter=\"" + factor.letter + "\" data-levels=\"" +
                     std::to_string(levels) + "\">");
-      EXPECT_EQ(AttributeValues(groups[f], "<circle class=\"marker\"", "data-level"), Numbered(levels));
+      EXPECT_EQ(AttributeValues(groups[f], "<circle class=\"marker\"", "data-level"),
+                Numbered(levels));
       EXPECT_EQ(CountOf(groups[f], "class=\"error-bar\""), levels);
       EXPECT_EQ(CountOf(groups[f], "class=\"effect\""), 1u);  // one line through the points
       for (const std::string& name : factor.level_names) {
@@ -154,8 +159,7 @@ TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
     std::vector<double> runs_at_a_level;
     bool quoted;
   };
-  const Case cases[] = {{"L9", {1, 2, 3}, {3, 3, 3}, true},
-                        {"L18", {1, 2, 3}, {9, 6, 6}, false}};
+  const Case cases[] = {{"L9", {1, 2, 3}, {3, 3, 3}, true}, {"L18", {1, 2, 3}, {9, 6, 6}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
@@ -166,15 +170,17 @@ TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
     for (std::size_t f = 0; f < 3; ++f) {
       ASSERT_TRUE(plot.panels[f].sd);
       EXPECT_NEAR(*plot.panels[f].sd, std::sqrt(error_ms / c.runs_at_a_level[f]), 1e-12);
-      EXPECT_EQ(plot.panels[f].means, std::vector<std::optional<double>>(
-                                          a.response_sn_db[f].levels.begin(),
-                                          a.response_sn_db[f].levels.end()));
+      EXPECT_EQ(plot.panels[f].means,
+                std::vector<std::optional<double>>(a.response_sn_db[f].levels.begin(),
+                                                   a.response_sn_db[f].levels.end()));
     }
     EXPECT_EQ(plot.no_bars_reason, std::nullopt);
     const std::string svg = RenderEffectsPlot(plot);
     const std::string quoted = "level average (" + FixedDecimals(*plot.panels[0].sd, 3) + " dB)";
     EXPECT_EQ(svg.find(quoted) != std::string::npos, c.quoted) << quoted;
-    EXPECT_NE(svg.find(">\xC2\xB1" "1 standard deviation of a level average"), std::string::npos);
+    EXPECT_NE(svg.find(">\xC2\xB1"
+                       "1 standard deviation of a level average"),
+              std::string::npos);
   }
 }
 
@@ -188,11 +194,13 @@ TEST(ArrayPlotsTest, WithoutErrorDegreesOfFreedomTheLegendSaysWhyThereAreNoBars)
   EXPECT_EQ(XmlProblem(svg), "");
   EXPECT_EQ(CountOf(svg, "class=\"error-bar\""), 0u);
   EXPECT_EQ(CountOf(svg, "standard deviation"), 0u);
-  EXPECT_EQ(ElementTexts(svg, "<text class=\"no-error-bars\""),
-            std::vector<std::string>{"no error bars: no degrees of freedom are left for the error"});
+  EXPECT_EQ(
+      ElementTexts(svg, "<text class=\"no-error-bars\""),
+      std::vector<std::string>{"no error bars: no degrees of freedom are left for the error"});
   EXPECT_EQ(CountOf(svg, "<circle class=\"marker\""), 12u);  // the points stay
 
-  const std::string pooled = RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"D"})), {}));
+  const std::string pooled =
+      RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"D"})), {}));
   EXPECT_EQ(CountOf(pooled, "no-error-bars"), 0u);
   EXPECT_EQ(CountOf(pooled, "class=\"error-bar\""), 12u);
 }

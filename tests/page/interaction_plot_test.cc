@@ -63,7 +63,9 @@ TEST(InteractionPlotTest, OneLinePerLevelOfTheSecondFactorAcrossTheLevelsOfTheFi
   const std::string svg = RenderInteractionPlot(plot);
   ASSERT_EQ(XmlProblem(svg), "") << svg;
   EXPECT_EQ(svg.rfind("<svg class=\"interaction-plot\" data-term=\"A*B\" "
-                      "xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+                      "xmlns=\"http://www.w3.org/2000/svg\"",
+                      0),
+            0u);
   EXPECT_EQ(StartTags(svg, "<g class=\"level-line\""),
             (std::vector<std::string>{"<g class=\"level-line\" data-level=\"1\">",
                                       "<g class=\"level-line\" data-level=\"2\">"}));
