@@ -115,7 +115,8 @@ EffectsPlot ArraySnEffectsPlot(const ArrayExperiment& experiment, const ArrayAna
   const std::string units = CleanUtf8(texts.units);
   const bool raw = IsRaw(analysis.options.sn_type);
   EffectsPlot plot;
-  plot.title = characteristic + (raw ? ": main effects on the run mean" : ": main effects on the S/N ratio");
+  plot.title =
+      characteristic + (raw ? ": main effects on the run mean" : ": main effects on the S/N ratio");
   plot.subtitle = Subtitle(experiment, analysis, texts);
   plot.axis_label = raw ? "run mean" + InUnits(units) : "S/N ratio (dB)";
   plot.unit = raw ? units : "dB";
@@ -178,7 +179,8 @@ std::vector<InteractionPlot> ArrayInteractionPlots(const ArrayExperiment& experi
     plot.cells = cells.cells;
     const std::size_t star = cells.term.find('*');
     const ArrayFactor* first = factor(cells.term.substr(0, star));
-    const ArrayFactor* second = star == std::string::npos ? nullptr : factor(cells.term.substr(star + 1));
+    const ArrayFactor* second =
+        star == std::string::npos ? nullptr : factor(cells.term.substr(star + 1));
     auto describe = [](const ArrayFactor* f, std::string& name, std::vector<std::string>& levels) {
       if (f == nullptr) return;
       name = CleanUtf8(f->name);
@@ -186,7 +188,8 @@ std::vector<InteractionPlot> ArrayInteractionPlots(const ArrayExperiment& experi
     };
     describe(first, plot.first_name, plot.first_levels);
     describe(second, plot.second_name, plot.second_levels);
-    if (IsRaw(analysis.options.sn_type)) plot.axis_label = "run mean" + InUnits(CleanUtf8(texts.units));
+    if (IsRaw(analysis.options.sn_type))
+      plot.axis_label = "run mean" + InUnits(CleanUtf8(texts.units));
     plot.pooled = Contains(analysis.anova.pooled, cells.term);
     for (const TermTest& test : analysis.anova.after_pooling.terms) {
       if (test.term == cells.term) plot.p_value = test.p_value;

@@ -20,11 +20,11 @@ constexpr double kPlotLeft = 70, kMinPlotWidth = 674, kRightMargin = 16;
 constexpr double kPlotTop = 142, kPlotBottom = 380;
 constexpr double kLevelWidth = 42;
 
-constexpr const char* kInk = "#1a1a1a";        // axis, texts
-constexpr const char* kEffect = "#1b4f8a";     // unpooled factors: dark blue, dark in grey
-constexpr const char* kPooled = "#a3a3a3";     // pooled factors: light grey
-constexpr const char* kMeanLine = "#555555";   // the overall mean
-constexpr const char* kTarget = "#a64b00";     // the target: dark orange, dotted
+constexpr const char* kInk = "#1a1a1a";       // axis, texts
+constexpr const char* kEffect = "#1b4f8a";    // unpooled factors: dark blue, dark in grey
+constexpr const char* kPooled = "#a3a3a3";    // pooled factors: light grey
+constexpr const char* kMeanLine = "#555555";  // the overall mean
+constexpr const char* kTarget = "#a64b00";    // the target: dark orange, dotted
 constexpr const char* kGrid = "#e6e6e6";
 constexpr const char* kFrame = "#c4c4c4";
 
@@ -61,8 +61,8 @@ std::string NameText(double centre, double room, const std::string& name) {
   const std::size_t middle = name.size() / 2;
   const std::size_t before = name.rfind(' ', middle), after = name.find(' ', middle);
   std::size_t split = before;
-  const bool after_is_nearer =
-      after != std::string::npos && (before == std::string::npos || after - middle < middle - before);
+  const bool after_is_nearer = after != std::string::npos &&
+                               (before == std::string::npos || after - middle < middle - before);
   if (after_is_nearer) split = after;
   if (SvgTextWidth(name, 11.5) <= room || split == std::string::npos) {
     return SvgFittedText(centre, 131, "11.5", room, name);
@@ -70,8 +70,8 @@ std::string NameText(double centre, double room, const std::string& name) {
   std::string out = "<text text-anchor=\"middle\" font-size=\"10.5\">";
   const std::string lines[2] = {name.substr(0, split), name.substr(split + 1)};
   for (int k = 0; k < 2; ++k) {
-    out += "<tspan x=\"" + SvgNumber(centre) + "\" y=\"" + SvgNumber(k == 0 ? 125 : 137.5) +
-           "\"" + SvgPressed(lines[k], 10.5, room) + ">" + XmlEscape(lines[k]) + "</tspan>";
+    out += "<tspan x=\"" + SvgNumber(centre) + "\" y=\"" + SvgNumber(k == 0 ? 125 : 137.5) + "\"" +
+           SvgPressed(lines[k], 10.5, room) + ">" + XmlEscape(lines[k]) + "</tspan>";
   }
   return out + "</text>\n";
 }
@@ -104,8 +104,8 @@ std::string Marks(const EffectsPanel& p, const std::string& marked_words, double
   if (p.marked) {
     out += SvgText(centre, y,
                    "class=\"marked-mark\" text-anchor=\"middle\" font-size=\"11.5\" "
-                   "font-weight=\"bold\" fill=\"" + std::string(kTarget) + "\"" +
-                       SvgPressed(marked_words, 11.5, width - 8),
+                   "font-weight=\"bold\" fill=\"" +
+                       std::string(kTarget) + "\"" + SvgPressed(marked_words, 11.5, width - 8),
                    marked_words);
   }
   return out;
@@ -175,18 +175,22 @@ std::string Drawing::LegendBars(double x, double y) const {
                                 [](const EffectsPanel& p) { return Sd(p) > 0; });
   if (!bars) {
     if (!v_.no_bars_reason) return "";
-    return SvgText(x, y + 4,
-                   "class=\"no-error-bars\"" +
-                       SvgPressed(*v_.no_bars_reason, 11.5, width_ - kRightMargin - x),
-                   *v_.no_bars_reason);
+    return SvgText(
+        x, y + 4,
+        "class=\"no-error-bars\"" + SvgPressed(*v_.no_bars_reason, 11.5, width_ - kRightMargin - x),
+        *v_.no_bars_reason);
   }
   const std::string bar = Stroke(kEffect) + " stroke-width=\"1.3\"";
   const double bx = x + 13;
-  std::string out = SvgLine(bx, y - 7, bx, y + 7, bar) + SvgLine(bx - 5, y - 7, bx + 5, y - 7, bar) +
+  std::string out = SvgLine(bx, y - 7, bx, y + 7, bar) +
+                    SvgLine(bx - 5, y - 7, bx + 5, y - 7, bar) +
                     SvgLine(bx - 5, y + 7, bx + 5, y + 7, bar);
-  std::string sd_words = "\xC2\xB1" "1 standard deviation of a level average";
+  std::string sd_words =
+      "\xC2\xB1"
+      "1 standard deviation of a level average";
   if (v_.legend_sd) {
-    sd_words += " (" + FixedDecimals(*v_.legend_sd, 3) + (v_.unit.empty() ? "" : " " + v_.unit) + ")";
+    sd_words +=
+        " (" + FixedDecimals(*v_.legend_sd, 3) + (v_.unit.empty() ? "" : " " + v_.unit) + ")";
   }
   return out + SvgText(x + 38, y + 4, "", sd_words);
 }
@@ -212,10 +216,9 @@ std::string Drawing::Legend() const {
   if (v_.target) {
     const std::string words = "target " + Quoted(*v_.target, v_.unit);
     out += SvgLine(x3, rows[1], x3 + 26, rows[1], Stroke(kTarget) + " " + kTargetDash);
-    out += SvgText(x3 + 38, rows[1] + 4,
-                   "class=\"target-words\"" +
-                       SvgPressed(words, 11.5, width_ - kRightMargin - x3 - 38),
-                   words);
+    out += SvgText(
+        x3 + 38, rows[1] + 4,
+        "class=\"target-words\"" + SvgPressed(words, 11.5, width_ - kRightMargin - x3 - 38), words);
   }
   return out + "</g>\n";
 }
@@ -251,8 +254,8 @@ std::string Drawing::PanelFrames() const {
 
 // A dashed line across every panel at `y`, in the group `line`.
 std::string Drawing::Level(const std::string& line, double y) const {
-  const std::string style = line == "target" ? Stroke(kTarget) + " " + kTargetDash
-                                             : Stroke(kMeanLine) + " " + kMeanDash;
+  const std::string style =
+      line == "target" ? Stroke(kTarget) + " " + kTargetDash : Stroke(kMeanLine) + " " + kMeanDash;
   return "<g class=\"" + line + "\">\n" + SvgLine(kPlotLeft, Y(y), plot_right_, Y(y), style) +
          "</g>\n";
 }
@@ -324,12 +327,14 @@ std::string Drawing::Factor(std::size_t i) const {
 }
 
 std::string Drawing::Svg() const {
-  std::string out =
-      "<svg id=\"" + XmlEscape(v_.id) + "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      SvgNumber(width_) + "\" height=\"" + SvgNumber(kHeight) + "\" viewBox=\"0 0 " +
-      SvgNumber(width_) + " " + SvgNumber(kHeight) + "\" role=\"img\" aria-labelledby=\"" +
-      XmlEscape(v_.id) + "-title\" font-family=\"'DejaVu Sans', "
-      "'Liberation Sans', Arial, Helvetica, sans-serif\" fill=\"" + std::string(kInk) + "\">\n";
+  std::string out = "<svg id=\"" + XmlEscape(v_.id) +
+                    "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + SvgNumber(width_) +
+                    "\" height=\"" + SvgNumber(kHeight) + "\" viewBox=\"0 0 " + SvgNumber(width_) +
+                    " " + SvgNumber(kHeight) + "\" role=\"img\" aria-labelledby=\"" +
+                    XmlEscape(v_.id) +
+                    "-title\" font-family=\"'DejaVu Sans', "
+                    "'Liberation Sans', Arial, Helvetica, sans-serif\" fill=\"" +
+                    std::string(kInk) + "\">\n";
   out += Heading(true);
   out += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + SvgNumber(width_) +
          "\" height=\"" + SvgNumber(kHeight) + "\" fill=\"#ffffff\"/>\n";

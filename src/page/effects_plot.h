@@ -34,7 +34,7 @@ struct EffectsPlot {
   std::string title;                // "RA ROUGHNESS: main effects on the S/N ratio"
   std::string subtitle;             // the S/N type and the units, in words
   std::string axis_label = "S/N ratio (dB)";
-  std::string unit = "dB";           // after the values quoted in the legend; may be empty
+  std::string unit = "dB";  // after the values quoted in the legend; may be empty
   std::optional<double> overall_mean;
   std::optional<double> target;      // a second dashed line, in the legend as "target"
   std::optional<double> legend_sd;   // the standard deviation quoted in the legend

@@ -155,17 +155,17 @@ std::string Drawing::Legend() const {
   const double room = kWidth - 12 - kLegendX;
   const std::string heading = Letter(v_.term, 1) + ": " + v_.second_name;
   std::string out = "<g class=\"legend\" font-size=\"11.5\">\n";
-  out += SvgText(kLegendX, kTop + 4,
-                 "font-weight=\"bold\"" + SvgPressed(heading, 11.5, room), heading);
+  out += SvgText(kLegendX, kTop + 4, "font-weight=\"bold\"" + SvgPressed(heading, 11.5, room),
+                 heading);
   for (std::size_t b = 0; b < SecondCount(v_); ++b) {
     const double y = kTop + 24 + 18.0 * static_cast<double>(b);
     out += SvgLine(kLegendX, y, kLegendX + 26, y,
                    "stroke=\"" + Tone(b) + "\" stroke-width=\"2.2\"" + Dash(b));
     out += Point(b, 0, kLegendX + 13, y);
-    const std::string name = b < v_.second_levels.size() ? v_.second_levels[b]
-                                                         : std::to_string(b + 1);
-    out += SvgText(kLegendX + 34, y + 4,
-                   "class=\"level-name\"" + SvgPressed(name, 11.5, room - 34), name);
+    const std::string name =
+        b < v_.second_levels.size() ? v_.second_levels[b] : std::to_string(b + 1);
+    out += SvgText(kLegendX + 34, y + 4, "class=\"level-name\"" + SvgPressed(name, 11.5, room - 34),
+                   name);
   }
   return out + "</g>\n";
 }
@@ -177,10 +177,11 @@ std::string Drawing::Svg() const {
                     "\" height=\"" + SvgNumber(kHeight) + "\" viewBox=\"0 0 " + SvgNumber(kWidth) +
                     " " + SvgNumber(kHeight) +
                     "\" role=\"img\" font-family=\"'DejaVu Sans', 'Liberation Sans', Arial, "
-                    "Helvetica, sans-serif\" fill=\"" + std::string(kInk) + "\">\n";
+                    "Helvetica, sans-serif\" fill=\"" +
+                    std::string(kInk) + "\">\n";
   const std::string title = "Interaction " + v_.term + ": cell means";
-  const std::string sub = "one line per level of " + Letter(v_.term, 1) + ", across the levels of " +
-                          Letter(v_.term, 0);
+  const std::string sub = "one line per level of " + Letter(v_.term, 1) +
+                          ", across the levels of " + Letter(v_.term, 0);
   out += "<title>" + XmlEscape(title + " (" + InteractionCaption(v_) + ")") + "</title>\n";
   out += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + SvgNumber(kWidth) +
          "\" height=\"" + SvgNumber(kHeight) + "\" fill=\"#ffffff\"/>\n";

@@ -37,8 +37,10 @@ std::string SvgPressed(const std::string& text, double size, double room) {
 
 std::string SvgFittedText(double x, double y, const std::string& size, double room,
                           const std::string& text) {
-  return SvgText(x, y, "text-anchor=\"middle\" font-size=\"" + size + "\"" +
-                           SvgPressed(text, std::stod(size), room), text);
+  return SvgText(
+      x, y,
+      "text-anchor=\"middle\" font-size=\"" + size + "\"" + SvgPressed(text, std::stod(size), room),
+      text);
 }
 
 }  // namespace l8

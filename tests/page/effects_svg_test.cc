@@ -38,6 +38,8 @@ TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
   // Each factor: its line, two markers, two error bars.
   EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 5u);
   EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\""), 10u);
+  EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\" data-level=\"1\""), 5u);
+  EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\" data-level=\"2\""), 5u);
   EXPECT_EQ(Occurrences(svg, "class=\"error-bar\""), 10u);
   EXPECT_NE(svg.find(">RA ROUGHNESS: main effects on the S/N ratio</text>"), std::string::npos);
   EXPECT_NE(svg.find(">S/N ratio type 1, smaller-the-better; characteristic in MICRON</text>"),
