@@ -152,20 +152,20 @@ class ArrayPageBrowserTest : public ::testing::TestWithParam<ArrayStudy> {
 };
 
 // The part of `text` from the first `from` up to the next `to` after it.
-std::string Span(const std::string& text, const std::string& from, const std::string& to) {
+std::string DomSpan(const std::string& text, const std::string& from, const std::string& to) {
   const std::size_t start = text.find(from);
   if (start == std::string::npos) return "";
   const std::size_t end = text.find(to, start);
   return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
+std::size_t DomCount(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
 
-std::string Attribute(const std::string& tag, const std::string& name) {
+std::string DomAttribute(const std::string& tag, const std::string& name) {
   const std::size_t at = tag.find(" " + name + "=\"");
   if (at == std::string::npos) return "";
   const std::size_t start = at + name.size() + 3;
@@ -174,7 +174,7 @@ std::string Attribute(const std::string& tag, const std::string& name) {
 
 void ExpectSections(const std::string& dom, bool interactions) {
   std::vector<std::string> ids;
-  for (const std::string& tag : StartTags(dom, "<section id=\"")) ids.push_back(Attribute(tag, "id"));
+  for (const std::string& tag : StartTags(dom, "<section id=\"")) ids.push_back(DomAttribute(tag, "id"));
   std::vector<std::string> expected = {"summary", "factors", "runs", "response", "anova", "effects"};
   if (interactions) expected.push_back("interactions");
   expected.push_back("predictions");
@@ -184,7 +184,7 @@ void ExpectSections(const std::string& dom, bool interactions) {
 // One factor group per factor, in letter order, saying its level count and
 // holding one marker per level.
 void ExpectFactorGroups(const std::string& dom, const nlohmann::json& results) {
-  const std::string plot = Span(dom, "<svg id=\"effects-plot\"", "</svg>");
+  const std::string plot = DomSpan(dom, "<svg id=\"effects-plot\"", "</svg>");
   const nlohmann::json& factors = results["factors"];
   std::vector<std::size_t> starts;
   for (std::size_t at = plot.find("<g class=\"factor"); at != std::string::npos;
@@ -197,16 +197,16 @@ void ExpectFactorGroups(const std::string& dom, const nlohmann::json& results) {
                                                                            : std::string::npos);
     const std::string tag = group.substr(0, group.find('>'));
     const std::size_t levels = factors[f]["level_names"].size();
-    EXPECT_EQ(Attribute(tag, "data-letter"), factors[f]["letter"]);
-    EXPECT_EQ(Attribute(tag, "data-levels"), std::to_string(levels)) << tag;
-    EXPECT_EQ(Count(group, "<circle class=\"marker\""), levels) << tag;
+    EXPECT_EQ(DomAttribute(tag, "data-letter"), factors[f]["letter"]);
+    EXPECT_EQ(DomAttribute(tag, "data-levels"), std::to_string(levels)) << tag;
+    EXPECT_EQ(DomCount(group, "<circle class=\"marker\""), levels) << tag;
   }
 }
 
 void ExpectRunsTable(const std::string& dom, const nlohmann::json& results) {
-  const std::string body = Span(Span(dom, "<table id=\"runs-table\">", "</table>"), "<tbody>",
+  const std::string body = DomSpan(DomSpan(dom, "<table id=\"runs-table\">", "</table>"), "<tbody>",
                                 "</tbody>");
-  EXPECT_EQ(Count(body, "<tr>"), results["runs"].size());
+  EXPECT_EQ(DomCount(body, "<tr>"), results["runs"].size());
   std::vector<std::string> sn;
   for (const nlohmann::json& run : results["runs"]) {
     sn.push_back(FixedDecimals(run["sn_db"].get<double>(), 3));
@@ -253,8 +253,8 @@ TEST_P(ArrayPageBrowserTest, ParsesAndDraws) {
   EXPECT_EQ(dom.find("<script"), std::string::npos);
   ExpectSections(dom, !study.interactions.empty());
   ExpectFactorGroups(dom, results);
-  const std::string interactions = Span(dom, "<section id=\"interactions\">", "</section>");
-  EXPECT_EQ(Count(interactions, "<svg class=\"interaction-plot\""), study.interactions.size());
+  const std::string interactions = DomSpan(dom, "<section id=\"interactions\">", "</section>");
+  EXPECT_EQ(DomCount(interactions, "<svg class=\"interaction-plot\""), study.interactions.size());
   for (const std::string& term : study.interactions) {
     EXPECT_NE(interactions.find("data-term=\"" + term + "\""), std::string::npos) << term;
   }

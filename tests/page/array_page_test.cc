@@ -54,7 +54,7 @@ struct AnalysedSheet {
   ArrayAnalysis analysis;
 };
 
-AnalysedSheet Analysed(const std::string& sheet, const ArrayAnalysisOptions& options) {
+AnalysedSheet AnalysedPageSheet(const std::string& sheet, const ArrayAnalysisOptions& options) {
   SheetReading reading = ReadSheet(sheet, SheetOptions{});
   EXPECT_TRUE(reading.ok()) << reading.error;
   AnalysedSheet out{reading.experiment, {}};
@@ -77,7 +77,7 @@ AnalysisSource PageSource(const std::string& title) {
   return source;
 }
 
-std::vector<std::string> SectionIds(const std::string& page) {
+std::vector<std::string> PageSectionIds(const std::string& page) {
   std::vector<std::string> ids;
   for (const std::string& tag : StartTags(page, "<section id=\"")) {
     ids.push_back(tag.substr(13, tag.find('"', 13) - 13));
@@ -85,7 +85,7 @@ std::vector<std::string> SectionIds(const std::string& page) {
   return ids;
 }
 
-std::size_t CountOf(const std::string& text, const std::string& part) {
+std::size_t PageCountOf(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -94,12 +94,12 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kList, {"B", "D"}};
-  const AnalysedSheet l9 = Analysed(kArrayPageL9, options);
+  const AnalysedSheet l9 = AnalysedPageSheet(kArrayPageL9, options);
   const std::string page = RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment,
                                            l9.analysis);
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
   EXPECT_TRUE(IsValidUtf8(page));
-  EXPECT_EQ(SectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
+  EXPECT_EQ(PageSectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
                                                          "anova", "effects", "predictions"}));
   for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe"}) {
     EXPECT_EQ(page.find(banned), std::string::npos) << banned;
@@ -126,8 +126,8 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   const std::string svg = ArrayEffectsSvg(PageSource(""), l9.experiment, l9.analysis);
   EXPECT_NE(page.find(svg), std::string::npos);
   EXPECT_EQ(XmlProblem(svg), "");
-  EXPECT_EQ(CountOf(svg, "<g class=\"factor pooled\""), 2u);
-  EXPECT_EQ(CountOf(svg, "<g class=\"factor active\""), 2u);
+  EXPECT_EQ(PageCountOf(svg, "<g class=\"factor pooled\""), 2u);
+  EXPECT_EQ(PageCountOf(svg, "<g class=\"factor active\""), 2u);
   EXPECT_EQ(page.find("<section id=\"interactions\">"), std::string::npos);
 }
 
@@ -138,14 +138,14 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   options.interactions = {{0, 1}};
   options.pooling = {PoolingRule::Kind::kNone, {}};
   options.predictions = {{1, 2, 0}};
-  const AnalysedSheet l8 = Analysed(kArrayPageL8, options);
+  const AnalysedSheet l8 = AnalysedPageSheet(kArrayPageL8, options);
   ASSERT_EQ(l8.experiment.array_name, std::optional<std::string>("L8"));
   const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
-  EXPECT_EQ(SectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
+  EXPECT_EQ(PageSectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
                                                          "anova", "effects", "interactions",
                                                          "predictions"}));
   const std::string interactions = page.substr(page.find("<section id=\"interactions\">"));
-  EXPECT_EQ(CountOf(interactions.substr(0, interactions.find("</section>")),
+  EXPECT_EQ(PageCountOf(interactions.substr(0, interactions.find("</section>")),
                     "<svg class=\"interaction-plot\" data-term=\"A*B\""),
             1u);
   // The mean's plot for the second step and the adjustment paragraph.
@@ -165,7 +165,7 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
 TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kNone, {}};
-  const AnalysedSheet l9 = Analysed(kArrayPageL9, options);
+  const AnalysedSheet l9 = AnalysedPageSheet(kArrayPageL9, options);
   const std::string page = RenderArrayPage(PageSource(""), l9.experiment, l9.analysis);
   EXPECT_NE(page.find("<h1>Parameter-design experiment</h1>"), std::string::npos);
   const std::string prediction = page.substr(page.find("<table id=\"prediction-table\""));
