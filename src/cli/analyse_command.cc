@@ -60,7 +60,7 @@ std::optional<CommandResult> CheckOutputs(const AnalyseRequest& request, FileSys
   paths.html_path = request.html;
   paths.effects_svg_path = request.effects_svg;
   const std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
-  return FailedStatus(CheckOutputPaths(paths, outputs, inputs, guarded), request.sheet);
+  return FailedStatus(CheckOutputPaths(paths, outputs, inputs, guarded), "an output");
 }
 
 // The file name of a path, without its folders.

@@ -140,9 +140,16 @@ TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
                  "a2,b3,8\n");
   AnalyseRequest request = SheetRequest("six.csv");
   request.json = "six.json";
+  request.html = "six.html";
   request.pool = "none";
   const CommandResult result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
+  // The page says so, and shows no column for the factors.
+  const std::string& page = run.outputs.Contents("six.html");
+  EXPECT_NE(page.find("on an orthogonal design that is no catalogue array: 2 factors in 6 runs"),
+            std::string::npos);
+  EXPECT_NE(page.find("<th scope=\"row\">A. A</th><td class=\"num\">\xE2\x80\x93</td>"),
+            std::string::npos);
   const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("six.json"));
   EXPECT_EQ(SchemaViolations(doc, AnalysisSchema()), std::vector<std::string>());
   EXPECT_TRUE(doc["array"].is_null());
