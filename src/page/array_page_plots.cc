@@ -16,7 +16,7 @@ std::string ArrayEffectsSection(const ArrayPageInput& in) {
   const std::string mean = ArrayMeanEffectsSvg(in.source, in.experiment, in.analysis);
   if (!mean.empty()) {
     out += "<figure>\n" + mean + "<figcaption>Average of the run means at each level, for the "
-           "second step: the target is dashed, and the adjustment factor moves the mean with "
+           "second step: the target is dotted, and the adjustment factor moves the mean with "
            "little effect on the S/N ratio.</figcaption>\n</figure>\n";
   }
   return out + "</section>\n";

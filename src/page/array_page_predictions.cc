@@ -52,7 +52,9 @@ std::string ArrayAdjustmentParagraph(const ArrayPageInput& in) {
   std::string text = "<p class=\"verdict\">Adjustment to the target: <strong>" + XmlEscape(name) +
                      "</strong>";
   if (adjustment->predicted_mean) {
-    text += ", which brings the predicted mean to " + FixedDecimals(*adjustment->predicted_mean, 4);
+    const std::string units = CleanUtf8(in.source.units);
+    text += ", which brings the predicted mean to " + FixedDecimals(*adjustment->predicted_mean, 4) +
+            (units.empty() ? "" : " " + XmlEscape(units));
   }
   return text + ".</p>\n";
 }

@@ -59,7 +59,8 @@ std::string Facts(const ArrayPageInput& in) {
   const ArrayAnalysisOptions& options = in.analysis.options;
   std::string ideal, target;
   if (options.ideal) ideal = ShortestDecimal(*options.ideal);
-  if (options.target) target = ShortestDecimal(*options.target);
+  const std::string units = CleanUtf8(in.source.units);
+  if (options.target) target = ShortestDecimal(*options.target) + (units.empty() ? "" : " " + units);
   return "<dl class=\"facts\">\n" + Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
          Fact("S/N ratio", SnText(options.sn_type)) + Fact("Observations", ObservationsText(in.experiment)) +
          Fact("Ideal value", ideal) + Fact("Target", target) + Fact("Pooling", Pooling(in.analysis)) +
