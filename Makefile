@@ -61,7 +61,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target l8bench l8proctime -j $(JOBS)
+	cmake --build $(BUILD) --target l8bench l8proctime l8filework -j $(JOBS)
 	$(BUILD)/l8bench
 	bench/process_time.sh $(BUILD)
 
