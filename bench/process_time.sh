@@ -5,8 +5,10 @@
 # inputs and writes the nine reports' bytes. The two programs are started in
 # turn, without a shell, by l8proctime (bench/process_time.cc), which prints
 # the median CPU time (user + system) of each over RUNS runs, their ratio and
-# the peak memory of each. The date is fixed, as in the golden master, so
-# that the run writes the very bytes l8filework writes.
+# the peak memory of each. Every run starts in a fresh folder with the two
+# inputs alone, so both programs create the nine reports. The date is fixed,
+# as in the golden master, so that the run writes the very bytes l8filework
+# writes.
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-200}
@@ -16,6 +18,7 @@ file_work=$(realpath "$build/l8filework")
 timer=$(realpath "$build/l8proctime")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here/../examples/SPLD7.PAR" "$here/../examples/SPLD7.DAT" "$here/spld7_answers.txt" "$work/"
+mkdir "$work/inputs"
+cp "$here/../examples/SPLD7.PAR" "$here/../examples/SPLD7.DAT" "$work/inputs/"
 cd "$work"
-SOURCE_DATE_EPOCH=814457100 "$timer" "$runs" spld7_answers.txt "$program" "$file_work"
+SOURCE_DATE_EPOCH=814457100 "$timer" "$runs" "$here/spld7_answers.txt" inputs "$program" "$file_work"

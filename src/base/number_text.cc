@@ -112,13 +112,22 @@ Decimal SingleDigits(double magnitude) {
   char buf[64];
   auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
                               std::chars_format::scientific, 16);
-  std::string text(buf, result.ptr);
-  std::size_t e_at = text.find('e');
-  for (std::size_t i = 0; i < e_at; ++i) {
-    if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+  *result.ptr = '\0';
+  // "d.dddddddddddddddde+XX": the 17 digits without the point.
+  char digits[17];
+  std::size_t count = 0;
+  const char* p = buf;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9' && count < sizeof digits) digits[count++] = *p;
   }
-  d.point = std::atoi(text.c_str() + e_at + 1) + 1;
-  if (NearHalf(std::string_view(d.digits).substr(7, 10))) d = ExactDecimal(magnitude);
+  if (NearHalf(std::string_view(digits, count).substr(7, 10))) {
+    d = ExactDecimal(magnitude);
+  } else {
+    // Rounding to 7 digits reads the eighth alone; keeping eight digits
+    // keeps the text within the string's own storage.
+    d.digits.assign(digits, count < 8 ? count : 8);
+    d.point = std::atoi(p + 1) + 1;
+  }
   RoundSignificant(&d, 7);
   return d;
 }

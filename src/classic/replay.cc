@@ -17,8 +17,10 @@ constexpr int kMaxItems = 1000;
 // of the file; each of them ends a console line.
 void ShowItem(std::string_view item, OutputStream& out) {
   for (;;) {
-    std::size_t end = item.find_first_of("\r\n");
-    if (end == std::string_view::npos) break;
+    // A plain scan: find_first_of looks each character up in the set.
+    std::size_t end = 0;
+    while (end < item.size() && item[end] != '\r' && item[end] != '\n') ++end;
+    if (end == item.size()) break;
     out.Line(item.substr(0, end));
     end += item.compare(end, 2, "\r\n") == 0 ? 2 : 1;
     item.remove_prefix(end);

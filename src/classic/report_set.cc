@@ -10,9 +10,10 @@ ReportSet::~ReportSet() { (void)CloseAll(); }
 void ReportSet::FileSink::Put(std::string_view chars) {
   if (chars.empty()) return;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
+  for (std::size_t i = chars.find('\n'); i != std::string_view::npos;
+       i = chars.find('\n', i + 1)) {
     const bool after_cr = i > 0 ? chars[i - 1] == '\r' : after_cr_;
-    if (chars[i] == '\n' && !after_cr) {
+    if (!after_cr) {
       file_->Append(chars.substr(start, i - start));
       file_->Append("\r\n");
       start = i + 1;

@@ -1,5 +1,5 @@
 // The real file system: input files read whole through descriptors, reports
-// written through stdio files, in the working folder.
+// written through their descriptors, in the working folder.
 #include "platform/real_file_system.h"
 
 #include <fcntl.h>
@@ -16,27 +16,48 @@
 namespace l8 {
 namespace {
 
-class StdioFile : public WritableFile {
+// A report file written through its descriptor. The text is gathered in a
+// buffer of one block and written when the block is full and at the close,
+// as a stdio file would write it, without stdio's locking and per-call work
+// (a run appends a few thousand short pieces).
+class DescriptorFile : public WritableFile {
  public:
-  explicit StdioFile(std::FILE* file) : file_(file) {}
-  ~StdioFile() override { Close(); }
+  explicit DescriptorFile(int fd) : fd_(fd) { buffer_.reserve(kBlock); }
+  ~DescriptorFile() override { Close(); }
+  DescriptorFile(const DescriptorFile&) = delete;
+  DescriptorFile& operator=(const DescriptorFile&) = delete;
   void Append(std::string_view text) override {
-    if (file_ && error_ == 0 && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-      error_ = errno != 0 ? errno : EIO;
-    }
+    if (fd_ < 0 || error_ != 0) return;
+    buffer_.append(text);
+    if (buffer_.size() >= kBlock) Flush();
   }
   bool Close() override {
-    if (file_) {
-      errno = 0;
-      if (std::fclose(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
-      file_ = nullptr;
+    if (fd_ >= 0) {
+      Flush();
+      if (::close(fd_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
+      fd_ = -1;
     }
     return error_ == 0;
   }
   std::string error() const override { return error_ == 0 ? "" : std::strerror(error_); }
 
  private:
-  std::FILE* file_;
+  static constexpr std::size_t kBlock = 4096;
+
+  // Writes the buffer out; the first failure is kept and ends the writing.
+  void Flush() {
+    std::size_t done = 0;
+    while (error_ == 0 && done < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error_ = n < 0 && errno != 0 ? errno : EIO;
+      if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+  }
+
+  int fd_;
+  std::string buffer_;
   int error_ = 0;  // the errno of the first failure
 };
 
@@ -142,13 +163,7 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
     FailErrno(reason, errno);
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (!file) {
-    FailErrno(reason, errno);
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<StdioFile>(file);
+  return std::make_unique<DescriptorFile>(fd);
 }
 
 bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason) {
