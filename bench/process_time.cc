@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -84,9 +86,12 @@ bool RunOnce(const std::string& folder, const std::string& program, const std::s
     _exit(127);
   }
   close(pipe_ends[0]);
+  // A program that reads no input (the yardstick) may be gone before the
+  // answers are written: the pipe then refuses them, and that is no failure.
   const bool written =
-      pid > 0 && write(pipe_ends[1], input.data(), input.size()) ==
-                     static_cast<ssize_t>(input.size());
+      pid > 0 && (write(pipe_ends[1], input.data(), input.size()) ==
+                      static_cast<ssize_t>(input.size()) ||
+                  errno == EPIPE);
   close(pipe_ends[1]);
   if (pid < 0) return false;
   int status = 0;
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s RUNS INPUT SOURCE_FOLDER PROGRAM [PROGRAM ...]\n", argv[0]);
     return 2;
   }
+  std::signal(SIGPIPE, SIG_IGN);
   const int runs = std::atoi(argv[1]);
   const std::string input = ReadAll(argv[2]);
   const std::filesystem::path source = argv[3];
