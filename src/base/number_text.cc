@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -132,6 +133,55 @@ Decimal SingleDigits(double magnitude) {
   return d;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+// The same 7 digits computed in integers, without writing the value out:
+// magnitude = m x 2^e exactly, scaled by a power of ten to a quotient of
+// seven digits whose remainder against the divisor settles the half.
+// Both stay below 2^127 while |e| <= 96 (about 1E-22 to 1E+36); outside
+// that range it returns false and the written-out digits decide.
+bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
+  int e2 = 0;
+  const float fraction = std::frexp(magnitude, &e2);
+  const auto m = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+  const int e = e2 - 24;
+  if (e < -96 || e > 96) return false;
+  constexpr std::uint32_t kLow = 1000000, kHigh = 10000000;
+  // 10^x <= magnitude < 10^(x+1): the estimate is corrected below.
+  int x = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 6 - x;  // quotient = magnitude x 10^scale
+    Wide num = m, den = 1;
+    if (e >= 0) {
+      num <<= e;
+    } else {
+      den <<= -e;
+    }
+    for (int i = 0; i < scale; ++i) num *= 10;
+    for (int i = 0; i < -scale; ++i) den *= 10;
+    Wide quotient = num / den;
+    if (quotient < kLow || quotient >= kHigh) {
+      x += quotient < kLow ? -1 : 1;
+      continue;
+    }
+    // Halves away from zero: up when the remainder is at least half.
+    if (2 * (num % den) >= den) ++quotient;
+    if (quotient == kHigh) {
+      quotient = kLow;
+      ++x;
+    }
+    char digits[8];
+    auto value = static_cast<std::uint32_t>(quotient);
+    for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+    int count = 7;
+    while (digits[count - 1] == '0') --count;
+    d->digits.assign(digits, static_cast<std::size_t>(count));
+    d->point = x + 1;
+    return true;
+  }
+  return false;
+}
+
 // The text of a value that is not finite, with its sign position: "INF"
 // or "NAN" after a blank, "-INF" for minus infinity.
 std::string NonFiniteText(double value) {
@@ -143,7 +193,10 @@ std::string NonFiniteText(double value) {
 
 std::string SingleText(float value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  Decimal d = SingleDigits(std::fabs(static_cast<double>(value)));
+  Decimal d;
+  if (value != 0 && !SingleDigitsInIntegers(std::fabs(value), &d)) {
+    d = SingleDigits(std::fabs(static_cast<double>(value)));
+  }
   return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
 }
 
