@@ -1,6 +1,7 @@
 // The replay of the report files: channels 1 to 6, 8 and 9 are closed and
 // their files shown again on the console item by item (file 9 before file
 // 8); channel 7 stays open for the settings dialogue.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,18 +15,24 @@ namespace {
 constexpr int kMaxItems = 1000;
 
 // Writes one item as a console line. A quoted item may hold the line ends
-// of the file; each of them ends a console line.
-void ShowItem(std::string_view item, OutputStream& out) {
+// of the file; each of them ends a console line. The line ends are found
+// with strcspn, which stops at a NUL byte too: one inside the item is
+// stepped over.
+void ShowItem(const std::string& item, OutputStream& out) {
+  std::size_t start = 0;
   for (;;) {
-    // A plain scan: find_first_of looks each character up in the set.
-    std::size_t end = 0;
-    while (end < item.size() && item[end] != '\r' && item[end] != '\n') ++end;
-    if (end == item.size()) break;
-    out.Line(item.substr(0, end));
+    std::size_t end = start;
+    for (;;) {
+      end += std::strcspn(item.c_str() + end, "\r\n");
+      if (end >= item.size() || item[end] != '\0') break;
+      ++end;
+    }
+    if (end >= item.size()) break;
+    out.Line(std::string_view(item).substr(start, end - start));
     end += item.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-    item.remove_prefix(end);
+    start = end;
   }
-  out.Line(item);
+  out.Line(std::string_view(item).substr(start));
 }
 
 // Shows the items of one file, one console line each. The item whose
