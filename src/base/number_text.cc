@@ -61,30 +61,44 @@ void RoundSignificant(Decimal* d, std::size_t count) {
   while (!d->digits.empty() && d->digits.back() == '0') d->digits.pop_back();
 }
 
-// Plain or exponent form of a rounded magnitude with `limit` digits.
-std::string Render(const Decimal& d, int limit, char exponent_letter) {
-  if (d.digits.empty()) return "0";
+// Plain or exponent form of a rounded magnitude with `limit` digits, after
+// the sign position `sign` (a blank or "-"). Built in one string: the
+// reports hold hundreds of these.
+std::string Render(const Decimal& d, int limit, char exponent_letter, char sign) {
+  std::string out(1, sign);
+  if (d.digits.empty()) return out + '0';
   const int n = static_cast<int>(d.digits.size());
   const int e = d.point - n;  // magnitude = D x 10^e
-  std::string out;
+  out.reserve(static_cast<std::size_t>(n) + 8);
   if (std::abs(e) <= limit && e + n <= limit) {
     if (e + n <= 0) {
-      out = "." + std::string(-(e + n), '0') + d.digits;
+      out += '.';
+      out.append(static_cast<std::size_t>(-(e + n)), '0');
+      out += d.digits;
     } else if (e >= 0) {
-      out = d.digits + std::string(e, '0');
+      out += d.digits;
+      out.append(static_cast<std::size_t>(e), '0');
     } else {
-      out = d.digits.substr(0, e + n) + "." + d.digits.substr(e + n);
+      out.append(d.digits, 0, static_cast<std::size_t>(e + n));
+      out += '.';
+      out.append(d.digits, static_cast<std::size_t>(e + n));
     }
     return out;
   }
-  out.push_back(d.digits[0]);
-  if (n > 1) out += "." + d.digits.substr(1);
-  int x = e + n - 1;
-  out.push_back(exponent_letter);
-  out.push_back(x < 0 ? '-' : '+');
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", std::abs(x));
-  out += buf;
+  out += d.digits[0];
+  if (n > 1) {
+    out += '.';
+    out.append(d.digits, 1);
+  }
+  const int x = e + n - 1;
+  out += exponent_letter;
+  out += x < 0 ? '-' : '+';
+  // At least two digits of the exponent.
+  const int magnitude = std::abs(x);
+  if (magnitude < 10) out += '0';
+  char buf[8];
+  const auto written = std::to_chars(buf, buf + sizeof buf, magnitude);
+  out.append(buf, written.ptr);
   return out;
 }
 
@@ -197,7 +211,7 @@ std::string SingleText(float value) {
   if (value != 0 && !SingleDigitsInIntegers(std::fabs(value), &d)) {
     d = SingleDigits(std::fabs(static_cast<double>(value)));
   }
-  return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
+  return Render(d, 7, 'E', value < 0 ? '-' : ' ');
 }
 
 std::string NumberItemText(float value) { return SingleText(value) + " "; }
@@ -216,15 +230,15 @@ std::string DoubleText(double value) {
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
                                 std::chars_format::scientific);
-    std::string text(buf, result.ptr);
-    std::size_t e_at = text.find('e');
-    for (std::size_t i = 0; i < e_at; ++i) {
-      if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+    *result.ptr = '\0';
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
     }
-    d.point = std::atoi(text.c_str() + e_at + 1) + 1;
+    d.point = std::atoi(p + 1) + 1;
     RoundSignificant(&d, 16);
   }
-  return (value < 0 ? "-" : " ") + Render(d, 16, 'D');
+  return Render(d, 16, 'D', value < 0 ? '-' : ' ');
 }
 
 namespace {

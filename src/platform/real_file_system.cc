@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,14 +23,18 @@ namespace {
 // (a run appends a few thousand short pieces).
 class DescriptorFile : public WritableFile {
  public:
-  explicit DescriptorFile(int fd) : fd_(fd) { buffer_.reserve(kBlock); }
+  explicit DescriptorFile(int fd) : fd_(fd) {}
   ~DescriptorFile() override { Close(); }
   DescriptorFile(const DescriptorFile&) = delete;
   DescriptorFile& operator=(const DescriptorFile&) = delete;
   void Append(std::string_view text) override {
-    if (fd_ < 0 || error_ != 0) return;
-    buffer_.append(text);
-    if (buffer_.size() >= kBlock) Flush();
+    while (fd_ >= 0 && error_ == 0 && !text.empty()) {
+      const std::size_t part = std::min(text.size(), kBlock - used_);
+      std::memcpy(buffer_ + used_, text.data(), part);
+      used_ += part;
+      text.remove_prefix(part);
+      if (used_ == kBlock) Flush();
+    }
   }
   bool Close() override {
     if (fd_ >= 0) {
@@ -47,18 +52,19 @@ class DescriptorFile : public WritableFile {
   // Writes the buffer out; the first failure is kept and ends the writing.
   void Flush() {
     std::size_t done = 0;
-    while (error_ == 0 && done < buffer_.size()) {
-      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (error_ == 0 && done < used_) {
+      const ssize_t n = ::write(fd_, buffer_ + done, used_ - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) error_ = n < 0 && errno != 0 ? errno : EIO;
       if (n > 0) done += static_cast<std::size_t>(n);
     }
-    buffer_.clear();
+    used_ = 0;
   }
 
   int fd_;
-  std::string buffer_;
   int error_ = 0;  // the errno of the first failure
+  std::size_t used_ = 0;
+  char buffer_[kBlock];
 };
 
 // The lock of TryLock: the lock ends when its descriptor is closed.
