@@ -149,6 +149,16 @@ Decimal SingleDigits(double magnitude) {
 
 __extension__ typedef unsigned __int128 Wide;
 
+// 10^0 to 10^38, the powers of ten a 128-bit integer holds.
+struct WidePowersOfTen {
+  Wide value[39];
+  constexpr WidePowersOfTen() : value() {
+    value[0] = 1;
+    for (int i = 1; i < 39; ++i) value[i] = value[i - 1] * 10;
+  }
+};
+constexpr WidePowersOfTen kWideTens;
+
 // The same 7 digits computed in integers, without writing the value out:
 // magnitude = m x 2^e exactly, scaled by a power of ten to a quotient of
 // seven digits whose remainder against the divisor settles the half.
@@ -165,21 +175,26 @@ bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
   int x = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = 6 - x;  // quotient = magnitude x 10^scale
+    if (scale > 38 || scale < -38) return false;
     Wide num = m, den = 1;
     if (e >= 0) {
       num <<= e;
     } else {
       den <<= -e;
     }
-    for (int i = 0; i < scale; ++i) num *= 10;
-    for (int i = 0; i < -scale; ++i) den *= 10;
+    if (scale >= 0) {
+      num *= kWideTens.value[scale];
+    } else {
+      den *= kWideTens.value[-scale];
+    }
     Wide quotient = num / den;
+    const Wide remainder = num - quotient * den;
     if (quotient < kLow || quotient >= kHigh) {
       x += quotient < kLow ? -1 : 1;
       continue;
     }
     // Halves away from zero: up when the remainder is at least half.
-    if (2 * (num % den) >= den) ++quotient;
+    if (2 * remainder >= den) ++quotient;
     if (quotient == kHigh) {
       quotient = kLow;
       ++x;
