@@ -1,11 +1,13 @@
 // Times whole processes without a shell in between: starts each program in
 // turn, again and again, each time in a fresh folder that holds only the
 // files of a source folder, with the text of a file on a pipe as standard
-// input and standard output thrown away. For each program it prints the median of
-// the CPU time the child used (user + system, from the rusage wait4 returns),
-// the median wall time and the peak memory (ru_maxrss) of its runs, and the
-// ratio of each program's median CPU time to that of the last one, the
-// yardstick. Taking the programs in turn lets all see the same load of the
+// input and standard output thrown away. For each program it prints the
+// median of the CPU time the child used (user + system, from the rusage
+// wait4 returns), the median wall time and the peak memory (ru_maxrss) of
+// its runs, and the ratio of each program's median CPU time to that of the
+// last one, the yardstick. A child starts as a copy of this program, whose
+// pages count in its ru_maxrss: a figure below this program's own size
+// (about 0.6 MiB) says only that the child used less. Taking the programs in turn lets all see the same load of the
 // machine, which drifts during a measurement; CPU time, unlike wall time,
 // leaves out the waits for the machine. The fresh folder keeps each run
 // from meeting the files an earlier run left: what replacing a file costs
@@ -23,9 +25,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,7 @@ namespace {
 
 // What one run of a program cost.
 struct RunCost {
-  double user = 0;  // seconds
-  double system = 0;
+  double cpu = 0;   // user + system seconds
   double wall = 0;  // seconds from the start to the end of the wait
   long peak_kib = 0;
 };
@@ -98,8 +99,9 @@ bool RunOnce(const std::string& folder, const std::string& program, const std::s
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return false;
   cost->wall = Seconds() - start;
-  cost->user = Seconds(usage.ru_utime);
-  cost->system = Seconds(usage.ru_stime);
+  // The sum is exact; the kernel splits it into user and system time by
+  // sampling, which says little about a run of a few milliseconds.
+  cost->cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   cost->peak_kib = usage.ru_maxrss;
   return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -138,8 +140,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path source = argv[3];
   const std::filesystem::path folder = source.string() + ".run";
   const std::vector<std::string> programs(argv + 4, argv + argc);
-  std::vector<std::vector<double>> cpu(programs.size()), user(programs.size()),
-      system(programs.size()), wall(programs.size());
+  std::vector<std::vector<double>> cpu(programs.size()), wall(programs.size());
   std::vector<long> peak_kib(programs.size(), 0);
   const int warmup = 20;
   for (int i = 0; i < warmup + runs; ++i) {
@@ -154,9 +155,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (i < warmup) continue;
-      cpu[p].push_back(cost.user + cost.system);
-      user[p].push_back(cost.user);
-      system[p].push_back(cost.system);
+      cpu[p].push_back(cost.cpu);
       wall[p].push_back(cost.wall);
       peak_kib[p] = std::max(peak_kib[p], cost.peak_kib);
     }
@@ -164,10 +163,9 @@ int main(int argc, char** argv) {
   const double yardstick = Median(cpu.back());
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const double median_cpu = Median(cpu[p]);
-    std::printf("%s: median CPU %.0f us (user %.0f us, system %.0f us), median wall %.0f us, "
-                "peak memory %.2f MiB, over %d runs\n",
-                programs[p].c_str(), median_cpu * 1e6, Median(user[p]) * 1e6,
-                Median(system[p]) * 1e6, Median(wall[p]) * 1e6,
+    std::printf("%s: median CPU %.0f us (user + system), median wall %.0f us, peak memory "
+                "%.2f MiB, over %d runs\n",
+                programs[p].c_str(), median_cpu * 1e6, Median(wall[p]) * 1e6,
                 static_cast<double>(peak_kib[p]) / 1024.0, runs);
     if (p + 1 < programs.size()) {
       std::printf("CPU ratio to %s: %.2f\n", programs.back().c_str(),
