@@ -164,7 +164,26 @@ constexpr WidePowersOfTen kWideTens;
 // seven digits whose remainder against the divisor settles the half.
 // Both stay below 2^127 while |e| <= 96 (about 1E-22 to 1E+36); outside
 // that range it returns false and the written-out digits decide.
+// The digits of a whole number of at most seven digits, without trailing
+// zeros, into *d with the point after its last digit.
+void WholeDigits(std::uint32_t value, Decimal* d) {
+  char digits[8];
+  int count = 0;
+  for (std::uint32_t rest = value; rest > 0; rest /= 10) ++count;
+  for (int i = count - 1; i >= 0; --i, value /= 10) {
+    digits[i] = static_cast<char>('0' + value % 10);
+  }
+  d->point = count;
+  while (count > 0 && digits[count - 1] == '0') --count;
+  d->digits.assign(digits, static_cast<std::size_t>(count));
+}
+
 bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
+  // A whole number below 10^7 is its own rounding (levels, counts, codes).
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+    WholeDigits(static_cast<std::uint32_t>(magnitude), d);
+    return true;
+  }
   int e2 = 0;
   const float fraction = std::frexp(magnitude, &e2);
   const auto m = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
@@ -199,12 +218,7 @@ bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
       quotient = kLow;
       ++x;
     }
-    char digits[8];
-    auto value = static_cast<std::uint32_t>(quotient);
-    for (int i = 6; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-    int count = 7;
-    while (digits[count - 1] == '0') --count;
-    d->digits.assign(digits, static_cast<std::size_t>(count));
+    WholeDigits(static_cast<std::uint32_t>(quotient), d);
     d->point = x + 1;
     return true;
   }

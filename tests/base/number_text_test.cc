@@ -101,8 +101,8 @@ std::pair<std::string, int> DigitsOfText(const std::string& text) {
 }
 
 TEST(SingleTextTest, SevenDigitsAreTheExactValueRoundedOverTheWholeRange) {
-  // Values of every size (random bit patterns), and the halves between
-  // seven-digit integers, where only the exact value decides.
+  // Values of every size (random bit patterns), whole numbers, and the
+  // halves between seven-digit integers, where only the exact value decides.
   std::vector<float> values;
   std::uint32_t state = 12345;
   for (int i = 0; i < 40000; ++i) {
@@ -113,6 +113,11 @@ TEST(SingleTextTest, SevenDigitsAreTheExactValueRoundedOverTheWholeRange) {
   }
   for (int n = 1000000; n < 1000000 + 2000; ++n) values.push_back(static_cast<float>(n) + 0.5f);
   for (int n = 8388000; n < 8388607; ++n) values.push_back(static_cast<float>(n) + 0.5f);
+  // Whole numbers, which take a way of their own.
+  for (int n = 1; n < 3000; ++n) values.push_back(static_cast<float>(n * 7));
+  for (float whole : {10.f, 1e6f, 9999999.f, 1e7f, 16777216.f, -40.f, -9999999.f}) {
+    values.push_back(whole);
+  }
   values.push_back(9999999.5f);
   values.push_back(std::numeric_limits<float>::max());
   values.push_back(std::numeric_limits<float>::min());
