@@ -138,7 +138,7 @@ Status ItemCursor::TextItem(std::string* out, std::string_view what) {
   }
   std::string_view item(text_.data() + start, pos_ - start);
   while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
-  *out = std::string(item);
+  out->assign(item);  // keeps the storage the caller's string already has
   ConsumeItemEnd();
   return Status::Ok();
 }

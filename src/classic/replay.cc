@@ -40,8 +40,8 @@ void ShowItem(const std::string& item, OutputStream& out) {
 // the end of the file.
 Status ShowItems(const std::string& contents, OutputStream& out) {
   ItemCursor cursor(contents);
+  std::string item;  // one string for every item, its storage reused
   for (int count = 0; count < kMaxItems && !cursor.AtEnd(); ++count) {
-    std::string item;
     L8_RETURN_IF_ERROR(cursor.NextText(&item));
     if (cursor.AtEnd()) break;
     ShowItem(item, out);
