@@ -141,6 +141,9 @@ bool RealFileSystem::ReadFile(const std::string& file_name, std::string* content
     contents->append(buf, static_cast<std::size_t>(n));
     // A file that grows while it is read is held to the limit too.
     if (contents->size() > kMaxInputFile) ok = CheckSize(-1, reason);
+    // A regular file gives less than asked only at its end: no read of
+    // nothing is needed to see it.
+    if (static_cast<std::size_t>(n) < sizeof buf) break;
   }
   ::close(fd);
   return ok;
@@ -150,15 +153,17 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
                                                            std::string* reason) {
   const std::string name = PathOf(file_name);
   struct stat info;
-  if (::stat(name.c_str(), &info) == 0 && !CheckReplaceable(info, reason)) return nullptr;
+  const bool exists = ::stat(name.c_str(), &info) == 0;
+  if (exists && !CheckReplaceable(info, reason)) return nullptr;
   // A report from an earlier run is removed before the new one is created,
   // rather than cut to nothing in place: the file system flushes a file that
   // was cut to nothing and written again when it is closed, which made
   // replacing the nine reports cost more than the whole rest of a run. Only a
   // plain file with one name that the user may write is removed this way, so
-  // a report with a second (hard) link is still written in place.
-  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-      ::access(name.c_str(), W_OK) == 0) {
+  // a report with a second (hard) link is still written in place. A name
+  // that stat did not find is at most a dangling link, never removed.
+  if (exists && ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      info.st_nlink == 1 && ::access(name.c_str(), W_OK) == 0) {
     ::unlink(name.c_str());
   }
   // A report is never written through a symbolic link: a link planted
