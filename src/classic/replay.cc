@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "classic/input_items.h"
 #include "classic/run_phases.h"
@@ -38,8 +39,8 @@ void ShowItem(const std::string& item, OutputStream& out) {
 // Shows the items of one file, one console line each. The item whose
 // reading reaches the end of the file is not shown, and no read is made at
 // the end of the file.
-Status ShowItems(const std::string& contents, OutputStream& out) {
-  ItemCursor cursor(contents);
+Status ShowItems(std::string contents, OutputStream& out) {
+  ItemCursor cursor(std::move(contents));
   std::string item;  // one string for every item, its storage reused
   for (int count = 0; count < kMaxItems && !cursor.AtEnd(); ++count) {
     L8_RETURN_IF_ERROR(cursor.NextText(&item));
@@ -61,7 +62,7 @@ Status RunReplay(RunState& state, ConsoleSession& console, ReportSet& reports,
     const std::string name = ReportSet::FileName(state.BASENAME, n);
     std::string contents;
     if (files.ReadFile(name, &contents)) {
-      L8_RETURN_IF_ERROR(ShowItems(contents, out));
+      L8_RETURN_IF_ERROR(ShowItems(std::move(contents), out));
     } else {
       // Only an outside action removes a report file during the run; the
       // replay names it and goes on with the next file.
