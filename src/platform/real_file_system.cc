@@ -131,20 +131,23 @@ bool RealFileSystem::ReadFile(const std::string& file_name, std::string* content
   // The name may have been replaced in between: check what was opened.
   bool ok = ::fstat(fd, &info) == 0 && CheckRegular(info, reason) &&
             CheckSize(info.st_size, reason);
-  contents->clear();
-  char buf[65536];
+  // The text is read straight into the string, sized from the file with a
+  // byte to spare: a regular file gives less than asked only at its end, so
+  // one read usually gives it all and shows the end.
+  std::size_t size = 0;
+  contents->resize(ok ? static_cast<std::size_t>(info.st_size) + 1 : 0);
   while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (size == contents->size()) contents->resize(std::min(2 * size, kMaxInputFile + 1));
+    ssize_t n = ::read(fd, contents->data() + size, contents->size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = FailErrno(reason, errno);
     if (n <= 0) break;
-    contents->append(buf, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
     // A file that grows while it is read is held to the limit too.
-    if (contents->size() > kMaxInputFile) ok = CheckSize(-1, reason);
-    // A regular file gives less than asked only at its end: no read of
-    // nothing is needed to see it.
-    if (static_cast<std::size_t>(n) < sizeof buf) break;
+    if (size > kMaxInputFile) ok = CheckSize(-1, reason);
+    if (size < contents->size()) break;
   }
+  contents->resize(size);
   ::close(fd);
   return ok;
 }
