@@ -3,8 +3,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -159,11 +159,6 @@ struct WidePowersOfTen {
 };
 constexpr WidePowersOfTen kWideTens;
 
-// The same 7 digits computed in integers, without writing the value out:
-// magnitude = m x 2^e exactly, scaled by a power of ten to a quotient of
-// seven digits whose remainder against the divisor settles the half.
-// Both stay below 2^127 while |e| <= 96 (about 1E-22 to 1E+36); outside
-// that range it returns false and the written-out digits decide.
 // The digits of a whole number of at most seven digits, without trailing
 // zeros, into *d with the point after its last digit.
 void WholeDigits(std::uint32_t value, Decimal* d) {
@@ -178,6 +173,11 @@ void WholeDigits(std::uint32_t value, Decimal* d) {
   d->digits.assign(digits, static_cast<std::size_t>(count));
 }
 
+// The 7 digits of SingleDigits computed in integers, without the text:
+// magnitude = m x 2^e exactly, scaled by a power of ten to a quotient of
+// seven digits whose remainder against the divisor settles the half.
+// Both stay below 2^127 while |e| <= 96 (about 1E-22 to 1E+36); outside
+// that range it returns false and the written-out digits decide.
 bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
   // A whole number below 10^7 is its own rounding (levels, counts, codes).
   if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
