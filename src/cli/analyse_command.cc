@@ -92,7 +92,8 @@ std::optional<CommandResult> WriteOutputs(const AnalyseRequest& request, OutputF
     if (auto failed = FailedStatus(written, request.json)) return failed;
   }
   if (!request.html.empty()) {
-    const Status written = outputs.Write(request.html, RenderArrayPage(source, experiment, analysis));
+    const Status written =
+        outputs.Write(request.html, RenderArrayPage(source, experiment, analysis));
     if (auto failed = FailedStatus(written, request.html)) return failed;
   }
   if (!request.effects_svg.empty()) {

@@ -11,7 +11,8 @@ namespace {
 
 // Rules of this page beside the classic page's style sheet: the interaction
 // plots stand side by side where the width allows, two to an A4 line.
-constexpr const char* kArrayPageStyle = R"css(.interaction-plots { display: flex; flex-wrap: wrap; gap: 0 1.5rem; }
+constexpr const char* kArrayPageStyle =
+    R"css(.interaction-plots { display: flex; flex-wrap: wrap; gap: 0 1.5rem; }
 .interaction-plots figure { flex: 1 1 20rem; max-width: 28rem; }
 td.levels-named { min-width: 14rem; }
 @media print { .interaction-plots figure { flex-basis: 80mm; max-width: 88mm; } }

@@ -18,7 +18,8 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   const std::size_t most = MostLevels(in.experiment);
   if (decimals < 0) {
     std::vector<std::optional<double>> all;
-    for (const LevelResponse& row : rows) all.insert(all.end(), row.levels.begin(), row.levels.end());
+    for (const LevelResponse& row : rows)
+      all.insert(all.end(), row.levels.begin(), row.levels.end());
     decimals = ColumnDecimals(all, 5);
   }
   HtmlRow head = {HeaderCell("Factor")};
@@ -30,7 +31,8 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   for (std::size_t f = 0; f < rows.size() && f < in.experiment.factors.size(); ++f) {
     HtmlRow row = {ArrayFactorCell(in, in.experiment.factors[f])};
     for (std::size_t j = 0; j < most; ++j) {
-      HtmlCell cell = j < rows[f].levels.size() ? NumberCell(rows[f].levels[j], decimals) : TextCell("");
+      HtmlCell cell =
+          j < rows[f].levels.size() ? NumberCell(rows[f].levels[j], decimals) : TextCell("");
       if (mark_optimum && f < optimum.size() && optimum[f] == static_cast<int>(j + 1)) {
         cell.css_class = "optimum";
       }
@@ -54,8 +56,8 @@ HtmlCell PValueCell(const std::optional<double>& p) {
 }
 
 HtmlRow AnovaHead() {
-  return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"), HeaderCell("MS"),
-          HeaderCell("F"), HeaderCell("p"), HeaderCell("Raw %"), HeaderCell("Pure %")};
+  return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"),    HeaderCell("MS"),
+          HeaderCell("F"),      HeaderCell("p"),  HeaderCell("Raw %"), HeaderCell("Pure %")};
 }
 
 // The header cell of a term: the factor's label for a main effect, the
@@ -78,15 +80,16 @@ std::string BlockTable(const ArrayPageInput& in, const std::string& id, const st
   }
   std::optional<double> error_raw;
   if (anova.total_ss > 0) error_raw = 100 * block.error_ss / anova.total_ss;
-  body.push_back({HeaderCell(error_name), NumberCell(block.error_dof, 0), NumberCell(block.error_ss, 4),
-                  NumberCell(block.error_ms, 4), NumberCell(std::nullopt, 0),
-                  NumberCell(std::nullopt, 0), NumberCell(error_raw, 1),
-                  NumberCell(block.error_percent_pure, 1)});
+  body.push_back({HeaderCell(error_name), NumberCell(block.error_dof, 0),
+                  NumberCell(block.error_ss, 4), NumberCell(block.error_ms, 4),
+                  NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
+                  NumberCell(error_raw, 1), NumberCell(block.error_percent_pure, 1)});
   std::optional<double> hundred;
   if (anova.total_ss > 0) hundred = 100;
-  body.push_back({HeaderCell("Total"), NumberCell(anova.total_dof, 0), NumberCell(anova.total_ss, 4),
-                  NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
-                  NumberCell(std::nullopt, 0), NumberCell(hundred, 1), NumberCell(std::nullopt, 0)});
+  body.push_back({HeaderCell("Total"), NumberCell(anova.total_dof, 0),
+                  NumberCell(anova.total_ss, 4), NumberCell(std::nullopt, 0),
+                  NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0), NumberCell(hundred, 1),
+                  NumberCell(std::nullopt, 0)});
   return HtmlTable(id, "", caption, {AnovaHead()}, body) + NoteParagraph(block.note);
 }
 
@@ -102,8 +105,9 @@ std::string ArrayResponseSection(const ArrayPageInput& in) {
   const ArrayAnalysis& analysis = in.analysis;
   const std::string label = ArrayCharacteristicLabel(in.source);
   std::string out = "<section id=\"response\">\n<h2>Response tables</h2>\n";
-  out += "<p>Level averages; delta is the largest minus the smallest level average, rank 1 the "
-         "largest delta. The optimum's levels are in bold.</p>\n";
+  out +=
+      "<p>Level averages; delta is the largest minus the smallest level average, rank 1 the "
+      "largest delta. The optimum's levels are in bold.</p>\n";
   out += ResponseTable(in, "response-sn",
                        EtaIsRunMean(analysis) ? "Run mean (\xCE\xB7)" : "S/N ratio (dB)",
                        analysis.response_sn_db, 3, true);
@@ -120,16 +124,18 @@ std::string ArrayAnovaSection(const ArrayPageInput& in) {
   std::string out = "<section id=\"anova\">\n<h2>Analysis of variance of " +
                     std::string(EtaIsRunMean(in.analysis) ? "the run means" : "the S/N ratio") +
                     "</h2>\n";
-  out += "<p>Raw % is the share of the total sum of squares; pure % deducts the error mean square "
-         "for each degree of freedom. p is the chance of an F ratio this large from the error "
-         "alone.</p>\n";
+  out +=
+      "<p>Raw % is the share of the total sum of squares; pure % deducts the error mean square "
+      "for each degree of freedom. p is the chance of an F ratio this large from the error "
+      "alone.</p>\n";
   out += BlockTable(in, "anova-before", "Before pooling", anova.before_pooling, "Error");
   const std::string pooled = Joined(anova.pooled);
-  out += BlockTable(in, "anova-after", "After pooling",
-                    anova.after_pooling, pooled.empty() ? "Error" : "Pooled error (e, " + pooled + ")");
+  out += BlockTable(in, "anova-after", "After pooling", anova.after_pooling,
+                    pooled.empty() ? "Error" : "Pooled error (e, " + pooled + ")");
   out += "<p class=\"rule\"><strong>Pooling.</strong> Rule " +
          XmlEscape(CleanUtf8(PoolingRuleText(in.analysis.options.pooling))) + ": " +
-         (pooled.empty() ? std::string("nothing pooled") : XmlEscape(pooled) + " pooled into the error") +
+         (pooled.empty() ? std::string("nothing pooled")
+                         : XmlEscape(pooled) + " pooled into the error") +
          ".</p>\n";
   return out + "</section>\n";
 }

@@ -65,8 +65,8 @@ HtmlCell ObservationHead(const ArrayExperiment& experiment, std::size_t k) {
 
 void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals, HtmlRow* row) {
   for (std::size_t k = 0; k < decimals.size(); ++k) {
-    row->push_back(NumberCell(k < run.observations.size() ? run.observations[k] : std::nullopt,
-                              decimals[k]));
+    row->push_back(
+        NumberCell(k < run.observations.size() ? run.observations[k] : std::nullopt, decimals[k]));
   }
 }
 
@@ -77,9 +77,11 @@ std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
   const std::vector<ArrayFactor>& factors = in.experiment.factors;
   const std::vector<int> decimals = ObservationDecimals(runs, shown);
   int stat_decimals = 0;
-  for (int d : ObservationDecimals(runs, ObservationCount(runs))) stat_decimals = std::max(stat_decimals, d);
+  for (int d : ObservationDecimals(runs, ObservationCount(runs)))
+    stat_decimals = std::max(stat_decimals, d);
   stat_decimals = std::min(6, stat_decimals + 1);
-  HtmlRow top = {HeaderCell("Run", 1, 2), HeaderCell("Level of factor", static_cast<int>(factors.size()))};
+  HtmlRow top = {HeaderCell("Run", 1, 2),
+                 HeaderCell("Level of factor", static_cast<int>(factors.size()))};
   if (shown > 0) top.push_back(HeaderCell(ObservationsHead(in.source), static_cast<int>(shown)));
   top.push_back(HeaderCell("Mean", 1, 2));
   top.push_back(HeaderCell("Std dev", 1, 2));
@@ -99,14 +101,15 @@ std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
     row.push_back(sn);
     body.push_back(row);
   }
-  return HtmlTable("runs-table", "", "The " + std::to_string(runs.size()) + " runs",
-                   {top, second}, body);
+  return HtmlTable("runs-table", "", "The " + std::to_string(runs.size()) + " runs", {top, second},
+                   body);
 }
 
 std::string ObservationsTable(const ArrayPageInput& in, std::size_t count) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
   const std::vector<int> decimals = ObservationDecimals(runs, count);
-  HtmlRow top = {HeaderCell("Run", 1, 2), HeaderCell(ObservationsHead(in.source), static_cast<int>(count))};
+  HtmlRow top = {HeaderCell("Run", 1, 2),
+                 HeaderCell(ObservationsHead(in.source), static_cast<int>(count))};
   HtmlRow second;
   for (std::size_t k = 0; k < count; ++k) second.push_back(ObservationHead(in.experiment, k));
   std::vector<HtmlRow> body;
@@ -128,12 +131,13 @@ std::string ArrayFactorsSection(const ArrayPageInput& in) {
 std::string ArrayRunsSection(const ArrayPageInput& in) {
   const std::size_t count = ObservationCount(in.analysis.runs);
   const bool inline_observations = count <= kInlineObservations;
-  std::string out = "<section id=\"runs\">\n<h2>Runs</h2>\n" +
-                    RunsTable(in, inline_observations ? count : 0);
+  std::string out =
+      "<section id=\"runs\">\n<h2>Runs</h2>\n" + RunsTable(in, inline_observations ? count : 0);
   if (!inline_observations) out += ObservationsTable(in, count);
-  out += "<p class=\"note\">Runs in the array's standard order; levels are numbered as in the "
-         "factors table. An en dash stands for an observation not made, or a standard deviation "
-         "that one observation does not give.</p>\n";
+  out +=
+      "<p class=\"note\">Runs in the array's standard order; levels are numbered as in the "
+      "factors table. An en dash stands for an observation not made, or a standard deviation "
+      "that one observation does not give.</p>\n";
   return out + "</section>\n";
 }
 

@@ -9,13 +9,16 @@ namespace l8 {
 std::string ArrayEffectsSection(const ArrayPageInput& in) {
   const std::string eta = EtaIsRunMean(in.analysis) ? "run mean" : "S/N ratio";
   std::string out = "<section id=\"effects\">\n<h2>Effects</h2>\n<figure>\n" +
-                    ArrayEffectsSvg(in.source, in.experiment, in.analysis) + "<figcaption>Average " +
-                    eta + " at each level of every factor; the bars show \xC2\xB1" "1 standard "
+                    ArrayEffectsSvg(in.source, in.experiment, in.analysis) +
+                    "<figcaption>Average " + eta +
+                    " at each level of every factor; the bars show \xC2\xB1"
+                    "1 standard "
                     "deviation of a level average (from the error after pooling), the dashed line "
                     "the overall mean. Pooled factors are grey.</figcaption>\n</figure>\n";
   const std::string mean = ArrayMeanEffectsSvg(in.source, in.experiment, in.analysis);
   if (!mean.empty()) {
-    out += "<figure>\n" + mean + "<figcaption>Average of the run means at each level, for the "
+    out += "<figure>\n" + mean +
+           "<figcaption>Average of the run means at each level, for the "
            "second step: the target is dotted, and the adjustment factor moves the mean with "
            "little effect on the S/N ratio.</figcaption>\n</figure>\n";
   }

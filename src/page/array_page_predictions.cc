@@ -29,8 +29,13 @@ HtmlRow PredictionRow(const ArrayPageInput& in, const std::string& what, const A
     cell->number = true;
     if (cell->text.empty()) cell->text = "\xE2\x80\x93";
   }
-  return {HeaderCell(what), levels, NumberCell(p.predicted_db, 3), NumberCell(p.predicted_mean, 4),
-          NumberCell(p.effective_replications, 2), ci, pi};
+  return {HeaderCell(what),
+          levels,
+          NumberCell(p.predicted_db, 3),
+          NumberCell(p.predicted_mean, 4),
+          NumberCell(p.effective_replications, 2),
+          ci,
+          pi};
 }
 
 }  // namespace
@@ -49,11 +54,12 @@ std::string ArrayAdjustmentParagraph(const ArrayPageInput& in) {
              ArrayLevelName(factor, *adjustment->level) + ")";
     }
   }
-  std::string text = "<p class=\"verdict\">Adjustment to the target: <strong>" + XmlEscape(name) +
-                     "</strong>";
+  std::string text =
+      "<p class=\"verdict\">Adjustment to the target: <strong>" + XmlEscape(name) + "</strong>";
   if (adjustment->predicted_mean) {
     const std::string units = CleanUtf8(in.source.units);
-    text += ", which brings the predicted mean to " + FixedDecimals(*adjustment->predicted_mean, 4) +
+    text += ", which brings the predicted mean to " +
+            FixedDecimals(*adjustment->predicted_mean, 4) +
             (units.empty() ? "" : " " + XmlEscape(units));
   }
   return text + ".</p>\n";
@@ -68,19 +74,23 @@ std::string ArrayPredictionsSection(const ArrayPageInput& in) {
     body.push_back(PredictionRow(in, "Set " + std::to_string(i + 1), analysis.predictions[i]));
   }
   const std::string eta = EtaIsRunMean(analysis) ? "\xCE\xB7" : "S/N (dB)";
-  HtmlRow head = {HeaderCell(""), HeaderCell("Levels"), HeaderCell(eta),
+  HtmlRow head = {HeaderCell(""),
+                  HeaderCell("Levels"),
+                  HeaderCell(eta),
                   HeaderCell("Mean of " + ArrayCharacteristicLabel(in.source)),
-                  HeaderCell("n eff"), HeaderCell(level + " confidence interval"),
+                  HeaderCell("n eff"),
+                  HeaderCell(level + " confidence interval"),
                   HeaderCell(level + " prediction interval")};
   std::string out = "<section id=\"predictions\">\n<h2>Predictions</h2>\n";
   out += HtmlTable("predictions-table", "", "Predicted at each set of levels", {head}, body);
-  out += "<p class=\"note\">A prediction adds the effects of the unpooled terms at the set's "
-         "levels to the overall mean; a factor left out (level 0) or pooled adds nothing. n eff "
-         "is the effective number of replications, N / (1 + the degrees of freedom counted). The "
-         "prediction interval is for " +
-         std::string(runs == 1 ? "1 confirmation run" : "the mean of " + std::to_string(runs) +
-                                                            " confirmation runs") +
-         ". Intervals need an error degree of freedom.</p>\n";
+  out +=
+      "<p class=\"note\">A prediction adds the effects of the unpooled terms at the set's "
+      "levels to the overall mean; a factor left out (level 0) or pooled adds nothing. n eff "
+      "is the effective number of replications, N / (1 + the degrees of freedom counted). The "
+      "prediction interval is for " +
+      std::string(runs == 1 ? "1 confirmation run"
+                            : "the mean of " + std::to_string(runs) + " confirmation runs") +
+      ". Intervals need an error degree of freedom.</p>\n";
   return out + ArrayAdjustmentParagraph(in) + "</section>\n";
 }
 

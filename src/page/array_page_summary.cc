@@ -11,14 +11,26 @@ namespace {
 // What eta is for each type, in words and as its formula.
 std::string SnText(ArraySnType type) {
   switch (type) {
-    case ArraySnType::kSmaller: return "smaller the better, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(y\xC2\xB2)";
-    case ArraySnType::kLarger: return "larger the better, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y\xC2\xB2)";
-    case ArraySnType::kNominal: return "nominal the best, 10 log\xE2\x82\x81\xE2\x82\x80 (mean\xC2\xB2 / s\xC2\xB2)";
-    case ArraySnType::kMean: return "the mean, 10 log\xE2\x82\x81\xE2\x82\x80 mean(y)";
-    case ArraySnType::kInverseMean: return "inverse mean, \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y)";
-    case ArraySnType::kNominalVariance: return "nominal the best (variance), \xE2\x88\x92" "10 log\xE2\x82\x81\xE2\x82\x80 s\xC2\xB2";
-    case ArraySnType::kRaw: return "the run mean itself, larger is better";
-    case ArraySnType::kRawSmaller: return "the run mean itself, smaller is better";
+    case ArraySnType::kSmaller:
+      return "smaller the better, \xE2\x88\x92"
+             "10 log\xE2\x82\x81\xE2\x82\x80 mean(y\xC2\xB2)";
+    case ArraySnType::kLarger:
+      return "larger the better, \xE2\x88\x92"
+             "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y\xC2\xB2)";
+    case ArraySnType::kNominal:
+      return "nominal the best, 10 log\xE2\x82\x81\xE2\x82\x80 (mean\xC2\xB2 / s\xC2\xB2)";
+    case ArraySnType::kMean:
+      return "the mean, 10 log\xE2\x82\x81\xE2\x82\x80 mean(y)";
+    case ArraySnType::kInverseMean:
+      return "inverse mean, \xE2\x88\x92"
+             "10 log\xE2\x82\x81\xE2\x82\x80 mean(1/y)";
+    case ArraySnType::kNominalVariance:
+      return "nominal the best (variance), \xE2\x88\x92"
+             "10 log\xE2\x82\x81\xE2\x82\x80 s\xC2\xB2";
+    case ArraySnType::kRaw:
+      return "the run mean itself, larger is better";
+    case ArraySnType::kRawSmaller:
+      return "the run mean itself, smaller is better";
   }
   return "";
 }
@@ -60,10 +72,13 @@ std::string Facts(const ArrayPageInput& in) {
   std::string ideal, target;
   if (options.ideal) ideal = ShortestDecimal(*options.ideal);
   const std::string units = CleanUtf8(in.source.units);
-  if (options.target) target = ShortestDecimal(*options.target) + (units.empty() ? "" : " " + units);
-  return "<dl class=\"facts\">\n" + Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
-         Fact("S/N ratio", SnText(options.sn_type)) + Fact("Observations", ObservationsText(in.experiment)) +
-         Fact("Ideal value", ideal) + Fact("Target", target) + Fact("Pooling", Pooling(in.analysis)) +
+  if (options.target)
+    target = ShortestDecimal(*options.target) + (units.empty() ? "" : " " + units);
+  return "<dl class=\"facts\">\n" +
+         Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
+         Fact("S/N ratio", SnText(options.sn_type)) +
+         Fact("Observations", ObservationsText(in.experiment)) + Fact("Ideal value", ideal) +
+         Fact("Target", target) + Fact("Pooling", Pooling(in.analysis)) +
          Fact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
 }
 
@@ -75,8 +90,8 @@ std::string OptimumTable(const ArrayPageInput& in) {
   for (std::size_t f = 0; f < in.experiment.factors.size(); ++f) {
     const ArrayFactor& factor = in.experiment.factors[f];
     const int level = f < levels.size() ? levels[f] : 0;
-    HtmlCell choice = TextCell(TermPooled(in.analysis, factor.letter) ? "pooled: any level"
-                                                                      : "left out");
+    HtmlCell choice =
+        TextCell(TermPooled(in.analysis, factor.letter) ? "pooled: any level" : "left out");
     choice.css_class = "pooled";
     if (level > 0) {
       choice = TextCell(std::to_string(level) + ": " + ArrayLevelName(factor, level));
@@ -85,7 +100,8 @@ std::string OptimumTable(const ArrayPageInput& in) {
     body.push_back({HeaderCell(ArrayFactorLabel(factor)), NumberCell(factor.column, 0), choice});
   }
   return HtmlTable("optimum-table", "compact", "Optimum levels",
-                   {{HeaderCell("Factor"), HeaderCell("Column"), HeaderCell("Optimum level")}}, body);
+                   {{HeaderCell("Factor"), HeaderCell("Column"), HeaderCell("Optimum level")}},
+                   body);
 }
 
 HtmlRow ValueRow(const std::string& what, const std::string& value) {
@@ -100,8 +116,9 @@ std::string PredictionTable(const ArrayPageInput& in) {
   const std::string unit = EtaUnit(analysis);
   const std::string level = ArrayConfidenceText(analysis);
   const int runs = analysis.options.confirmation_runs;
-  const std::string what_runs = runs == 1 ? "1 confirmation run"
-                                          : "the mean of " + std::to_string(runs) + " confirmation runs";
+  const std::string what_runs = runs == 1
+                                    ? "1 confirmation run"
+                                    : "the mean of " + std::to_string(runs) + " confirmation runs";
   const std::string ci = ArrayIntervalText(p.confidence_interval_db, 3);
   const std::string pi = ArrayIntervalText(p.prediction_interval_db, 3);
   std::string units = CleanUtf8(in.source.units);
@@ -123,7 +140,8 @@ std::string Lead(const ArrayExperiment& experiment) {
   const std::string factors = std::to_string(experiment.factors.size()) + " factors in " +
                               std::to_string(experiment.runs.size()) + " runs";
   if (!experiment.array_name) {
-    return "Taguchi parameter design on an orthogonal design that is no catalogue array: " + factors;
+    return "Taguchi parameter design on an orthogonal design that is no catalogue array: " +
+           factors;
   }
   return "Taguchi parameter design on the " + CleanUtf8(*experiment.array_name) +
          " orthogonal array: " + factors;

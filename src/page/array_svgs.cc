@@ -27,7 +27,8 @@ std::string ArrayEffectsSvg(const AnalysisSource& source, const ArrayExperiment&
 
 std::string ArrayMeanEffectsSvg(const AnalysisSource& source, const ArrayExperiment& experiment,
                                 const ArrayAnalysis& analysis) {
-  const std::optional<EffectsPlot> plot = ArrayMeanEffectsPlot(experiment, analysis, TextsOf(source));
+  const std::optional<EffectsPlot> plot =
+      ArrayMeanEffectsPlot(experiment, analysis, TextsOf(source));
   return plot ? RenderEffectsPlot(*plot) : "";
 }
 

@@ -108,7 +108,8 @@ TEST(AnalyseCommandTest, ThePageAndThePlotAreWrittenWithTheTextsAskedFor) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("<h1>l9.csv</h1>"), std::string::npos);
   const std::string& svg = run.outputs.Contents("l9.svg");
-  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"effects-plot\"", 0), 0u);
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"effects-plot\"", 0),
+            0u);
   // Given texts, a Latin-1 byte taken as its character; a page on standard
   // output silences the summary.
   request.title = "Turning <trial>";
@@ -196,8 +197,9 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
        "l8static: --effects-svg out would replace the output of --html\n"},
       // The document could be written, but nothing is when a later output
       // cannot be.
-      {"plot unwritable", with([](AnalyseRequest& r) { r.json = "l9.json", r.effects_svg = "locked.svg"; }),
-       2, "l8static: "},
+      {"plot unwritable",
+       with([](AnalyseRequest& r) { r.json = "l9.json", r.effects_svg = "locked.svg"; }), 2,
+       "l8static: cannot write locked.svg: Permission denied\n"},
   };
   for (const Case& c : cases) {
     AnalyseRun run;

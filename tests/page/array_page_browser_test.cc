@@ -13,11 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "base/fixed_decimals.h"
 #include "support/headless_browser.h"
@@ -174,8 +173,10 @@ std::string DomAttribute(const std::string& tag, const std::string& name) {
 
 void ExpectSections(const std::string& dom, bool interactions) {
   std::vector<std::string> ids;
-  for (const std::string& tag : StartTags(dom, "<section id=\"")) ids.push_back(DomAttribute(tag, "id"));
-  std::vector<std::string> expected = {"summary", "factors", "runs", "response", "anova", "effects"};
+  for (const std::string& tag : StartTags(dom, "<section id=\""))
+    ids.push_back(DomAttribute(tag, "id"));
+  std::vector<std::string> expected = {"summary",  "factors", "runs",
+                                       "response", "anova",   "effects"};
   if (interactions) expected.push_back("interactions");
   expected.push_back("predictions");
   EXPECT_EQ(ids, expected);
@@ -193,8 +194,8 @@ void ExpectFactorGroups(const std::string& dom, const nlohmann::json& results) {
   }
   ASSERT_EQ(starts.size(), factors.size());
   for (std::size_t f = 0; f < starts.size(); ++f) {
-    const std::string group = plot.substr(starts[f], f + 1 < starts.size() ? starts[f + 1] - starts[f]
-                                                                           : std::string::npos);
+    const std::string group = plot.substr(
+        starts[f], f + 1 < starts.size() ? starts[f + 1] - starts[f] : std::string::npos);
     const std::string tag = group.substr(0, group.find('>'));
     const std::size_t levels = factors[f]["level_names"].size();
     EXPECT_EQ(DomAttribute(tag, "data-letter"), factors[f]["letter"]);
@@ -204,8 +205,8 @@ void ExpectFactorGroups(const std::string& dom, const nlohmann::json& results) {
 }
 
 void ExpectRunsTable(const std::string& dom, const nlohmann::json& results) {
-  const std::string body = DomSpan(DomSpan(dom, "<table id=\"runs-table\">", "</table>"), "<tbody>",
-                                "</tbody>");
+  const std::string body =
+      DomSpan(DomSpan(dom, "<table id=\"runs-table\">", "</table>"), "<tbody>", "</tbody>");
   EXPECT_EQ(DomCount(body, "<tr>"), results["runs"].size());
   std::vector<std::string> sn;
   for (const nlohmann::json& run : results["runs"]) {
@@ -245,9 +246,8 @@ TEST_P(ArrayPageBrowserTest, ParsesAndDraws) {
   EXPECT_EQ(XmlProblem(FileText(dir_ / "plot.svg")), "");
   const std::string png = (dir_ / "page.png").string();
   std::string dom, dom_error, shot_error;
-  auto shot = std::async(std::launch::async, [&] {
-    return Screenshot(PageUrl(), png, 1000, 6400, &shot_error);
-  });
+  auto shot = std::async(std::launch::async,
+                         [&] { return Screenshot(PageUrl(), png, 1000, 6400, &shot_error); });
   ASSERT_TRUE(DumpDom(PageUrl(), &dom, &dom_error)) << dom_error;
   ASSERT_TRUE(shot.get()) << shot_error;
   EXPECT_EQ(dom.find("<script"), std::string::npos);
@@ -272,23 +272,30 @@ const SheetFactor kResin{"Resin", {"R1", "R2", "R3"}, {0, -0.4, 0.2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Arrays, ArrayPageBrowserTest,
-    ::testing::Values(
-        ArrayStudy{"l9", "L9", {kTemp, kPressure, kNozzle, kResin}, {}, "--pool C"},
-        ArrayStudy{"l18",
-                   "L18",
-                   {{"Wash", {"off", "on"}, {0.1, -0.1}}, kTemp, {"Time", {"10", "20", "30"}, {0, 0.02, -0.03}},
-                    kPressure, kNozzle, {"Speed", {"slow", "mid", "fast"}, {0, 0.03, 0.01}}, kResin,
-                    {"Cure", {"short", "mid", "long"}, {0.04, 0, 0.02}}},
-                   {},
-                   "--sn smaller --characteristic 'Coating thickness' --units µm --title "
-                   "'Spray coating trial'"},
-        ArrayStudy{"l16",
-                   "L16",
-                   {{"Temp", {"lo", "hi"}, {0, 1}}, {"Time", {"short", "long"}, {0, -0.5}},
-                    {"Gas", {"N2", "Ar"}, {0, 0.3}}, {"Flow", {"lo", "hi"}, {0, 0.02}},
-                    {"Coat", {"thin", "thick"}, {0, 0.8}}},
-                   {"A*B", "A*C"},
-                   "--sn larger"}),
+    ::testing::Values(ArrayStudy{"l9", "L9", {kTemp, kPressure, kNozzle, kResin}, {}, "--pool C"},
+                      ArrayStudy{
+                          "l18",
+                          "L18",
+                          {{"Wash", {"off", "on"}, {0.1, -0.1}},
+                           kTemp,
+                           {"Time", {"10", "20", "30"}, {0, 0.02, -0.03}},
+                           kPressure,
+                           kNozzle,
+                           {"Speed", {"slow", "mid", "fast"}, {0, 0.03, 0.01}},
+                           kResin,
+                           {"Cure", {"short", "mid", "long"}, {0.04, 0, 0.02}}},
+                          {},
+                          "--sn smaller --characteristic 'Coating thickness' --units µm --title "
+                          "'Spray coating trial'"},
+                      ArrayStudy{"l16",
+                                 "L16",
+                                 {{"Temp", {"lo", "hi"}, {0, 1}},
+                                  {"Time", {"short", "long"}, {0, -0.5}},
+                                  {"Gas", {"N2", "Ar"}, {0, 0.3}},
+                                  {"Flow", {"lo", "hi"}, {0, 0.02}},
+                                  {"Coat", {"thin", "thick"}, {0, 0.8}}},
+                                 {"A*B", "A*C"},
+                                 "--sn larger"}),
     [](const ::testing::TestParamInfo<ArrayStudy>& info) { return info.param.name; });
 
 }  // namespace

@@ -95,12 +95,13 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kList, {"B", "D"}};
   const AnalysedSheet l9 = AnalysedPageSheet(kArrayPageL9, options);
-  const std::string page = RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment,
-                                           l9.analysis);
+  const std::string page =
+      RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment, l9.analysis);
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
   EXPECT_TRUE(IsValidUtf8(page));
-  EXPECT_EQ(PageSectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
-                                                         "anova", "effects", "predictions"}));
+  EXPECT_EQ(PageSectionIds(page),
+            std::vector<std::string>(
+                {"summary", "factors", "runs", "response", "anova", "effects", "predictions"}));
   for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe"}) {
     EXPECT_EQ(page.find(banned), std::string::npos) << banned;
   }
@@ -110,8 +111,8 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   EXPECT_NE(summary.find("on the L9 orthogonal array: 4 factors in 9 runs"), std::string::npos);
   const std::string optimum = summary.substr(summary.find("<table id=\"optimum-table\""));
   std::vector<std::string> columns;
-  for (const std::string& cell : ElementTexts(optimum.substr(0, optimum.find("</table>")),
-                                              "<td class=\"num\">")) {
+  for (const std::string& cell :
+       ElementTexts(optimum.substr(0, optimum.find("</table>")), "<td class=\"num\">")) {
     columns.push_back(cell);
   }
   EXPECT_EQ(columns, std::vector<std::string>({"1", "2", "3", "4"}));
@@ -141,12 +142,12 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   const AnalysedSheet l8 = AnalysedPageSheet(kArrayPageL8, options);
   ASSERT_EQ(l8.experiment.array_name, std::optional<std::string>("L8"));
   const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
-  EXPECT_EQ(PageSectionIds(page), std::vector<std::string>({"summary", "factors", "runs", "response",
-                                                         "anova", "effects", "interactions",
-                                                         "predictions"}));
+  EXPECT_EQ(PageSectionIds(page),
+            std::vector<std::string>({"summary", "factors", "runs", "response", "anova", "effects",
+                                      "interactions", "predictions"}));
   const std::string interactions = page.substr(page.find("<section id=\"interactions\">"));
   EXPECT_EQ(PageCountOf(interactions.substr(0, interactions.find("</section>")),
-                    "<svg class=\"interaction-plot\" data-term=\"A*B\""),
+                        "<svg class=\"interaction-plot\" data-term=\"A*B\""),
             1u);
   // The mean's plot for the second step and the adjustment paragraph.
   EXPECT_NE(page.find("<svg id=\"mean-effects-plot\""), std::string::npos);
@@ -158,8 +159,9 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   // Nothing pooled: the A*B row stands in the analysis after pooling, and
   // the prediction table has the optimum and the set asked for.
   EXPECT_NE(page.find("<th scope=\"row\">A*B</th>"), std::string::npos);
-  EXPECT_NE(page.find("<th scope=\"row\">Set 1</th><td class=\"levels-named\">A1 150, B2 long</td>"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("<th scope=\"row\">Set 1</th><td class=\"levels-named\">A1 150, B2 long</td>"),
+      std::string::npos);
 }
 
 TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {

@@ -94,7 +94,8 @@ TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
     EXPECT_EQ(out_, "") << c.arguments;
   }
   EXPECT_EQ(Text("l4.csv"), kFilledL4);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "l4.json"));  // checked before anything was written
+  // Every path was checked before anything was written.
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "l4.json"));
   EXPECT_EQ(Program("analyse bad.csv"), 1);
   EXPECT_EQ(err_.rfind("l8static: bad.csv: ", 0), 0u) << err_;
   EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
