@@ -3,8 +3,9 @@
 // Headless Chromium parses each page into the DOM we meant (the sections in
 // order, a factor group per factor with a marker per level, an interaction
 // plot per interaction, the runs table with the S/N values of the results
-// document) and draws it: the screenshot shows the effect lines, and stays
-// in build/screenshots for a person to look at.
+// document), draws it (the screenshot shows the effect lines, and stays in
+// build/screenshots for a person to look at) and prints it on a few A4
+// pages.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -260,6 +261,13 @@ TEST_P(ArrayPageBrowserTest, ParsesAndDraws) {
   }
   ExpectRunsTable(dom, results);
   ExpectLinesDrawn(png);
+  // Printed on A4 it takes a few pages, the sections following one another.
+  const fs::path pdf = dir_ / "page.pdf";
+  std::string pdf_error;
+  ASSERT_TRUE(PrintToPdf(PageUrl(), pdf.string(), &pdf_error)) << pdf_error;
+  const int pages = PdfPageCount(FileText(pdf));
+  EXPECT_GE(pages, 2);
+  EXPECT_LE(pages, 6) << "A4 pages";
   const fs::path kept = fs::path(L8_BUILD_DIR) / "screenshots";
   fs::create_directories(kept);
   fs::copy_file(png, kept / ("array-" + study.name + ".png"), fs::copy_options::overwrite_existing);
