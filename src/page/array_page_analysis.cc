@@ -66,7 +66,12 @@ HtmlCell TermCell(const ArrayPageInput& in, const std::string& term) {
   for (const ArrayFactor& factor : in.experiment.factors) {
     if (factor.letter == term) return ArrayFactorCell(in, factor);
   }
-  return HeaderCell(CleanUtf8(term));
+  HtmlCell cell = HeaderCell(CleanUtf8(term));
+  if (TermPooled(in.analysis, term)) {
+    cell.html = true;
+    cell.text = XmlEscape(cell.text) + " <span class=\"tag\">pooled</span>";
+  }
+  return cell;
 }
 
 std::string BlockTable(const ArrayPageInput& in, const std::string& id, const std::string& caption,

@@ -164,6 +164,21 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
       std::string::npos);
 }
 
+TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) {
+  ArrayAnalysisOptions options;
+  options.interactions = {{0, 1}};
+  options.pooling = {PoolingRule::Kind::kList, {"A*B"}};
+  const AnalysedSheet l8 = AnalysedPageSheet(kArrayPageL8, options);
+  const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
+  const std::string before = page.substr(page.find("<table id=\"anova-before\""));
+  const std::string after = page.substr(page.find("<table id=\"anova-after\""));
+  const std::string pooled = "<th scope=\"row\">A*B <span class=\"tag\">pooled</span></th>";
+  EXPECT_NE(before.substr(0, before.find("</table>")).find(pooled), std::string::npos);
+  EXPECT_EQ(after.substr(0, after.find("</table>")).find("<th scope=\"row\">A*B"),
+            std::string::npos);
+  EXPECT_NE(page.find("Pooled error (e, A*B)"), std::string::npos);
+}
+
 TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kNone, {}};
