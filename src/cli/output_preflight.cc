@@ -12,7 +12,8 @@ Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSys
   };
   const Output all[] = {{"--json", options.json_path},
                         {"--html", options.html_path},
-                        {"--effects-svg", options.effects_svg_path}};
+                        {"--effects-svg", options.effects_svg_path},
+                        {"--sheet", options.sheet_path}};
   std::vector<std::string> guarded_identities;
   for (const NamedFile& file : guarded) guarded_identities.push_back(files.Identity(file.name));
   std::vector<std::pair<const char*, std::string>> earlier;  // option, identity
