@@ -146,7 +146,14 @@ TermAllowance AllowanceOf(const json& term, double error_ss, int error_dof, doub
   const double error_move = sn.SumOfSquares(error_ss);
   const double total_move = sn.SumOfSquares(total_ss);
   a.f_relative = 2 * (a.ss / std::max(ss, 1e-300) + error_move / std::max(error_ss, 1e-300));
-  a.percent = 1e-6 + 200 * (a.ss + error_move + total_move) / total_ss;
+  // percent = 100 (ss - dof ms_error) / total (the raw one without the
+  // error's share): twice the first-order move of that ratio.
+  const double dof = term["dof"].get<double>();
+  const double error_share = error_dof > 0 ? dof / error_dof : 0;
+  a.percent = 1e-6 + 200 *
+                         (a.ss + error_share * error_move +
+                          (ss + error_share * error_ss) / total_ss * total_move) /
+                         total_ss;
   a.p = 1e-6;
   if (!term["f_ratio"].is_null() && error_dof > 0 && a.f_relative < 1) {
     const double f = term["f_ratio"].get<double>(), dof = term["dof"].get<double>();
@@ -167,7 +174,10 @@ void ExpectSameBlock(const json& classic, const json& analysed, double total_ss,
               sn.SumOfSquares(error_ss) / std::max(error_dof, 1), what + " error_ms");
   if (classic.contains("error_percent_pure")) {
     ExpectClose(classic["error_percent_pure"], analysed["error_percent_pure"],
-                1e-6 + 200 * (sn.SumOfSquares(error_ss) + sn.SumOfSquares(total_ss)) / total_ss,
+                1e-6 + 200 * (8 * sn.SumOfSquares(error_ss) +
+                              classic["error_percent_pure"].get<double>() / 100 *
+                                  sn.SumOfSquares(total_ss)) /
+                           total_ss,
                 what + " error_percent_pure");
   }
   const json& factors = classic["factors"];
