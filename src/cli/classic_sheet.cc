@@ -2,6 +2,7 @@
 // reader's rules, then the rows written.
 #include "cli/classic_sheet.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/shortest_decimal.h"
@@ -22,10 +23,9 @@ std::string Lower(std::string text) {
 }
 
 // The reader trims blanks (spaces and tabs); DocumentText has dropped the
-// spaces already, so a tab at either end is what would still be lost.
+// spaces at the ends already, so a tab there is what would still be lost.
 bool TrimmedByReader(const std::string& text) {
-  return !text.empty() && (text.front() == '\t' || text.back() == '\t' ||
-                           text.front() == ' ' || text.back() == ' ');
+  return !text.empty() && (text.front() == '\t' || text.back() == '\t');
 }
 
 bool IsResponseName(const std::string& name) {

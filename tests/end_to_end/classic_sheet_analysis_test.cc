@@ -7,7 +7,8 @@
 // holds. The classic S/N values are singles, the analysis computes them in
 // double precision from the values as measured: the two agree to 1e-4
 // relative, a sum of squares also within 1e-9 of the total, a percent or a
-// p-value also within 1e-6.
+// p-value also within 1e-6, and every value also within what the rounding
+// of the eight S/N values to singles can move it (SnRounding below).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -252,7 +253,7 @@ void ExpectSameAnalysis(const json& classic, const json& analysed, const std::st
 }
 
 TEST(ClassicSheetAnalysisTest, TheSheetOfEveryExampleAnalysesAsTheClassicStatistics) {
-  int cases = 0, pooled = 0;
+  int cases = 0, pooled = 0, with_ideal = 0;
   for (const char* base : kMasterExamples) {
     for (int sn = 1; sn <= 5; ++sn) {
       const std::string what = std::string(base) + " sn " + std::to_string(sn);
@@ -266,10 +267,12 @@ TEST(ClassicSheetAnalysisTest, TheSheetOfEveryExampleAnalysesAsTheClassicStatist
       ExpectSameAnalysis(classic.results, analysed, what);
       ++cases;
       pooled += ClassicPoolList(classic.results) != "none";
+      with_ideal += classic.results["experiment"]["ideal_in_force"].get<double>() != 0;
     }
   }
   EXPECT_GE(cases, 15);
   EXPECT_GE(pooled, 1);
+  EXPECT_GE(with_ideal, 1);
 }
 
 }  // namespace
