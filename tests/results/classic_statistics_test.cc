@@ -169,6 +169,32 @@ TEST(ClassicStatisticsTest, NotesSayWhyValuesAreNull) {
   }
 }
 
+TEST(ClassicStatisticsTest, KeepsTheRunsOwnFactorSymbols) {
+  // Symbols that are not the engine's letters, one of them twice: every
+  // table names each factor by its own symbol, and the pooled one (the
+  // second "e") is out of the analysis after pooling and of the optimum.
+  Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f}));
+  i.design = SampleDesign(5);
+  i.design.FACTCHAR = {"", "e", "1", "e", "*", "z", "", ""};
+  i.pooling.POOLFLAG[3] = true;
+  i.anova.OPTLEV = {0, 2, 2, 0, 2, 2, 0, 0};
+  CompanionStatistics stats;
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  const auto letters = [](const auto& rows) {
+    std::string text;
+    for (const auto& row : rows) text += row.letter;
+    return text;
+  };
+  EXPECT_EQ(letters(stats.before_pooling.factors), "e1e*z");
+  EXPECT_EQ(letters(stats.after_pooling.factors), "e1*z");
+  EXPECT_EQ(letters(stats.response_sn_db), "e1e*z");
+  EXPECT_EQ(letters(*stats.response_std_dev), "e1e*z");
+  EXPECT_EQ(stats.after_pooling.error_dof, 3);
+  EXPECT_EQ(stats.optimum.levels, (std::vector<int>{2, 2, 0, 2, 2}));
+  EXPECT_EQ(stats.optimum.effective_replications, 8.0 / 5);
+  EXPECT_EQ(stats.optimum.predicted_db, -4 + 1 + 0.5 + 2 + 1);
+}
+
 TEST(ClassicStatisticsTest, RefusesOptionsOutOfRange) {
   const struct {
     double confidence;
