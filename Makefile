@@ -16,7 +16,7 @@ FUZZ_BUILD ?= build-fuzz
 # Debian packages the program needs to build, and those the tests add
 # (GoogleTest, Google Benchmark, expat and zlib to read pictures and
 # screenshots back, and Chromium for the report-page test).
-DEPS_BUILD = cmake make g++ libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev
+DEPS_BUILD = cmake make g++ lld libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev
 DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev libexpat1-dev zlib1g-dev \
   chromium
 # clang++ with libFuzzer for the fuzz targets.
@@ -61,7 +61,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target l8bench l8proctime -j $(JOBS)
+	cmake --build $(BUILD) --target l8bench l8proctime l8filework -j $(JOBS)
 	$(BUILD)/l8bench
 	bench/process_time.sh $(BUILD)
 

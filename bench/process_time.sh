@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Times a complete run of the bundled example as a whole process with its
-# answers on a pipe (no pauses), next to a program that only
-# starts and exits, and reports the peak memory of a run. The two programs
-# are started in turn, without a shell, by l8proctime (bench/process_time.cc);
-# the figures are medians.
+# Times a whole scripted run of the bundled example as a process, its
+# answers on a pipe (no pauses), next to l8filework (bench/file_work.c), a
+# static C program that does only the run's file work: it reads the two
+# inputs and writes the nine reports' bytes. The two programs are started in
+# turn, without a shell, by l8proctime (bench/process_time.cc), which prints
+# the median CPU time (user + system) of each over RUNS runs, their ratio and
+# the peak memory of each. Every run starts in a fresh folder with the two
+# inputs alone, so both programs create the nine reports. The date is fixed,
+# as in the golden master, so that the run writes the very bytes l8filework
+# writes.
 set -euo pipefail
 build=${1:-build}
-runs=${RUNS:-500}
+runs=${RUNS:-200}
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$build/l8static")
+file_work=$(realpath "$build/l8filework")
+timer=$(realpath "$build/l8proctime")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$(dirname "$0")/../examples/SPLD7.PAR" "$(dirname "$0")/../examples/SPLD7.DAT" "$work/"
-printf '\n\n\n\n1,1,1,1,1\n1,2,1,2,1\n0,0,0,0,0\n' > "$work/answers"
-program=$(realpath "$build/l8static")
-trivial=$(realpath "$build/l8trivial")
-timer=$(realpath "$build/l8proctime")
+mkdir "$work/inputs"
+cp "$here/../examples/SPLD7.PAR" "$here/../examples/SPLD7.DAT" "$work/inputs/"
 cd "$work"
-"$timer" "$runs" answers "$program" "$trivial" | tee times.txt
-awk '/median/ {m[++n] = $3} END {printf "ratio: %.2f\n", m[1] / m[2]}' times.txt
-if [ -x /usr/bin/time ]; then
-  echo "peak memory of a run (GNU time): $(/usr/bin/time -f '%M' "$program" < answers 2>&1 >/dev/null | tail -1) KB"
-fi
+SOURCE_DATE_EPOCH=814457100 "$timer" "$runs" "$here/spld7_answers.txt" inputs "$program" "$file_work"

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -60,30 +61,44 @@ void RoundSignificant(Decimal* d, std::size_t count) {
   while (!d->digits.empty() && d->digits.back() == '0') d->digits.pop_back();
 }
 
-// Plain or exponent form of a rounded magnitude with `limit` digits.
-std::string Render(const Decimal& d, int limit, char exponent_letter) {
-  if (d.digits.empty()) return "0";
+// Plain or exponent form of a rounded magnitude with `limit` digits, after
+// the sign position `sign` (a blank or "-"). Built in one string: the
+// reports hold hundreds of these.
+std::string Render(const Decimal& d, int limit, char exponent_letter, char sign) {
+  std::string out(1, sign);
+  if (d.digits.empty()) return out + '0';
   const int n = static_cast<int>(d.digits.size());
   const int e = d.point - n;  // magnitude = D x 10^e
-  std::string out;
+  out.reserve(static_cast<std::size_t>(n) + 8);
   if (std::abs(e) <= limit && e + n <= limit) {
     if (e + n <= 0) {
-      out = "." + std::string(-(e + n), '0') + d.digits;
+      out += '.';
+      out.append(static_cast<std::size_t>(-(e + n)), '0');
+      out += d.digits;
     } else if (e >= 0) {
-      out = d.digits + std::string(e, '0');
+      out += d.digits;
+      out.append(static_cast<std::size_t>(e), '0');
     } else {
-      out = d.digits.substr(0, e + n) + "." + d.digits.substr(e + n);
+      out.append(d.digits, 0, static_cast<std::size_t>(e + n));
+      out += '.';
+      out.append(d.digits, static_cast<std::size_t>(e + n));
     }
     return out;
   }
-  out.push_back(d.digits[0]);
-  if (n > 1) out += "." + d.digits.substr(1);
-  int x = e + n - 1;
-  out.push_back(exponent_letter);
-  out.push_back(x < 0 ? '-' : '+');
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", std::abs(x));
-  out += buf;
+  out += d.digits[0];
+  if (n > 1) {
+    out += '.';
+    out.append(d.digits, 1);
+  }
+  const int x = e + n - 1;
+  out += exponent_letter;
+  out += x < 0 ? '-' : '+';
+  // At least two digits of the exponent.
+  const int magnitude = std::abs(x);
+  if (magnitude < 10) out += '0';
+  char buf[8];
+  const auto written = std::to_chars(buf, buf + sizeof buf, magnitude);
+  out.append(buf, written.ptr);
   return out;
 }
 
@@ -112,15 +127,102 @@ Decimal SingleDigits(double magnitude) {
   char buf[64];
   auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
                               std::chars_format::scientific, 16);
-  std::string text(buf, result.ptr);
-  std::size_t e_at = text.find('e');
-  for (std::size_t i = 0; i < e_at; ++i) {
-    if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+  *result.ptr = '\0';
+  // "d.dddddddddddddddde+XX": the 17 digits without the point.
+  char digits[17];
+  std::size_t count = 0;
+  const char* p = buf;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9' && count < sizeof digits) digits[count++] = *p;
   }
-  d.point = std::atoi(text.c_str() + e_at + 1) + 1;
-  if (NearHalf(std::string_view(d.digits).substr(7, 10))) d = ExactDecimal(magnitude);
+  if (NearHalf(std::string_view(digits, count).substr(7, 10))) {
+    d = ExactDecimal(magnitude);
+  } else {
+    // Rounding to 7 digits reads the eighth alone; keeping eight digits
+    // keeps the text within the string's own storage.
+    d.digits.assign(digits, count < 8 ? count : 8);
+    d.point = std::atoi(p + 1) + 1;
+  }
   RoundSignificant(&d, 7);
   return d;
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+// 10^0 to 10^38, the powers of ten a 128-bit integer holds.
+struct WidePowersOfTen {
+  Wide value[39];
+  constexpr WidePowersOfTen() : value() {
+    value[0] = 1;
+    for (int i = 1; i < 39; ++i) value[i] = value[i - 1] * 10;
+  }
+};
+constexpr WidePowersOfTen kWideTens;
+
+// The digits of a whole number of at most seven digits, without trailing
+// zeros, into *d with the point after its last digit.
+void WholeDigits(std::uint32_t value, Decimal* d) {
+  char digits[8];
+  int count = 0;
+  for (std::uint32_t rest = value; rest > 0; rest /= 10) ++count;
+  for (int i = count - 1; i >= 0; --i, value /= 10) {
+    digits[i] = static_cast<char>('0' + value % 10);
+  }
+  d->point = count;
+  while (count > 0 && digits[count - 1] == '0') --count;
+  d->digits.assign(digits, static_cast<std::size_t>(count));
+}
+
+// The 7 digits of SingleDigits computed in integers, without the text:
+// magnitude = m x 2^e exactly, scaled by a power of ten to a quotient of
+// seven digits whose remainder against the divisor settles the half.
+// Both stay below 2^127 while |e| <= 96 (about 1E-22 to 1E+36); outside
+// that range it returns false and the written-out digits decide.
+bool SingleDigitsInIntegers(float magnitude, Decimal* d) {
+  // A whole number below 10^7 is its own rounding (levels, counts, codes).
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+    WholeDigits(static_cast<std::uint32_t>(magnitude), d);
+    return true;
+  }
+  int e2 = 0;
+  const float fraction = std::frexp(magnitude, &e2);
+  const auto m = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+  const int e = e2 - 24;
+  if (e < -96 || e > 96) return false;
+  constexpr std::uint32_t kLow = 1000000, kHigh = 10000000;
+  // 10^x <= magnitude < 10^(x+1): the estimate is corrected below.
+  int x = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 6 - x;  // quotient = magnitude x 10^scale
+    if (scale > 38 || scale < -38) return false;
+    Wide num = m, den = 1;
+    if (e >= 0) {
+      num <<= e;
+    } else {
+      den <<= -e;
+    }
+    if (scale >= 0) {
+      num *= kWideTens.value[scale];
+    } else {
+      den *= kWideTens.value[-scale];
+    }
+    Wide quotient = num / den;
+    const Wide remainder = num - quotient * den;
+    if (quotient < kLow || quotient >= kHigh) {
+      x += quotient < kLow ? -1 : 1;
+      continue;
+    }
+    // Halves away from zero: up when the remainder is at least half.
+    if (2 * remainder >= den) ++quotient;
+    if (quotient == kHigh) {
+      quotient = kLow;
+      ++x;
+    }
+    WholeDigits(static_cast<std::uint32_t>(quotient), d);
+    d->point = x + 1;
+    return true;
+  }
+  return false;
 }
 
 // The text of a value that is not finite, with its sign position: "INF"
@@ -134,8 +236,11 @@ std::string NonFiniteText(double value) {
 
 std::string SingleText(float value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  Decimal d = SingleDigits(std::fabs(static_cast<double>(value)));
-  return (value < 0 ? "-" : " ") + Render(d, 7, 'E');
+  Decimal d;
+  if (value != 0 && !SingleDigitsInIntegers(std::fabs(value), &d)) {
+    d = SingleDigits(std::fabs(static_cast<double>(value)));
+  }
+  return Render(d, 7, 'E', value < 0 ? '-' : ' ');
 }
 
 std::string NumberItemText(float value) { return SingleText(value) + " "; }
@@ -154,15 +259,15 @@ std::string DoubleText(double value) {
     char buf[64];
     auto result = std::to_chars(buf, buf + sizeof buf, magnitude,
                                 std::chars_format::scientific);
-    std::string text(buf, result.ptr);
-    std::size_t e_at = text.find('e');
-    for (std::size_t i = 0; i < e_at; ++i) {
-      if (text[i] >= '0' && text[i] <= '9') d.digits.push_back(text[i]);
+    *result.ptr = '\0';
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
     }
-    d.point = std::atoi(text.c_str() + e_at + 1) + 1;
+    d.point = std::atoi(p + 1) + 1;
     RoundSignificant(&d, 16);
   }
-  return (value < 0 ? "-" : " ") + Render(d, 16, 'D');
+  return Render(d, 16, 'D', value < 0 ? '-' : ' ');
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/number_text.h"
 
@@ -128,10 +129,16 @@ Status ItemCursor::TextItem(std::string* out, std::string_view what) {
     return Status::Ok();
   }
   std::size_t start = pos_;
-  while (!AtEnd() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
+  // The item ends at a comma or a line end; strcspn finds them, and stops
+  // at a NUL byte too, which is part of the item.
+  for (;;) {
+    pos_ += std::strcspn(text_.c_str() + pos_, ",\r\n");
+    if (AtEnd() || text_[pos_] != '\0') break;
+    ++pos_;
+  }
   std::string_view item(text_.data() + start, pos_ - start);
   while (!item.empty() && IsBlank(item.back())) item.remove_suffix(1);
-  *out = std::string(item);
+  out->assign(item);  // keeps the storage the caller's string already has
   ConsumeItemEnd();
   return Status::Ok();
 }

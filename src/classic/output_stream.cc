@@ -29,7 +29,18 @@ std::size_t Utf8PrefixBytes(std::string_view text, int columns) {
 int Width(std::string_view text, bool utf8) {
   return utf8 ? Utf8Width(text) : static_cast<int>(text.size());
 }
+
+// Blanks to pad with, taken a slice at a time.
+constexpr std::string_view kBlanks = "                                ";
 }  // namespace
+
+void OutputStream::Blanks(int count) {
+  while (count > 0) {
+    const std::string_view part = kBlanks.substr(0, static_cast<std::size_t>(count));
+    Raw(part);
+    count -= static_cast<int>(part.size());
+  }
+}
 
 void OutputStream::Raw(std::string_view text, bool utf8) {
   if (width_ == 0) {
@@ -90,7 +101,7 @@ OutputStream& OutputStream::Tab(int n) {
   int target = n < 1 ? 0 : n - 1;
   if (width_ > 0) target %= width_;
   if (column_ > target) EndLine();
-  if (column_ < target) Raw(std::string(target - column_, ' '));
+  if (column_ < target) Blanks(target - column_);
   return *this;
 }
 
@@ -100,7 +111,7 @@ OutputStream& OutputStream::Zone() {
     EndLine();
     return *this;
   }
-  Raw(std::string(next - column_, ' '));
+  Blanks(next - column_);
   return *this;
 }
 

@@ -55,6 +55,8 @@ class OutputStream {
  private:
   void Item(std::string_view text, bool utf8 = false);
   void Raw(std::string_view text, bool utf8 = false);
+  // `count` blanks through Raw.
+  void Blanks(int count);
 
   LineSink* sink_;
   int width_;

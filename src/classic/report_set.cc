@@ -10,9 +10,10 @@ ReportSet::~ReportSet() { (void)CloseAll(); }
 void ReportSet::FileSink::Put(std::string_view chars) {
   if (chars.empty()) return;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
+  for (std::size_t i = chars.find('\n'); i != std::string_view::npos;
+       i = chars.find('\n', i + 1)) {
     const bool after_cr = i > 0 ? chars[i - 1] == '\r' : after_cr_;
-    if (chars[i] == '\n' && !after_cr) {
+    if (!after_cr) {
       file_->Append(chars.substr(start, i - start));
       file_->Append("\r\n");
       start = i + 1;
@@ -65,13 +66,17 @@ Status ReportSet::Open(FileSystem* files, const std::string& basename,
   std::vector<std::string> names;
   for (int n : kOpenOrder) names.push_back(FileName(basename, n));
   names.insert(names.end(), also_written.begin(), also_written.end());
+  // The inputs are looked up once for all the names.
+  std::vector<std::string> input_identities;
+  for (const NamedFile& input : inputs) input_identities.push_back(files->Identity(input.name));
   for (const std::string& name : names) {
     std::string reason;
     if (!files->CanWrite(name, &reason)) return CannotCreate(name, reason);
     // Replacing the file would destroy an input the run has just read.
     const std::string identity = files->Identity(name);
-    for (const NamedFile& input : inputs) {
-      if (identity.empty() || identity != files->Identity(input.name)) continue;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const NamedFile& input = inputs[i];
+      if (identity.empty() || identity != input_identities[i]) continue;
       return CannotCreate(name, "it is " + input.what + " " + input.ShownName() +
                                     (input.name == name ? "" : " under another name"));
     }

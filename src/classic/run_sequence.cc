@@ -25,6 +25,7 @@
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
 #include "classic/run_state.h"
+#include "platform/terminal_mode.h"
 
 namespace l8 {
 namespace {
@@ -399,16 +400,6 @@ void ShowEnd(const Status& status, ConsoleSession& console, Console& device) {
     std::string ignored;
     (void)device.Flush(&ignored);
     for (const std::string& line : status.lines()) device.ErrorLine(ErrorText(line));
-  }
-}
-
-// The error line of a run ended by a stop signal.
-std::string StoppedBySignal(int signal_number) {
-  switch (signal_number) {
-    case SIGINT: return "l8static: stopped by SIGINT (Ctrl-C)";
-    case SIGTERM: return "l8static: stopped by SIGTERM";
-    case SIGHUP: return "l8static: stopped by SIGHUP (the terminal hung up)";
-    default: return "l8static: stopped by signal " + std::to_string(signal_number);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "cli/run_outputs.h"
 #include "install_settings.h"
 #include "platform/terminal_console.h"
+#include "platform/terminal_mode.h"
 
 namespace {
 
@@ -77,19 +78,33 @@ bool PlaceDataPath(l8::RunOptions* options) {
   return true;
 }
 
-// Runs `analyse` on the real files of the folder the program was started
-// in: its summary on standard output, its failure in one line on standard
-// error.
-int RunAnalyseCommand(const l8::AnalyseRequest& request, const std::vector<int>& missing) {
+// Runs `design` or `analyse` on the real files of the folder the program
+// was started in: a summary on standard output, a failure in one line on
+// standard error. A stop signal (Ctrl-C, a kill, a hang-up) puts no output
+// into place after it and ends the program with 128 + its number.
+int RunCommand(const l8::CommandLineAnswer& answer, const std::vector<int>& missing) {
+  l8::InstallSignalHandlers();
+  l8::ProcessStopSignal stop;
   l8::RealFileSystem files;
   l8::RealOutputFiles outputs;
   for (int fd : missing) outputs.TakeAsClosed(fd);
-  const l8::CommandResult result = l8::RunAnalyse(request, files, outputs, l8::kVersion);
-  l8::CommandLineAnswer answer;
-  answer.exit_status = result.exit_status;
-  answer.out = result.out;
-  answer.err = result.err;
-  return Answer(answer);
+  outputs.WatchStop(&stop);
+  try {
+    if (answer.design) {
+      const l8::DesignOutcome outcome = l8::RunDesign(*answer.design, files, outputs);
+      std::fputs(outcome.err.c_str(), stderr);
+      return outcome.exit_status;
+    }
+    const l8::CommandResult result = l8::RunAnalyse(*answer.analyse, files, outputs, l8::kVersion);
+    l8::CommandLineAnswer printed;
+    printed.exit_status = result.exit_status;
+    printed.out = result.out;
+    printed.err = result.err;
+    return Answer(printed);
+  } catch (const l8::ConsoleInterrupted& stopped) {
+    std::fprintf(stderr, "%s\n", l8::StoppedBySignal(stopped.signal_number).c_str());
+    return 128 + stopped.signal_number;
+  }
 }
 
 }  // namespace
@@ -102,15 +117,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments, ::isatty(STDIN_FILENO) == 1);
   if (!answer.run) return Answer(answer);
-  if (answer.design) {
-    l8::RealFileSystem files;
-    l8::RealOutputFiles outputs;
-    for (int fd : missing) outputs.TakeAsClosed(fd);
-    const l8::DesignOutcome outcome = l8::RunDesign(*answer.design, files, outputs);
-    std::fputs(outcome.err.c_str(), stderr);
-    return outcome.exit_status;
-  }
-  if (answer.analyse) return RunAnalyseCommand(*answer.analyse, missing);
+  if (answer.design || answer.analyse) return RunCommand(answer, missing);
   if (!PlaceDataPath(&answer.options)) return 2;
   std::string clock_error;
   std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);

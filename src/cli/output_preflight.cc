@@ -13,11 +13,17 @@ Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSys
   const Output all[] = {{"--json", options.json_path},
                         {"--html", options.html_path},
                         {"--effects-svg", options.effects_svg_path}};
+  // The run's files are looked up once, and only when an output is asked
+  // for: a run without one has nothing to compare.
   std::vector<std::string> guarded_identities;
-  for (const NamedFile& file : guarded) guarded_identities.push_back(files.Identity(file.name));
+  bool looked_up = false;
   std::vector<std::pair<const char*, std::string>> earlier;  // option, identity
   for (const Output& output : all) {
     if (output.path.empty()) continue;
+    if (!looked_up) {
+      for (const NamedFile& file : guarded) guarded_identities.push_back(files.Identity(file.name));
+      looked_up = true;
+    }
     // What the output would destroy is said first, also when the file
     // could not be written anyway (a read-only parameter file).
     const std::string identity = outputs.Identity(output.path);

@@ -75,6 +75,9 @@ Status WriteInPlace(OutputSystem& system, const std::string& given, const Output
     }
   }
   if (system.Close(fd) != 0 && failure.empty()) failure = Reason(errno);
+  // A write that a stop signal ended (a FIFO nobody reads holds it) ends the
+  // run as that stop, not as a failed output.
+  if (!failure.empty()) ThrowIfStopped(stop);
   if (!failure.empty()) return OutputFailed(given, failure);
   return Status::Ok();
 }

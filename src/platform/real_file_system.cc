@@ -1,5 +1,5 @@
 // The real file system: input files read whole through descriptors, reports
-// written through stdio files, in the working folder.
+// written through their descriptors, in the working folder.
 #include "platform/real_file_system.h"
 
 #include <fcntl.h>
@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/path_identity.h"
@@ -16,28 +16,54 @@
 namespace l8 {
 namespace {
 
-class StdioFile : public WritableFile {
+// A report file written through its descriptor. The text is gathered in a
+// buffer of one block and written when the block is full and at the close,
+// as a stdio file would write it, without stdio's locking and per-call work
+// (a run appends a few thousand short pieces).
+class DescriptorFile : public WritableFile {
  public:
-  explicit StdioFile(std::FILE* file) : file_(file) {}
-  ~StdioFile() override { Close(); }
+  explicit DescriptorFile(int fd) : fd_(fd) {}
+  ~DescriptorFile() override { Close(); }
+  DescriptorFile(const DescriptorFile&) = delete;
+  DescriptorFile& operator=(const DescriptorFile&) = delete;
   void Append(std::string_view text) override {
-    if (file_ && error_ == 0 && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-      error_ = errno != 0 ? errno : EIO;
+    while (fd_ >= 0 && error_ == 0 && !text.empty()) {
+      const std::size_t part = std::min(text.size(), kBlock - used_);
+      std::memcpy(buffer_ + used_, text.data(), part);
+      used_ += part;
+      text.remove_prefix(part);
+      if (used_ == kBlock) Flush();
     }
   }
   bool Close() override {
-    if (file_) {
-      errno = 0;
-      if (std::fclose(file_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
-      file_ = nullptr;
+    if (fd_ >= 0) {
+      Flush();
+      if (::close(fd_) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
+      fd_ = -1;
     }
     return error_ == 0;
   }
   std::string error() const override { return error_ == 0 ? "" : std::strerror(error_); }
 
  private:
-  std::FILE* file_;
+  static constexpr std::size_t kBlock = 4096;
+
+  // Writes the buffer out; the first failure is kept and ends the writing.
+  void Flush() {
+    std::size_t done = 0;
+    while (error_ == 0 && done < used_) {
+      const ssize_t n = ::write(fd_, buffer_ + done, used_ - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error_ = n < 0 && errno != 0 ? errno : EIO;
+      if (n > 0) done += static_cast<std::size_t>(n);
+    }
+    used_ = 0;
+  }
+
+  int fd_;
   int error_ = 0;  // the errno of the first failure
+  std::size_t used_ = 0;
+  char buffer_[kBlock];
 };
 
 // The lock of TryLock: the lock ends when its descriptor is closed.
@@ -104,17 +130,23 @@ bool RealFileSystem::ReadFile(const std::string& file_name, std::string* content
   // The name may have been replaced in between: check what was opened.
   bool ok = ::fstat(fd, &info) == 0 && CheckRegular(info, reason) &&
             CheckSize(info.st_size, reason);
-  contents->clear();
-  char buf[65536];
+  // The text is read straight into the string, sized from the file with a
+  // byte to spare: a regular file gives less than asked only at its end, so
+  // one read usually gives it all and shows the end.
+  std::size_t size = 0;
+  contents->resize(ok ? static_cast<std::size_t>(info.st_size) + 1 : 0);
   while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (size == contents->size()) contents->resize(std::min(2 * size, kMaxInputFile + 1));
+    ssize_t n = ::read(fd, contents->data() + size, contents->size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = FailErrno(reason, errno);
     if (n <= 0) break;
-    contents->append(buf, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
     // A file that grows while it is read is held to the limit too.
-    if (contents->size() > kMaxInputFile) ok = CheckSize(-1, reason);
+    if (size > kMaxInputFile) ok = CheckSize(-1, reason);
+    if (size < contents->size()) break;
   }
+  contents->resize(size);
   ::close(fd);
   return ok;
 }
@@ -123,15 +155,17 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
                                                            std::string* reason) {
   const std::string name = PathOf(file_name);
   struct stat info;
-  if (::stat(name.c_str(), &info) == 0 && !CheckReplaceable(info, reason)) return nullptr;
+  const bool exists = ::stat(name.c_str(), &info) == 0;
+  if (exists && !CheckReplaceable(info, reason)) return nullptr;
   // A report from an earlier run is removed before the new one is created,
   // rather than cut to nothing in place: the file system flushes a file that
   // was cut to nothing and written again when it is closed, which made
   // replacing the nine reports cost more than the whole rest of a run. Only a
   // plain file with one name that the user may write is removed this way, so
-  // a report with a second (hard) link is still written in place.
-  if (::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-      ::access(name.c_str(), W_OK) == 0) {
+  // a report with a second (hard) link is still written in place. A name
+  // that stat did not find is at most a dangling link, never removed.
+  if (exists && ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      info.st_nlink == 1 && ::access(name.c_str(), W_OK) == 0) {
     ::unlink(name.c_str());
   }
   // A report is never written through a symbolic link: a link planted
@@ -142,13 +176,7 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
     FailErrno(reason, errno);
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (!file) {
-    FailErrno(reason, errno);
-    ::close(fd);
-    return nullptr;
-  }
-  return std::make_unique<StdioFile>(file);
+  return std::make_unique<DescriptorFile>(fd);
 }
 
 bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason) {

@@ -61,7 +61,11 @@ void TerminalConsole::WriteOut() {
 void TerminalConsole::Write(std::string_view chars) {
   CheckStop();
   if (!show_output_ || write_errno_ != 0) return;
-  out_ += output_is_terminal_ ? TerminalSafe(chars) : std::string(chars);
+  if (output_is_terminal_) {
+    out_ += TerminalSafe(chars);
+  } else {
+    out_.append(chars);
+  }
   if (out_.size() >= kOutputBuffer) WriteOut();
   CheckStop();
 }

@@ -4,6 +4,10 @@
 // rather than a part of the console object.
 #pragma once
 
+#include <string>
+
+#include "base/stop_signal.h"
+
 namespace l8 {
 
 // Installs the handlers of the run:
@@ -20,6 +24,16 @@ void InstallSignalHandlers();
 
 // The stop signal that has arrived (SIGINT, SIGTERM or SIGHUP), or 0.
 int PendingStopSignal();
+
+// The process's stop signal as a StopSignal, for the steps that watch one.
+class ProcessStopSignal : public StopSignal {
+ public:
+  int PendingStop() override { return PendingStopSignal(); }
+};
+
+// The error line of a run ended by stop signal `signal_number`, e.g.
+// "l8static: stopped by SIGINT (Ctrl-C)".
+std::string StoppedBySignal(int signal_number);
 
 // Puts the terminal on standard input into raw key mode (no line editing,
 // no echo, one key per read). Returns false, changing nothing, when standard

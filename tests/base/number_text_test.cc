@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace l8 {
 namespace {
@@ -37,6 +45,88 @@ TEST(SingleTextTest, ExamplesOfTheTextRules) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SingleText(c.value), c.text) << "value " << c.value;
+  }
+}
+
+// A value's 7 significant digits, halves away from zero, from its exact
+// decimal expansion (glibc writes every digit of a double): the digits
+// without trailing zeros and the power of ten of the first.
+std::pair<std::string, int> ExactSevenDigits(float value) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%.150e", std::fabs(static_cast<double>(value)));
+  std::string digits;
+  const char* p = buf;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') digits.push_back(*p);
+  }
+  int exponent = std::atoi(p + 1);
+  const bool up = digits[7] >= '5';
+  digits.resize(7);
+  for (int i = 6; up && i >= 0; --i) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      break;
+    }
+    digits[i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.back() == '0') digits.pop_back();
+  return {digits, exponent};
+}
+
+// The digits and the power of ten of the first digit of a number text, in
+// plain ("12.5", ".00125") or exponent ("1.25E-08") form.
+std::pair<std::string, int> DigitsOfText(const std::string& text) {
+  const std::size_t letter = text.find('E');
+  const std::string mantissa = text.substr(1, letter == std::string::npos ? std::string::npos
+                                                                           : letter - 1);
+  int exponent = letter == std::string::npos ? 0 : std::atoi(text.c_str() + letter + 1);
+  std::size_t point = mantissa.find('.');
+  if (point == std::string::npos) point = mantissa.size();
+  std::string digits;
+  int first = 0;  // power of ten of the first significant digit
+  for (std::size_t i = 0; i < mantissa.size(); ++i) {
+    if (mantissa[i] == '.' || (digits.empty() && mantissa[i] == '0')) continue;
+    if (digits.empty()) {
+      first = static_cast<int>(point) - static_cast<int>(i) - (i < point ? 1 : 0);
+    }
+    digits.push_back(mantissa[i]);
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return {digits, first + exponent};
+}
+
+TEST(SingleTextTest, SevenDigitsAreTheExactValueRoundedOverTheWholeRange) {
+  // Values of every size (random bit patterns), whole numbers, and the
+  // halves between seven-digit integers, where only the exact value decides.
+  std::vector<float> values;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 40000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    float value;
+    std::memcpy(&value, &state, sizeof value);
+    if (std::isfinite(value) && value != 0) values.push_back(value);
+  }
+  for (int n = 1000000; n < 1000000 + 2000; ++n) values.push_back(static_cast<float>(n) + 0.5f);
+  for (int n = 8388000; n < 8388607; ++n) values.push_back(static_cast<float>(n) + 0.5f);
+  // Whole numbers, which take a way of their own.
+  for (int n = 1; n < 3000; ++n) values.push_back(static_cast<float>(n * 7));
+  for (float whole : {10.f, 1e6f, 9999999.f, 1e7f, 16777216.f, -40.f, -9999999.f}) {
+    values.push_back(whole);
+  }
+  values.push_back(9999999.5f);
+  values.push_back(std::numeric_limits<float>::max());
+  values.push_back(std::numeric_limits<float>::min());
+  values.push_back(std::numeric_limits<float>::denorm_min());
+  for (float value : values) {
+    const std::string text = SingleText(value);
+    ASSERT_EQ(text[0], value < 0 ? '-' : ' ') << text;
+    ASSERT_EQ(DigitsOfText(text), ExactSevenDigits(value))
+        << text << " for " << std::hexfloat << value;
   }
 }
 

@@ -53,6 +53,18 @@ TEST(ItemCursorTest, TextItems) {
   EXPECT_EQ(past.lines(), std::vector<std::string>{"Input past end of file"});
 }
 
+TEST(ItemCursorTest, ANulByteIsPartOfItsItem) {
+  ItemCursor file(std::string("A\0B , C\0\r\nD", 11));
+  std::vector<std::string> items;
+  while (!file.AtEnd()) {
+    std::string item;
+    ASSERT_TRUE(file.NextText(&item).ok());
+    items.push_back(item);
+  }
+  EXPECT_EQ(items,
+            (std::vector<std::string>{std::string("A\0B", 3), std::string("C\0", 2), "D"}));
+}
+
 TEST(ItemCursorTest, NumberItems) {
   ItemCursor file("3 4\r\n5,6\r\n\r\nabc\r\n2.5, 3.5\r\n 7  \r\n1E39\r\n40000\r\n");
   std::vector<float> singles;

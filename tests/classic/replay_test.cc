@@ -68,7 +68,7 @@ TEST_F(ReplayTest, ShowsFilesOneToSixThenNineThenEightWithPauses) {
 
 TEST_F(ReplayTest, FileItemRule) {
   struct Case {
-    const char* contents;
+    std::string contents;
     std::vector<std::string> shown;
   };
   const Case cases[] = {
@@ -88,6 +88,9 @@ TEST_F(ReplayTest, FileItemRule) {
       {"A,B\r\n", {"A"}},
       // An empty file shows nothing (no read at the end of a file).
       {"", {}},
+      // A NUL byte is part of its item, quoted or not.
+      {std::string("A\0B, \"C\0\r\nD\"\r\n\r\n", 16),
+       {std::string("A\0B", 3), std::string("C\0", 2), "D"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Visible(c.contents));

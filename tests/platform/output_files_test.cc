@@ -447,5 +447,30 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullPipeHolds) {
   EXPECT_EQ(status, 42) << "-1: the write went on after the stop signal";
 }
 
+// The same for a FIFO that a reader holds open without reading: the stop
+// ends the write as a stop, not as an output that failed.
+TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullFifoHolds) {
+  char pattern[] = "/tmp/l8fifo.XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string fifo = std::string(pattern) + "/results.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int status = ExitAfterStopOnAFullPipe([&fifo] {
+    InstallSignalHandlers();
+    HandlersStop stop;
+    RealOutputFiles outputs;
+    outputs.WatchStop(&stop);
+    try {
+      (void)outputs.Write(fifo, std::string(std::size_t{1} << 22, 'x'));
+    } catch (const ConsoleInterrupted& interrupted) {
+      ::_exit(interrupted.signal_number == SIGTERM ? 42 : 2);
+    }
+  });
+  ::close(reader);
+  fs::remove_all(pattern);
+  EXPECT_EQ(status, 42) << "1: the stop was taken for a failed write";
+}
+
 }  // namespace
 }  // namespace l8

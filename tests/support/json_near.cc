@@ -1,0 +1,63 @@
+// The comparison walks both documents together, so that a failure names
+// the first place they part.
+#include "support/json_near.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace l8 {
+namespace {
+
+using nlohmann::json;
+
+// The absolute slack of a number: sums of squares and what is formed from
+// them can be 0 but for rounding, where only an absolute bound holds.
+double AbsoluteSlack(const std::string& key) {
+  for (const char* name : {"ss", "ms", "error_ss", "error_ms", "percent_raw", "percent_pure"}) {
+    if (key == name) return 1e-15;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ExpectNear(const json& actual, const json& expected, const std::string& path,
+                const std::string& key) {
+  if (expected.is_null()) {
+    EXPECT_TRUE(actual.is_null()) << path << " is " << actual.dump();
+  } else if (expected.is_number_integer()) {
+    EXPECT_EQ(actual, expected) << path;
+  } else if (expected.is_number()) {
+    ASSERT_TRUE(actual.is_number()) << path << " is " << actual.dump();
+    const double a = actual.get<double>(), e = expected.get<double>();
+    EXPECT_LE(std::fabs(a - e), 1e-12 * std::max(std::fabs(a), std::fabs(e)) + AbsoluteSlack(key))
+        << path << ": " << a << " against " << e;
+  } else if (expected.is_string()) {
+    ASSERT_TRUE(actual.is_string()) << path;
+    if (key != "note") {
+      EXPECT_EQ(actual, expected) << path;
+    } else {
+      EXPECT_FALSE(actual.get<std::string>().empty()) << path;
+    }
+  } else if (expected.is_array()) {
+    ASSERT_TRUE(actual.is_array()) << path << " is " << actual.dump();
+    ASSERT_EQ(actual.size(), expected.size()) << path;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      ExpectNear(actual[k], expected[k], path + "[" + std::to_string(k) + "]", key);
+    }
+  } else {
+    ASSERT_TRUE(actual.is_object()) << path << " is " << actual.dump();
+    for (const auto& [name, value] : expected.items()) {
+      ASSERT_TRUE(actual.contains(name)) << path << " lacks " << name;
+      ExpectNear(actual[name], value, path + "." + name, name);
+    }
+    for (const auto& [name, value] : actual.items()) {
+      EXPECT_TRUE(expected.contains(name)) << path << " has an extra key " << name;
+    }
+  }
+}
+
+
+}  // namespace l8

@@ -1,0 +1,20 @@
+// Comparing a results document (or a part of one) with values computed
+// independently: the same keys, the same nulls, whole numbers and texts
+// equal, other numbers within 1e-12 relative.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace l8 {
+
+// Checks `actual` against `expected` (GoogleTest failures name the path).
+// Sums of squares and what is formed from them (keys ss, ms, error_ss,
+// error_ms, percent_raw, percent_pure) may also differ by 1e-15, since they
+// can be 0 but for rounding. A "note" is checked for being there or not;
+// its words are the program's. `key` is the key `actual` stands under.
+void ExpectNear(const nlohmann::json& actual, const nlohmann::json& expected,
+                const std::string& path, const std::string& key = "");
+
+}  // namespace l8
