@@ -96,7 +96,9 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
     o.pooling.kind = PoolingRule::Kind::kList;
     o.pooling.terms.push_back(EngineLetter(f));
   }
-  for (const LevelSet& set : passes) o.predictions.emplace_back(set.begin() + 1, set.begin() + 1 + nfact);
+  for (const LevelSet& set : passes) {
+    o.predictions.emplace_back(set.begin() + 1, set.begin() + 1 + nfact);
+  }
   GivenRunValues given = GivenValues(design, anova.SN);
   given.optimum.assign(anova.OPTLEV.begin() + 1, anova.OPTLEV.begin() + 1 + nfact);
   ClassicStatisticsContext c = Context(design, observations, sn_kind, anova);

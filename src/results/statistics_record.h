@@ -31,7 +31,9 @@ struct ErrorAnalysis {
   int error_dof = 0;                         // f_e = 7 - NFACT, or f_e' = f_e + pooled
   double error_ss = 0;                       // SS_e, or SS_e' = SS_e + pooled SS_f
   std::optional<double> error_ms;            // V = error_ss / error_dof; null when error_dof is 0
-  std::optional<double> error_percent_pure;  // after pooling: 100 (error_ss + k V) / T, k = factors listed
+  // After pooling: 100 (error_ss + k V) / T, k the factors listed; null
+  // before pooling, where the document has no such key.
+  std::optional<double> error_percent_pure;
   std::vector<FactorTest> factors;           // before: every factor; after: the unpooled ones
   std::optional<std::string> note;           // why values are null, in words; null when none is
 };
