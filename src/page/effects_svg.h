@@ -19,9 +19,11 @@ namespace l8 {
 // HTML page), UTF-8. Reads experiment (characteristic, units, factors with
 // letter, name and level names), run.sn_name and run.sn_type,
 // overall_mean_db, sd_factor_db and factors (level_means_db, sd_db,
-// pooled). Every control factor gets one <g class="factor"
-// data-letter="A"> holding its panel texts, error bars, line and markers,
-// pooled ones included. A name too wide for its panel takes two lines
+// pooled). Every control factor gets one <g class="factor active"
+// data-letter="A" data-levels="2"> ("factor pooled" when pooled) holding its
+// panel texts, error bars, line and its <circle class="marker"
+// data-level="1"> and "2", pooled ones included; drawn by RenderEffectsPlot
+// (effects_plot.h). A name too wide for its panel takes two lines
 // (<tspan>s split at a blank), and a text still too wide is pressed into
 // the panel with textLength. Values the run did not compute (those after
 // the verdict in an aborted run: no error bars then), and a factor without

@@ -28,16 +28,18 @@ TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
   EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_EQ(StartTags(svg, "<g class=\"factor"),
             (std::vector<std::string>{
-                "<g class=\"factor active\" data-letter=\"A\">",
-                "<g class=\"factor active\" data-letter=\"B\">",
-                "<g class=\"factor pooled\" data-letter=\"C\">",
-                "<g class=\"factor active\" data-letter=\"D\">",
-                "<g class=\"factor pooled\" data-letter=\"E\">"}));
+                "<g class=\"factor active\" data-letter=\"A\" data-levels=\"2\">",
+                "<g class=\"factor active\" data-letter=\"B\" data-levels=\"2\">",
+                "<g class=\"factor pooled\" data-letter=\"C\" data-levels=\"2\">",
+                "<g class=\"factor active\" data-letter=\"D\" data-levels=\"2\">",
+                "<g class=\"factor pooled\" data-letter=\"E\" data-levels=\"2\">"}));
   EXPECT_EQ(ElementTexts(svg, "<text class=\"pooled-mark\""),
             (std::vector<std::string>{"pooled", "pooled"}));
   // Each factor: its line, two markers, two error bars.
   EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 5u);
   EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\""), 10u);
+  EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\" data-level=\"1\""), 5u);
+  EXPECT_EQ(Occurrences(svg, "<circle class=\"marker\" data-level=\"2\""), 5u);
   EXPECT_EQ(Occurrences(svg, "class=\"error-bar\""), 10u);
   EXPECT_NE(svg.find(">RA ROUGHNESS: main effects on the S/N ratio</text>"), std::string::npos);
   EXPECT_NE(svg.find(">S/N ratio type 1, smaller-the-better; characteristic in MICRON</text>"),

@@ -3,54 +3,17 @@
 // on standard output alone, and each kind of failure with its status and
 // its one line on standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "support/program_folder.h"
 
 namespace l8 {
 namespace {
 
-namespace fs = std::filesystem;
-
-class AnalyseBinaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8analyse.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Runs `l8static ARGUMENTS` in the folder, standard input empty; returns
-  // the exit status and keeps both outputs.
-  int Program(const std::string& arguments) {
-    const std::string at = "'" + folder_.string() + "/";
-    const std::string line = "cd " + at + "' && '" + L8_BINARY + "' " + arguments +
-                             " < /dev/null > " + at + "out.txt' 2> " + at + "err.txt'";
-    const int status = std::system(line.c_str());
-    out_ = Text("out.txt");
-    err_ = Text("err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Text(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-  }
-
-  fs::path folder_;
-  std::string out_, err_;
-};
+using AnalyseBinaryTest = ProgramFolderTest;
 
 // The L4 sheet design writes for two factors, with one value measured per
 // run.

@@ -2,60 +2,30 @@
 // standard error with its status, and no file touched, even with a file of
 // the command's name in the folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "support/program_folder.h"
 
 namespace l8 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ArraysBinaryTest : public ::testing::Test {
+class ArraysBinaryTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/l8arrays.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    std::ofstream(folder_ / "arrays") << "a parameter file named like the command\n";
+    ProgramFolderTest::SetUp();
+    Write("arrays", "a parameter file named like the command\n");
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  static std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  // Runs the program in the folder with `arguments` (shell words), standard
-  // input from /dev/null; returns the status, and fills out_ and err_.
-  int Run(const std::string& arguments) {
-    const std::string out =
-        (fs::temp_directory_path() / ("l8arrays_out_" + std::to_string(::getpid()))).string();
-    const std::string err = out + "_err";
-    const std::string command = "cd '" + folder_.string() + "' && '" + L8_BINARY + "' " +
-                                arguments + " < /dev/null > '" + out + "' 2> '" + err + "'";
-    const int status = std::system(command.c_str());
-    out_ = Slurp(out);
-    err_ = Slurp(err);
-    fs::remove(out);
-    fs::remove(err);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Run(const std::string& arguments) { return Program(arguments); }
   std::size_t FilesInFolder() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
   }
-
-  fs::path folder_;
-  std::string out_, err_;
 };
 
 TEST_F(ArraysBinaryTest, AnswersAndTouchesNoFile) {

@@ -3,52 +3,26 @@
 // that holds measurements kept.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+
+#include "support/program_folder.h"
 
 namespace l8 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DesignBinaryTest : public ::testing::Test {
+class DesignBinaryTest : public ProgramFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8design.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Runs `l8static design ARGUMENTS` in the folder, standard input empty;
-  // returns the exit status and keeps both outputs.
-  int Design(const std::string& arguments) {
-    const std::string at = "'" + folder_.string() + "/";
-    const std::string line = "cd " + at + "' && '" + L8_BINARY + "' design " + arguments +
-                             " < /dev/null > " + at + "out.txt' 2> " + at + "err.txt'";
-    const int status = std::system(line.c_str());
-    out_ = Text("out.txt");
-    err_ = Text("err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Text(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  // Runs `l8static design ARGUMENTS` in the folder.
+  int Design(const std::string& arguments) { return Program("design " + arguments); }
   ino_t Inode(const std::string& name) const {
     struct stat info;
     return ::stat((folder_ / name).c_str(), &info) == 0 ? info.st_ino : 0;
   }
-
-  fs::path folder_;
-  std::string out_, err_;
 };
 
 TEST_F(DesignBinaryTest, TheSheetGoesToStandardOutputOrReplacesTheFileWhole) {

@@ -1,0 +1,247 @@
+// The plots of an analysis on any orthogonal array, drawn from analyses of
+// small made-up experiments on catalogue arrays and parsed back: a panel per
+// factor with a marker per level for two, three and four levels, pooled
+// factors, error bars from the error after pooling or the legend's reason
+// for none, the mean's panels with the target and the adjustment factor,
+// and interaction plots with a line per level of the second factor.
+#include "page/array_plots.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/array_analysis.h"
+#include "base/fixed_decimals.h"
+#include "doe/catalogue.h"
+#include "support/results_fixture.h"
+#include "support/xml_check.h"
+
+namespace l8 {
+namespace {
+
+// An experiment on `array` with one factor per listed column (1-based),
+// letters from A, factor f's level l named "F<f>L<l>", two observations
+// per run: a level effect per factor plus a small deterministic scatter.
+ArrayExperiment PlotExperiment(const char* array, const std::vector<int>& columns) {
+  const OrthogonalArray& oa = *FindArray(array);
+  ArrayExperiment e;
+  e.array_name = oa.name;
+  for (std::size_t f = 0; f < columns.size(); ++f) {
+    ArrayFactor factor;
+    factor.letter = std::string(1, static_cast<char>('A' + f));
+    factor.name = "FACTOR " + factor.letter;
+    for (int l = 1; l <= oa.levels[columns[f] - 1]; ++l) {
+      factor.level_names.push_back("F" + std::to_string(f + 1) + "L" + std::to_string(l));
+    }
+    factor.column = columns[f];
+    e.factors.push_back(factor);
+  }
+  e.response_names = {"y1", "y2"};
+  for (int r = 1; r <= oa.Runs(); ++r) {
+    ArrayRun run{r, {}, {}, 0};
+    double y = 20;
+    for (std::size_t f = 0; f < columns.size(); ++f) {
+      const int level = oa.Level(r, columns[f]);
+      run.levels.push_back(level);
+      y += (3.0 / (f + 1)) * (level - 1) * (level % 2 == 0 ? 1 : 0.6);
+    }
+    const double scatter = 0.4 + 0.3 * std::sin(1.7 * r);
+    run.observations = {y + scatter, y - 0.8 * scatter};
+    e.runs.push_back(run);
+  }
+  return e;
+}
+
+ArrayAnalysis AnalysedForPlot(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
+  AnalysisOutcome<ArrayAnalysis> a = AnalyseArray(e, o);
+  EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.error().line);
+  return a.ok() ? a.value() : ArrayAnalysis{};
+}
+
+ArrayAnalysisOptions PlotPoolingList(const std::vector<std::string>& terms) {
+  ArrayAnalysisOptions o;
+  o.pooling = {PoolingRule::Kind::kList, terms};
+  return o;
+}
+
+std::size_t PlotCount(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The markup of each element that starts with `opening`, up to its first
+// "</g>" (the plots' groups hold no groups).
+std::vector<std::string> PlotGroups(const std::string& svg, const std::string& opening) {
+  std::vector<std::string> groups;
+  for (std::size_t at = svg.find(opening); at != std::string::npos;
+       at = svg.find(opening, at + 1)) {
+    groups.push_back(svg.substr(at, svg.find("</g>", at) - at));
+  }
+  return groups;
+}
+
+// The values of `attribute` ("data-level") in the elements starting with
+// `opening` within `markup`, in order.
+std::vector<std::string> PlotAttributeValues(const std::string& markup, const std::string& opening,
+                                         const std::string& attribute) {
+  std::vector<std::string> values;
+  for (const std::string& tag : StartTags(markup, opening)) {
+    const std::size_t at = tag.find(" " + attribute + "=\"");
+    if (at == std::string::npos) continue;
+    const std::size_t from = at + attribute.size() + 3;
+    values.push_back(tag.substr(from, tag.find('"', from) - from));
+  }
+  return values;
+}
+
+std::vector<std::string> LevelNumbers(std::size_t n) {
+  std::vector<std::string> numbers;
+  for (std::size_t k = 1; k <= n; ++k) numbers.push_back(std::to_string(k));
+  return numbers;
+}
+
+// Two, three and four levels and a mixed array: one group per factor with
+// its level count, one marker per level in level order with its level name
+// under it, the pooled factor grey and marked, the picture widened when the
+// levels need the room.
+TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
+  struct Case {
+    const char* array;
+    std::vector<int> columns;
+    const char* width;
+  };
+  const Case cases[] = {{"L8", {1, 2, 4}, "760.0"},
+                        {"L9", {1, 2, 3}, "760.0"},
+                        {"L16b", {1, 2, 3}, "760.0"},
+                        {"L18", {1, 2, 3, 4, 5, 6, 7, 8}, "1052.0"}};  // 23 levels of 42 units
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.array);
+    const ArrayExperiment e = PlotExperiment(c.array, c.columns);
+    const std::string svg =
+        RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"C"})), {}));
+    ASSERT_EQ(XmlProblem(svg), "") << svg;
+    EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                            std::string(c.width) + "\"",
+                        0),
+              0u);
+    const std::vector<std::string> groups = PlotGroups(svg, "<g class=\"factor");
+    ASSERT_EQ(groups.size(), e.factors.size());
+    for (std::size_t f = 0; f < groups.size(); ++f) {
+      const ArrayFactor& factor = e.factors[f];
+      const std::size_t levels = factor.level_names.size();
+      EXPECT_EQ(StartTags(groups[f], "<g ")[0],
+                "<g class=\"factor " + std::string(factor.letter == "C" ? "pooled" : "active") +
+                    "\" data-letter=\"" + factor.letter + "\" data-levels=\"" +
+                    std::to_string(levels) + "\">");
+      EXPECT_EQ(PlotAttributeValues(groups[f], "<circle class=\"marker\"", "data-level"),
+                LevelNumbers(levels));
+      EXPECT_EQ(PlotCount(groups[f], "class=\"error-bar\""), levels);
+      EXPECT_EQ(PlotCount(groups[f], "class=\"effect\""), 1u);  // one line through the points
+      for (const std::string& name : factor.level_names) {
+        EXPECT_NE(groups[f].find(">" + name + "</text>"), std::string::npos) << name;
+      }
+      EXPECT_EQ(PlotCount(groups[f], "class=\"pooled-mark\""), factor.letter == "C" ? 1u : 0u);
+    }
+  }
+}
+
+// The bars are one standard deviation of a level mean after pooling,
+// sqrt(V_e' / n) with n the runs at a level: the same for every factor of
+// the L9 (quoted in the legend), 9 and 6 runs for the L18's two- and
+// three-level factors (not quoted then).
+TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
+  struct Case {
+    const char* array;
+    std::vector<int> columns;
+    std::vector<double> runs_at_a_level;
+    bool quoted;
+  };
+  const Case cases[] = {{"L9", {1, 2, 3}, {3, 3, 3}, true}, {"L18", {1, 2, 3}, {9, 6, 6}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.array);
+    const ArrayExperiment e = PlotExperiment(c.array, c.columns);
+    const ArrayAnalysis a = AnalysedForPlot(e, PlotPoolingList({"C"}));
+    const double error_ms = a.anova.after_pooling.error_ms.value();
+    const EffectsPlot plot = ArraySnEffectsPlot(e, a, {});
+    ASSERT_EQ(plot.panels.size(), 3u);
+    for (std::size_t f = 0; f < 3; ++f) {
+      ASSERT_TRUE(plot.panels[f].sd);
+      EXPECT_NEAR(*plot.panels[f].sd, std::sqrt(error_ms / c.runs_at_a_level[f]), 1e-12);
+      EXPECT_EQ(plot.panels[f].means,
+                std::vector<std::optional<double>>(a.response_sn_db[f].levels.begin(),
+                                                   a.response_sn_db[f].levels.end()));
+    }
+    EXPECT_EQ(plot.no_bars_reason, std::nullopt);
+    const std::string svg = RenderEffectsPlot(plot);
+    const std::string quoted = "level average (" + FixedDecimals(*plot.panels[0].sd, 3) + " dB)";
+    EXPECT_EQ(svg.find(quoted) != std::string::npos, c.quoted) << quoted;
+    EXPECT_NE(svg.find(">\xC2\xB1"
+                       "1 standard deviation of a level average"),
+              std::string::npos);
+  }
+}
+
+// A saturated L9 analysed without pooling leaves no error: no bars, and the
+// legend says why in their place; a run with an error keeps the bars.
+TEST(ArrayPlotsTest, WithoutErrorDegreesOfFreedomTheLegendSaysWhyThereAreNoBars) {
+  const ArrayExperiment e = PlotExperiment("L9", {1, 2, 3, 4});
+  ArrayAnalysisOptions none;
+  none.pooling.kind = PoolingRule::Kind::kNone;
+  const std::string svg = RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, none), {}));
+  EXPECT_EQ(XmlProblem(svg), "");
+  EXPECT_EQ(PlotCount(svg, "class=\"error-bar\""), 0u);
+  EXPECT_EQ(PlotCount(svg, "standard deviation"), 0u);
+  EXPECT_EQ(
+      ElementTexts(svg, "<text class=\"no-error-bars\""),
+      std::vector<std::string>{"no error bars: no degrees of freedom are left for the error"});
+  EXPECT_EQ(PlotCount(svg, "<circle class=\"marker\""), 12u);  // the points stay
+
+  const std::string pooled =
+      RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"D"})), {}));
+  EXPECT_EQ(PlotCount(pooled, "no-error-bars"), 0u);
+  EXPECT_EQ(PlotCount(pooled, "class=\"error-bar\""), 12u);
+}
+
+// With a target the mean's panels follow the S/N ones: the run means'
+// response table, the target dashed and in the legend, the adjustment
+// factor framed and named; the S/N plot has neither. Without a target there
+// is no mean plot.
+TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
+  const ArrayExperiment e = PlotExperiment("L16b", {1, 2, 3});
+  ArrayAnalysisOptions o;
+  o.sn_type = ArraySnType::kNominal;
+  o.target = 25;
+  const ArrayAnalysis a = AnalysedForPlot(e, o);
+  ASSERT_TRUE(a.adjustment && a.adjustment->factor);
+  const std::string adjuster = *a.adjustment->factor;
+  const std::vector<EffectsPlot> plots = ArrayEffectsPlots(e, a, {"WIDTH", "MM"});
+  ASSERT_EQ(plots.size(), 2u);
+  const std::string sn = RenderEffectsPlot(plots[0]), mean = RenderEffectsPlot(plots[1]);
+  EXPECT_EQ(XmlProblem(mean), "");
+  EXPECT_EQ(mean.rfind("<svg id=\"mean-effects-plot\"", 0), 0u);
+  EXPECT_NE(mean.find("<title id=\"mean-effects-plot-title\">WIDTH: main effects on the mean"),
+            std::string::npos);
+  EXPECT_EQ(plots[1].panels[1].means[3], a.response_mean[1].levels[3]);
+  EXPECT_EQ(StartTags(mean, "<g class=\"target\">").size(), 1u);
+  EXPECT_NE(mean.find("stroke-dasharray=\"2 3\""), std::string::npos);
+  EXPECT_EQ(ElementTexts(mean, "<text class=\"target-words\""),
+            std::vector<std::string>{"target 25.000 MM"});
+  for (const std::string& group : PlotGroups(mean, "<g class=\"factor")) {
+    const bool adjusts = group.find("data-letter=\"" + adjuster + "\"") != std::string::npos;
+    EXPECT_EQ(PlotCount(group, "class=\"marked-frame\""), adjusts ? 1u : 0u);
+    EXPECT_EQ(ElementTexts(group, "<text class=\"marked-mark\"").size(), adjusts ? 1u : 0u);
+  }
+  EXPECT_NE(mean.find(">adjustment factor</text>"), std::string::npos);
+  EXPECT_EQ(sn.rfind("<svg id=\"effects-plot\"", 0), 0u);
+  EXPECT_EQ(PlotCount(sn, "target") + PlotCount(sn, "marked"), 0u);
+
+  o.target.reset();
+  o.sn_type = ArraySnType::kSmaller;
+  EXPECT_EQ(ArrayEffectsPlots(e, AnalysedForPlot(e, o), {}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace l8
