@@ -1,7 +1,9 @@
 // The steps of the analysis of an experiment on any orthogonal array.
 #include "analysis/array_analysis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -100,18 +102,42 @@ struct FittedValue {
   VarianceAnalysis anova;
 };
 
+// The sum of the sums of squares of `columns` (one level per run each) on
+// values[r]; null without columns.
+std::optional<double> FreeColumnsSs(const std::vector<std::vector<int>>& columns,
+                                    const std::vector<double>& values) {
+  if (columns.empty()) return std::nullopt;
+  ArrayExperiment free;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const int levels = *std::max_element(columns[c].begin(), columns[c].end());
+    free.factors.push_back({"e" + std::to_string(c + 1), "", std::vector<std::string>(levels), {}});
+  }
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    ArrayRun run;
+    for (const std::vector<int>& column : columns) run.levels.push_back(column[r]);
+    free.runs.push_back(run);
+  }
+  const std::vector<ModelTerm> terms = BuildModelTerms(free, {}).value();
+  const ModelFit fit = FitModel(free, terms, values);
+  double ss = 0;
+  for (double term_ss : fit.term_ss) ss += term_ss;
+  return ss;
+}
+
 AnalysisOutcome<FittedValue> FitAndPool(const ArrayExperiment& e,
                                         const std::vector<ModelTerm>& terms,
-                                        const PoolingRule& rule, const std::vector<double>& v) {
+                                        const PoolingRule& rule, const std::vector<double>& v,
+                                        const std::vector<std::vector<int>>& free_columns) {
   FittedValue fitted;
   fitted.fit = FitModel(e, terms, v);
   const int runs = static_cast<int>(e.runs.size());
+  const std::optional<double> free_ss = FreeColumnsSs(free_columns, v);
   const PoolingInputs in{&terms, &fitted.fit.term_ss, fitted.fit.total_ss,
-                         ErrorBeforePooling(terms, fitted.fit, runs).dof, runs};
+                         ErrorBeforePooling(terms, fitted.fit, runs, free_ss).dof, runs};
   AnalysisOutcome<std::vector<bool>> pooled = ChoosePooled(e, rule, in);
   if (!pooled.ok()) return pooled.error();
   fitted.pooled = std::move(pooled.value());
-  fitted.anova = AnalyseVariance(terms, fitted.fit, fitted.pooled, runs);
+  fitted.anova = AnalyseVariance(terms, fitted.fit, fitted.pooled, runs, free_ss);
   return fitted;
 }
 
@@ -176,25 +202,48 @@ void Describe(const ArrayExperiment& e, const std::vector<ModelTerm>& terms, con
   }
 }
 
-}  // namespace
+// What a caller gives beyond the checks of AnalyseArray, checked.
+AnalysisCheck CheckGiven(const ArrayExperiment& e, const GivenRunValues& given) {
+  if (given.eta.size() != e.runs.size()) {
+    return AnalysisError::Usage("l8static: the values given to analyse need one per run (" +
+                                std::to_string(e.runs.size()) + ")");
+  }
+  bool fits = given.optimum.empty() || given.optimum.size() == e.factors.size();
+  for (std::size_t f = 0; fits && f < given.optimum.size(); ++f) {
+    fits = given.optimum[f] >= 0 && given.optimum[f] <= LevelCount(e, f);
+  }
+  if (!fits) {
+    return AnalysisError::Usage("l8static: the optimum given needs one level per factor (" +
+                                std::to_string(e.factors.size()) + ")");
+  }
+  for (const std::vector<int>& column : given.free_columns) {
+    const bool ok = column.size() == e.runs.size() &&
+                    std::all_of(column.begin(), column.end(), [](int level) { return level >= 1; });
+    if (!ok) {
+      return AnalysisError::Usage("l8static: a free column needs a level from 1 for every run");
+    }
+  }
+  return std::nullopt;
+}
 
-AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
-                                            const ArrayAnalysisOptions& o) {
-  AnalysisOutcome<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
-  if (!checked.ok()) return checked.error();
-  const std::vector<ModelTerm>& terms = checked.value();
-  AnalysisOutcome<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o);
-  if (!runs.ok()) return runs.error();
+// The analysis from the checked terms and the run summaries, at
+// given.optimum and with given.free_columns when they are there.
+AnalysisOutcome<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
+                                           const std::vector<ModelTerm>& terms,
+                                           std::vector<ArrayRunSummary> runs,
+                                           const GivenRunValues& given) {
   ArrayAnalysis a;
   a.options = o;
   for (auto& [first, second] : a.options.interactions) {
     if (first > second) std::swap(first, second);
   }
-  a.runs = std::move(runs.value());
-  AnalysisOutcome<FittedValue> eta =
-      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::sn_db));
-  AnalysisOutcome<FittedValue> mean =
-      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::mean));
+  a.runs = std::move(runs);
+  AnalysisOutcome<FittedValue> eta = FitAndPool(e, terms, o.pooling,
+                                                Column(a.runs, &ArrayRunSummary::sn_db),
+                                                given.free_columns);
+  AnalysisOutcome<FittedValue> mean = FitAndPool(e, terms, o.pooling,
+                                                 Column(a.runs, &ArrayRunSummary::mean),
+                                                 given.free_columns);
   if (!eta.ok()) return eta.error();
   if (!mean.ok()) return mean.error();
   a.anova = eta.value().anova;
@@ -208,7 +257,9 @@ AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
                         .confirmation_runs = o.confirmation_runs};
   if (error.error_dof > 0) model.t = TwoSidedT(o.confidence, error.error_dof);
   AnalysisOutcome<std::vector<int>> best =
-      OptimumLevels(model, eta.value().pooled, o.sn_type == ArraySnType::kRawSmaller);
+      given.optimum.empty()
+          ? OptimumLevels(model, eta.value().pooled, o.sn_type == ArraySnType::kRawSmaller)
+          : AnalysisOutcome<std::vector<int>>(given.optimum);
   if (!best.ok()) return best.error();
   const std::vector<int>& optimum = best.value();
   const std::vector<bool> counted = Unpooled(eta.value().pooled);
@@ -225,6 +276,28 @@ AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
     return AnalysisError::Data("l8static: a value of the analysis is beyond the range of numbers");
   }
   return a;
+}
+
+}  // namespace
+
+AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
+                                            const ArrayAnalysisOptions& o) {
+  AnalysisOutcome<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+  if (!checked.ok()) return checked.error();
+  AnalysisOutcome<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o);
+  if (!runs.ok()) return runs.error();
+  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), GivenRunValues());
+}
+
+AnalysisOutcome<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& e,
+                                                   const ArrayAnalysisOptions& o,
+                                                   const GivenRunValues& given) {
+  AnalysisOutcome<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+  if (!checked.ok()) return checked.error();
+  if (AnalysisCheck error = CheckGiven(e, given)) return *error;
+  AnalysisOutcome<std::vector<ArrayRunSummary>> runs = SummariseRunsWithEta(e, o, given.eta);
+  if (!runs.ok()) return runs.error();
+  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), given);
 }
 
 }  // namespace l8

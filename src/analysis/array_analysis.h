@@ -6,6 +6,8 @@
 // given and returns values or one error line; it never prints.
 #pragma once
 
+#include <vector>
+
 #include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
@@ -38,5 +40,32 @@ namespace l8 {
 // optimum, is closest to the target.
 AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& experiment,
                                             const ArrayAnalysisOptions& options);
+
+// What a caller that has already summed up each run (the classic L8 run,
+// with its single-precision S/N ratios) gives in place of what the analysis
+// would form itself.
+struct GivenRunValues {
+  std::vector<double> eta;  // one per run, in the experiment's order, used as is
+  // The levels the optimum is evaluated at, one per factor (0 leaves a
+  // factor out); empty: the analysis chooses them as AnalyseArray does.
+  std::vector<int> optimum;
+  // The array's columns that carry no factor, one level (1-based) per run
+  // each. With one or more, the error before pooling is the sum of their
+  // sums of squares rather than T less the terms', so that it is never
+  // negative and loses no digits; they must then span the error's degrees
+  // of freedom (as the free columns of a two-level array do).
+  std::vector<std::vector<int>> free_columns;
+};
+
+// AnalyseArray with eta of each run taken from `given` (the S/N type is not
+// used to form it; the run means and standard deviations are still of the
+// observations, as the ideal value turns them), evaluated at given.optimum
+// when it is there. Fails as AnalyseArray does, and with a usage error when
+// given.eta has another count than the runs, given.optimum another count
+// than the factors or a level out of range, or a free column another count
+// than the runs or a level below 1.
+AnalysisOutcome<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& experiment,
+                                                   const ArrayAnalysisOptions& options,
+                                                   const GivenRunValues& given);
 
 }  // namespace l8

@@ -110,8 +110,10 @@ std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y
   return std::nullopt;
 }
 
-AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run,
-                                           const ArrayAnalysisOptions& options) {
+// The summary of `run`; eta formed by the S/N type, or *given as it is
+// (given null for none).
+AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOptions& options,
+                                           const double* given) {
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
@@ -124,7 +126,9 @@ AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run,
     for (double v : y) squares += (v - s.mean) * (v - s.mean);
     s.std_dev = std::sqrt(squares / static_cast<double>(y.size() - 1));
   }
-  if (std::optional<std::string> why = SetEta(options.sn_type, y, &s)) {
+  if (given) {
+    s.sn_db = *given;
+  } else if (std::optional<std::string> why = SetEta(options.sn_type, y, &s)) {
     return RunError(run.run, *why);
   }
   const bool finite =
@@ -135,17 +139,30 @@ AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run,
   return s;
 }
 
-}  // namespace
-
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                            const ArrayAnalysisOptions& options) {
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment& experiment,
+                                                           const ArrayAnalysisOptions& options,
+                                                           const std::vector<double>* eta) {
   std::vector<ArrayRunSummary> runs;
-  for (const ArrayRun& run : experiment.runs) {
-    AnalysisOutcome<ArrayRunSummary> s = Summarise(run, options);
+  for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
+    const double* given = eta ? &(*eta)[r] : nullptr;
+    AnalysisOutcome<ArrayRunSummary> s = Summarise(experiment.runs[r], options, given);
     if (!s.ok()) return s.error();
     runs.push_back(std::move(s.value()));
   }
   return runs;
+}
+
+}  // namespace
+
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
+                                                            const ArrayAnalysisOptions& options) {
+  return SummariseAll(experiment, options, nullptr);
+}
+
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRunsWithEta(
+    const ArrayExperiment& experiment, const ArrayAnalysisOptions& options,
+    const std::vector<double>& eta) {
+  return SummariseAll(experiment, options, &eta);
 }
 
 }  // namespace l8

@@ -23,4 +23,13 @@ namespace l8 {
 AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
                                                             const ArrayAnalysisOptions& options);
 
+// The same summaries with eta[r] of each run taken as given instead of
+// formed by the S/N type: the mean and standard deviation are still of the
+// observations used. Fails with a data error naming the run when it has no
+// observation or a value is beyond the range of a double. REQUIRES:
+// eta.size() == experiment.runs.size().
+AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRunsWithEta(
+    const ArrayExperiment& experiment, const ArrayAnalysisOptions& options,
+    const std::vector<double>& eta);
+
 }  // namespace l8

@@ -58,11 +58,16 @@ VarianceBlock Block(const std::vector<ModelTerm>& terms, const ModelFit& fit,
 
 }  // namespace
 
-ErrorTerm ErrorBeforePooling(const std::vector<ModelTerm>& terms, const ModelFit& fit, int runs) {
+ErrorTerm ErrorBeforePooling(const std::vector<ModelTerm>& terms, const ModelFit& fit, int runs,
+                             std::optional<double> free_ss) {
   ErrorTerm error{fit.total_ss, runs - 1};
   for (std::size_t t = 0; t < terms.size(); ++t) {
     error.ss -= fit.term_ss[t];
     error.dof -= terms[t].dof;
+  }
+  if (free_ss) {
+    error.ss = *free_ss;
+    return error;
   }
   // What is left of T after the terms is rounding when it is this small.
   if (error.ss < 1e-12 * fit.total_ss) error.ss = 0;
@@ -70,11 +75,12 @@ ErrorTerm ErrorBeforePooling(const std::vector<ModelTerm>& terms, const ModelFit
 }
 
 VarianceAnalysis AnalyseVariance(const std::vector<ModelTerm>& terms, const ModelFit& fit,
-                                 const std::vector<bool>& pooled, int runs) {
+                                 const std::vector<bool>& pooled, int runs,
+                                 std::optional<double> free_ss) {
   VarianceAnalysis a;
   a.total_ss = fit.total_ss;
   a.total_dof = runs - 1;
-  ErrorTerm error = ErrorBeforePooling(terms, fit, runs);
+  ErrorTerm error = ErrorBeforePooling(terms, fit, runs, free_ss);
   a.before_pooling =
       Block(terms, fit, std::vector<bool>(terms.size(), true), error, kNoErrorBefore);
   std::vector<bool> unpooled(terms.size());

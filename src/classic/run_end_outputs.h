@@ -22,10 +22,13 @@ class RunEndOutputs {
   // Makes the outputs watch the run's stop signal while the run lasts;
   // nullptr ends the watch.
   virtual void WatchStop(StopSignal* stop) = 0;
-  // Checks, changing nothing, that every output can be written and that
-  // none would replace one of `guarded` (names in `files`, the run's
-  // working folder). Fails with the line of the first refused output.
-  virtual Status Check(FileSystem& files, const std::vector<NamedFile>& guarded) = 0;
+  // Checks, changing nothing, that every output can be written, that none
+  // would replace one of `guarded` (names in `files`, the run's working
+  // folder) and that the experiment read so far (`state`: its design and
+  // the measurement header) can be written in each. Fails with the line of
+  // the first refused output.
+  virtual Status Check(const RunState& state, FileSystem& files,
+                       const std::vector<NamedFile>& guarded) = 0;
   // Writes the outputs from what the run computed. Fails with the line of
   // the first output that cannot be built or written.
   virtual Status Write(const RunState& state) = 0;

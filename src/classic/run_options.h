@@ -46,6 +46,7 @@ struct RunOptions {
   std::string json_path;         // --json: the results document
   std::string html_path;         // --html: the report page
   std::string effects_svg_path;  // --effects-svg: the presentation plot alone
+  std::string sheet_path;        // --sheet (batch runs): the experiment as an analysis sheet
   bool quiet = false;            // --quiet (or an output on -): no transcript on standard output
 };
 

@@ -258,7 +258,7 @@ Result<ReportHeader> OpenReports(const RunState& state, ConsoleSession& console,
   // and the output paths, written after the analysis, are checked with the
   // reports, so that a run that could not write them replaces nothing.
   L8_RETURN_IF_ERROR(reports.Lock(&files, state.BASENAME));
-  if (outputs) L8_RETURN_IF_ERROR(outputs->Check(files, GuardedFiles(state)));
+  if (outputs) L8_RETURN_IF_ERROR(outputs->Check(state, files, GuardedFiles(state)));
   std::vector<std::string> also_written;
   if (!state.NOGRAPH) also_written.push_back(PictureFileName(state.BASENAME));
   L8_RETURN_IF_ERROR(reports.Open(&files, state.BASENAME, also_written,

@@ -63,6 +63,11 @@ constexpr const char* kHelp =
     "  -n, --nominal LEVELS    the nominal levels, e.g. 1,1,2,1,1; the optimum\n"
     "                          settings are then predicted against them\n"
     "  -t, --try LEVELS        one more trial set (needs --nominal; may be repeated)\n"
+    "      --sheet FILE        write the experiment as an analysis sheet for\n"
+    "                          'l8static analyse': run, the control factors in\n"
+    "                          column order (the i-th gets letter i) with their\n"
+    "                          level names, y1 ... as measured; written also when\n"
+    "                          the verdict ends the run (FILE '-' as below)\n"
     "\n"
     "Batch and interactive runs:\n"
     "  --json FILE             write the results as JSON\n"
@@ -79,7 +84,8 @@ constexpr const char* kHelp =
     "\n"
     "Folders: PARFILE's folder is the working folder of the run: the reports are\n"
     "written there. Every path on the command line (PARFILE, --data, --json,\n"
-    "--html, --effects-svg) is taken from the folder the program was started in.\n"
+    "--html, --effects-svg, --sheet) is taken from the folder the program was\n"
+    "started in.\n"
     "\n"
     "The dialogue asks, one line each: graphical output (Enter for none, 1 for\n"
     "the plot), the parameter file (Enter for SPLD7.PAR), the measurement file\n"
@@ -219,11 +225,11 @@ std::vector<std::string> GraphicsAsOneForm(const std::vector<std::string>& argum
 
 // The raw option texts as CLI11 hands them over.
 struct RawOptions {
-  std::string parfile, data, sn, graphics, nominal, json, html, svg, confidence, runs;
+  std::string parfile, data, sn, graphics, nominal, json, html, svg, sheet, confidence, runs;
   std::vector<std::string> trials;
   bool quiet = false, help = false, version = false;
   CLI::Option *parfile_opt, *data_opt, *sn_opt, *graphics_opt, *nominal_opt, *try_opt,
-      *json_opt, *html_opt, *svg_opt, *confidence_opt, *runs_opt, *quiet_opt;
+      *json_opt, *html_opt, *svg_opt, *sheet_opt, *confidence_opt, *runs_opt, *quiet_opt;
 };
 
 void DeclareOptions(CLI::App& app, RawOptions& raw) {
@@ -241,6 +247,7 @@ void DeclareOptions(CLI::App& app, RawOptions& raw) {
   raw.json_opt = app.add_option("--json", raw.json);
   raw.html_opt = app.add_option("--html", raw.html);
   raw.svg_opt = app.add_option("--effects-svg", raw.svg);
+  raw.sheet_opt = app.add_option("--sheet", raw.sheet);
   raw.confidence_opt = app.add_option("--confidence", raw.confidence);
   raw.runs_opt = app.add_option("--confirmation-runs", raw.runs);
   raw.quiet_opt = app.add_flag("-q,--quiet", raw.quiet);
@@ -323,7 +330,8 @@ std::optional<CommandLineAnswer> ReadBatchAnswers(const RawOptions& raw, RunOpti
 // standard output silences the transcript.
 std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* options) {
   const std::pair<CLI::Option*, const std::string*> outputs[] = {
-      {raw.json_opt, &raw.json}, {raw.html_opt, &raw.html}, {raw.svg_opt, &raw.svg}};
+      {raw.json_opt, &raw.json}, {raw.html_opt, &raw.html}, {raw.svg_opt, &raw.svg},
+      {raw.sheet_opt, &raw.sheet}};
   std::vector<std::string> on_stdout;
   for (const auto& [option, path] : outputs) {
     if (option->count() == 0) continue;
@@ -338,6 +346,7 @@ std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* 
   options->json_path = raw.json;
   options->html_path = raw.html;
   options->effects_svg_path = raw.svg;
+  options->sheet_path = raw.sheet;
   options->quiet = raw.quiet || !on_stdout.empty();
   return std::nullopt;
 }
@@ -380,6 +389,9 @@ std::optional<CommandLineAnswer> CheckInteractive(const RawOptions& raw,
     if (batch_only->count() > 0) {
       return UsageError(batch_only->get_name() + " is an answer of a batch run: give the PARFILE");
     }
+  }
+  if (raw.sheet_opt->count() > 0) {
+    return UsageError("--sheet is an option of a batch run: give the PARFILE");
   }
   if (options.quiet && input_is_terminal) {
     const std::string what = raw.quiet ? std::string("--quiet")

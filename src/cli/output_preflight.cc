@@ -12,7 +12,8 @@ Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSys
   };
   const Output all[] = {{"--json", options.json_path},
                         {"--html", options.html_path},
-                        {"--effects-svg", options.effects_svg_path}};
+                        {"--effects-svg", options.effects_svg_path},
+                        {"--sheet", options.sheet_path}};
   // The run's files are looked up once, and only when an output is asked
   // for: a run without one has nothing to compare.
   std::vector<std::string> guarded_identities;

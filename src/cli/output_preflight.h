@@ -1,7 +1,8 @@
-// The check of a run's output paths (--json, --html, --effects-svg) before
-// the first report is replaced: a run that could not write one of them, or
-// whose output would destroy a file the run reads or writes otherwise, ends
-// before it changes anything instead of after the reports were replaced.
+// The check of a run's output paths (--json, --html, --effects-svg,
+// --sheet) before the first report is replaced: a run that could not write
+// one of them, or whose output would destroy a file the run reads or writes
+// otherwise, ends before it changes anything instead of after the reports
+// were replaced.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@
 namespace l8 {
 
 // Checks each output path of `options` in the order --json, --html,
-// --effects-svg ("-", standard output, is no file and is not compared). Fails
+// --effects-svg, --sheet ("-", standard output, is no file and is not compared). Fails
 // with one line for the first path that `outputs` cannot write ("l8static:
 // cannot write PATH: REASON"), that names one of `guarded` (compared through
 // the identities of the two seams: "l8static: --json SPLD7.PAR would replace

@@ -2,10 +2,13 @@
 // built from it.
 #include "cli/run_outputs.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "results/classic_statistics.h"
 #include "classic/run_sequence.h"
+#include "cli/classic_sheet.h"
 #include "cli/output_preflight.h"
 #include "cli/page_outputs.h"
 #include "install_settings.h"
@@ -61,14 +64,29 @@ Status BuildResults(const RunState& state, const RunOptions& options,
   return Status::Ok();
 }
 
-Status ResultOutputs::Check(FileSystem& files, const std::vector<NamedFile>& guarded) {
+Status ResultOutputs::Check(const RunState& state, FileSystem& files,
+                           const std::vector<NamedFile>& guarded) {
+  // A factor the sheet could not name is refused before any file is looked
+  // at: no path would make that sheet readable.
+  if (!options_.sheet_path.empty()) {
+    if (std::optional<std::string> problem = ClassicSheetProblem(state.design)) {
+      return Status::Error("l8static: --sheet " + options_.sheet_path + ": " + *problem);
+    }
+  }
   return CheckOutputPaths(options_, outputs_, files, guarded);
+}
+
+// The sheet, when asked for: from the records alone, so that it is written
+// whatever the results document needs.
+Status ResultOutputs::WriteSheet(const RunState& state) {
+  if (options_.sheet_path.empty()) return Status::Ok();
+  return outputs_.Write(options_.sheet_path, ClassicSheetText(state.design, state.observations));
 }
 
 Status ResultOutputs::Write(const RunState& state) {
   const bool wanted = !options_.json_path.empty() || !options_.html_path.empty() ||
                       !options_.effects_svg_path.empty();
-  if (!wanted) return Status::Ok();
+  if (!wanted) return WriteSheet(state);
   // The document of a large experiment takes a while to build: a stop
   // signal that has arrived ends the run before, and again after it.
   outputs_.ThrowIfStopped();
@@ -78,7 +96,8 @@ Status ResultOutputs::Write(const RunState& state) {
   if (!options_.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, ResultsJsonText(results)));
   }
-  return WritePageOutputs(results, options_, outputs_);
+  L8_RETURN_IF_ERROR(WritePageOutputs(results, options_, outputs_));
+  return WriteSheet(state);
 }
 
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,

@@ -1,7 +1,8 @@
 // The outputs of a classic run that its command line names: the results
-// document (--json), the report page (--html) and the presentation plot
-// (--effects-svg), checked before the run's first report is replaced and
-// written at its end; and the run that writes them.
+// document (--json), the report page (--html), the presentation plot
+// (--effects-svg) and the experiment as an analysis sheet (--sheet),
+// checked before the run's first report is replaced and written at its end;
+// and the run that writes them.
 #pragma once
 
 #include "analysis/statistics_options.h"
@@ -29,22 +30,26 @@ Status BuildResults(const RunState& state, const RunOptions& options,
                     const StatisticsOptions& statistics, RunResults* results);
 
 // The outputs of `options`, written to `outputs` (paths from the folder the
-// program was started in). Check compares each path with the run's files
-// and the outputs before it (CheckOutputPaths); Write, at the end of a
+// program was started in). Check refuses a sheet (--sheet) whose factors it
+// cannot name (ClassicSheetProblem), then compares each path with the run's
+// files and the outputs before it (CheckOutputPaths); Write, at the end of a
 // normal run (after the end-of-run listing) or of a run the verdict aborted
 // (after its reports are closed), writes the results document, then the
-// page, then the plot, and fails with the line of the first file that
-// cannot be written. Without any output path both do nothing.
+// page, then the plot, then the sheet, and fails with the line of the first
+// file that cannot be written. Without any output path both do nothing.
 class ResultOutputs : public RunEndOutputs {
  public:
   ResultOutputs(const RunOptions& options, const StatisticsOptions& statistics,
                 OutputFiles& outputs)
       : options_(options), statistics_(statistics), outputs_(outputs) {}
   void WatchStop(StopSignal* stop) override { outputs_.WatchStop(stop); }
-  Status Check(FileSystem& files, const std::vector<NamedFile>& guarded) override;
+  Status Check(const RunState& state, FileSystem& files,
+               const std::vector<NamedFile>& guarded) override;
   Status Write(const RunState& state) override;
 
  private:
+  Status WriteSheet(const RunState& state);
+
   const RunOptions& options_;
   const StatisticsOptions& statistics_;
   OutputFiles& outputs_;

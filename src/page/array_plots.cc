@@ -30,7 +30,7 @@ std::string SnWords(ArraySnType type) {
     case ArraySnType::kRawSmaller:
       return "the run mean itself, smaller is better";
     default:
-      return std::string("S/N ratio ") + ArraySnTypeWord(type);
+      return std::string("S/N ratio, type ") + ArraySnTypeWord(type);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/companion_statistics.h"
+#include "results/statistics_record.h"
 #include "page/html_table.h"
 #include "results/run_results.h"
 

@@ -1,29 +1,119 @@
-// The classic records handed to the analysis engine as plain values.
+// The classic run handed to the analysis engine: the L8 experiment, its
+// S/N ratios, pooling, optimum and settings passes.
 #include "results/classic_statistics.h"
 
-namespace l8 {
+#include <string>
+#include <utility>
 
-ClassicAnalysisValues ClassicValuesOf(const AnovaResult& anova, const PoolingDecision& pooling) {
-  return ClassicAnalysisValues{.sn = anova.SN,
-                               .pooled = pooling.POOLFLAG,
-                               .optimum = anova.OPTLEV,
-                               .classic_band_db = anova.SDPRED};
+#include "analysis/array_analysis.h"
+#include "doe/l8_array.h"
+#include "doe/sn_kind.h"
+#include "results/statistics_from_analysis.h"
+
+namespace l8 {
+namespace {
+
+// The engine's own letter of factor f (1-based): A, B, ... The run's
+// FACTCHAR may be any character, repeated or not a letter, so the record
+// takes the letters back from the design.
+std::string EngineLetter(int f) { return std::string(1, static_cast<char>('A' + f - 1)); }
+
+// The L8 with the control factors in columns 1 to NFACT, the observations
+// as measured.
+ArrayExperiment L8Experiment(const ExperimentDesign& design, const ObservationTable& observations) {
+  ArrayExperiment e;
+  for (int f = 1; f <= design.NFACT; ++f) {
+    e.factors.push_back({EngineLetter(f), design.FACTNAME_WHOLE[f],
+                         {design.LEVNAME_WHOLE[f][1], design.LEVNAME_WHOLE[f][2]}, f});
+  }
+  const int nobs = static_cast<int>(observations.NOBS);
+  for (int r = 1; r <= kRuns; ++r) {
+    ArrayRun run;
+    run.run = r;
+    for (int f = 1; f <= design.NFACT; ++f) run.levels.push_back(L8Level(r, f));
+    const std::vector<float>& y = observations.YMEASURED[r];
+    for (int k = 1; k <= nobs && k < static_cast<int>(y.size()); ++k) {
+      run.observations.push_back(static_cast<double>(y[k]));
+    }
+    e.runs.push_back(std::move(run));
+  }
+  e.array_name = "L8";
+  return e;
 }
+
+// The S/N ratios as eta and the columns without a control factor, whose
+// sums of squares form the error before pooling.
+GivenRunValues GivenValues(const ExperimentDesign& design, const std::array<float, 9>& sn) {
+  GivenRunValues given;
+  for (int r = 1; r <= kRuns; ++r) given.eta.push_back(static_cast<double>(sn[r]));
+  for (int c = design.NFACT + 1; c <= kColumns; ++c) {
+    std::vector<int> column;
+    for (int r = 1; r <= kRuns; ++r) column.push_back(L8Level(r, c));
+    given.free_columns.push_back(std::move(column));
+  }
+  return given;
+}
+
+ArrayAnalysisOptions EngineOptions(const StatisticsOptions& options) {
+  ArrayAnalysisOptions o;
+  o.confidence = options.confidence;
+  o.confirmation_runs = options.confirmation_runs;
+  o.pooling.kind = PoolingRule::Kind::kNone;
+  return o;
+}
+
+// The engine's analysis turned into *out, or its error line.
+Status Record(const AnalysisOutcome<ArrayAnalysis>& analysis, const ClassicStatisticsContext& c,
+              CompanionStatistics* out) {
+  if (!analysis.ok()) return Status::Error(analysis.error().line);
+  *out = StatisticsFromAnalysis(analysis.value(), c);
+  return Status::Ok();
+}
+
+ClassicStatisticsContext Context(const ExperimentDesign& design,
+                                 const ObservationTable& observations, int sn_kind,
+                                 const AnovaResult& anova) {
+  ClassicStatisticsContext c;
+  for (int f = 1; f <= design.NFACT; ++f) c.letters.push_back(design.FACTCHAR[f]);
+  c.sn_kind = sn_kind;
+  c.yideal = observations.YIDEAL;
+  c.ymax = observations.YMAX;
+  c.classic_band_db = anova.SDPRED;
+  return c;
+}
+
+}  // namespace
 
 Status ComputeCompanionStatistics(const ExperimentDesign& design,
                                   const ObservationTable& observations, int sn_kind,
                                   const AnovaResult& anova, const PoolingDecision& pooling,
                                   const std::vector<LevelSet>& passes,
                                   const StatisticsOptions& options, CompanionStatistics* out) {
-  return ComputeCompanionStatistics(design, observations, sn_kind, ClassicValuesOf(anova, pooling),
-                                    passes, options, out);
+  const int nfact = design.NFACT;
+  ArrayAnalysisOptions o = EngineOptions(options);
+  for (int f = 1; f <= nfact; ++f) {
+    if (!pooling.POOLFLAG[f]) continue;
+    o.pooling.kind = PoolingRule::Kind::kList;
+    o.pooling.terms.push_back(EngineLetter(f));
+  }
+  for (const LevelSet& set : passes) {
+    o.predictions.emplace_back(set.begin() + 1, set.begin() + 1 + nfact);
+  }
+  GivenRunValues given = GivenValues(design, anova.SN);
+  given.optimum.assign(anova.OPTLEV.begin() + 1, anova.OPTLEV.begin() + 1 + nfact);
+  ClassicStatisticsContext c = Context(design, observations, sn_kind, anova);
+  return Record(AnalyseArrayWithEta(L8Experiment(design, observations), o, given), c, out);
 }
 
 Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
                                    const ObservationTable& observations,
                                    const AnovaResult& anova, const StatisticsOptions& options,
                                    CompanionStatistics* out) {
-  return ComputeAbortedRunStatistics(design, observations, anova.SN, options, out);
+  ClassicStatisticsContext c = Context(design, observations, kSmallerTheBetter, anova);
+  c.aborted = true;
+  return Record(AnalyseArrayWithEta(L8Experiment(design, observations), EngineOptions(options),
+                                    GivenValues(design, anova.SN)),
+                c, out);
 }
 
 }  // namespace l8

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "classic/anova_result.h"
-#include "analysis/companion_statistics.h"
+#include "results/statistics_record.h"
 #include "classic/settings_prediction.h"
 #include "classic/settings_translation.h"
 #include "doe/experiment_design.h"

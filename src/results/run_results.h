@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/companion_statistics.h"
+#include "results/statistics_record.h"
 
 namespace l8 {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "analysis/companion_statistics.h"
+#include "results/statistics_record.h"
 
 namespace l8 {
 

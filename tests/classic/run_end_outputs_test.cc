@@ -24,7 +24,7 @@ class RecordingOutputs : public RunEndOutputs {
                    Status check)
       : files_(files), console_(console), check_(std::move(check)) {}
   void WatchStop(StopSignal* stop) override { calls.push_back(stop ? "watch" : "unwatch"); }
-  Status Check(FileSystem&, const std::vector<NamedFile>& guarded) override {
+  Status Check(const RunState&, FileSystem&, const std::vector<NamedFile>& guarded) override {
     calls.push_back("check " + std::to_string(guarded.size()) + " guarded, report 1: " +
                     files_.Contents("SPLD71.OUT"));
     return check_;

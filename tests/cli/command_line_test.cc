@@ -140,6 +140,32 @@ TEST(CommandLineTest, AnOutputOnStandardOutputSilencesTheTranscript) {
   }
 }
 
+TEST(CommandLineTest, TheSheetIsAnOutputOfABatchRun) {
+  CommandLineAnswer a = ReadCommandLine({"--sheet", "out/s.csv", "X.PAR"});
+  ASSERT_TRUE(a.run) << a.err;
+  EXPECT_EQ(a.options.sheet_path, "out/s.csv");
+  EXPECT_FALSE(a.options.quiet);
+  CommandLineAnswer piped = ReadCommandLine({"--sheet", "-", "X.PAR"});
+  ASSERT_TRUE(piped.run) << piped.err;
+  EXPECT_TRUE(piped.options.quiet);  // the sheet alone on standard output
+  const char* hint = "\nRun 'l8static --help' to see the command line.\n";
+  const struct {
+    Args args;
+    std::string err;
+  } refused[] = {
+      {{"--sheet", "s.csv"}, "l8static: --sheet is an option of a batch run: give the PARFILE"},
+      {{"--sheet", "", "X.PAR"}, "l8static: --sheet: the path is empty"},
+      {{"--json", "-", "--sheet", "/dev/stdout", "X.PAR"},
+       "l8static: --json and --sheet are both '-': only one output can go to standard output"},
+  };
+  for (const auto& c : refused) {
+    CommandLineAnswer answer = ReadCommandLine(c.args, /*input_is_terminal=*/false);
+    EXPECT_FALSE(answer.run);
+    EXPECT_EQ(answer.exit_status, 2);
+    EXPECT_EQ(answer.err, c.err + hint);
+  }
+}
+
 TEST(CommandLineTest, QuietRunsAtATerminalNeedTheBatchForm) {
   const std::string why =
       ": quiet runs need the batch form (l8static [OPTIONS] PARFILE); at a terminal the "

@@ -81,6 +81,38 @@ TEST(OutputPreflightTest, OutputMayNotNameAnInputAReportThePictureOrAnotherOutpu
   }
 }
 
+TEST(OutputPreflightTest, TheSheetMayNotNameAnInputAReportOrAnotherOutput) {
+  RunState state;
+  state.BASENAME = "X";
+  state.PARNAME = "X.PAR";
+  state.DATNAME = state.measurement_open_name = "RUN.DAT";
+  state.NOGRAPH = true;
+  const struct {
+    const char* json;
+    const char* sheet;
+    const char* line;  // null: accepted
+  } cases[] = {
+      {"", "X.PAR", "--sheet X.PAR would replace the parameter file X.PAR"},
+      {"", "RUN.DAT", "--sheet RUN.DAT would replace the measurement file RUN.DAT"},
+      {"", "X3.OUT", "--sheet X3.OUT would replace the report file X3.OUT"},
+      {"s.csv", "s.csv", "--sheet s.csv would replace the output of --json"},
+      {"-", "s.csv", nullptr},
+  };
+  for (const auto& c : cases) {
+    RunOptions options = OptionsWith({c.json, "", ""});
+    options.sheet_path = c.sheet;
+    MemoryFileSystem files;
+    MemoryOutputFiles outputs;
+    const Status status = CheckOutputPaths(options, outputs, files, GuardedFiles(state));
+    if (!c.line) {
+      EXPECT_TRUE(status.ok()) << c.sheet;
+      continue;
+    }
+    EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line});
+    EXPECT_EQ(status.exit_status(), 2);
+  }
+}
+
 // The interactive run of SPLD7 with the output paths of `options`.
 struct OutputRun {
   int exit_status = -1;

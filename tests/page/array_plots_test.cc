@@ -54,19 +54,19 @@ ArrayExperiment PlotExperiment(const char* array, const std::vector<int>& column
   return e;
 }
 
-ArrayAnalysis Analysed(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
+ArrayAnalysis AnalysedForPlot(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
   AnalysisOutcome<ArrayAnalysis> a = AnalyseArray(e, o);
   EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.error().line);
   return a.ok() ? a.value() : ArrayAnalysis{};
 }
 
-ArrayAnalysisOptions PoolingList(const std::vector<std::string>& terms) {
+ArrayAnalysisOptions PlotPoolingList(const std::vector<std::string>& terms) {
   ArrayAnalysisOptions o;
   o.pooling = {PoolingRule::Kind::kList, terms};
   return o;
 }
 
-std::size_t CountOf(const std::string& text, const std::string& part) {
+std::size_t PlotCount(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -74,7 +74,7 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 
 // The markup of each element that starts with `opening`, up to its first
 // "</g>" (the plots' groups hold no groups).
-std::vector<std::string> Groups(const std::string& svg, const std::string& opening) {
+std::vector<std::string> PlotGroups(const std::string& svg, const std::string& opening) {
   std::vector<std::string> groups;
   for (std::size_t at = svg.find(opening); at != std::string::npos;
        at = svg.find(opening, at + 1)) {
@@ -85,7 +85,7 @@ std::vector<std::string> Groups(const std::string& svg, const std::string& openi
 
 // The values of `attribute` ("data-level") in the elements starting with
 // `opening` within `markup`, in order.
-std::vector<std::string> AttributeValues(const std::string& markup, const std::string& opening,
+std::vector<std::string> PlotAttributeValues(const std::string& markup, const std::string& opening,
                                          const std::string& attribute) {
   std::vector<std::string> values;
   for (const std::string& tag : StartTags(markup, opening)) {
@@ -97,7 +97,7 @@ std::vector<std::string> AttributeValues(const std::string& markup, const std::s
   return values;
 }
 
-std::vector<std::string> Numbered(std::size_t n) {
+std::vector<std::string> LevelNumbers(std::size_t n) {
   std::vector<std::string> numbers;
   for (std::size_t k = 1; k <= n; ++k) numbers.push_back(std::to_string(k));
   return numbers;
@@ -121,13 +121,13 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
     const std::string svg =
-        RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"C"})), {}));
+        RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"C"})), {}));
     ASSERT_EQ(XmlProblem(svg), "") << svg;
     EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                             std::string(c.width) + "\"",
                         0),
               0u);
-    const std::vector<std::string> groups = Groups(svg, "<g class=\"factor");
+    const std::vector<std::string> groups = PlotGroups(svg, "<g class=\"factor");
     ASSERT_EQ(groups.size(), e.factors.size());
     for (std::size_t f = 0; f < groups.size(); ++f) {
       const ArrayFactor& factor = e.factors[f];
@@ -136,14 +136,14 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
                 "<g class=\"factor " + std::string(factor.letter == "C" ? "pooled" : "active") +
                     "\" data-letter=\"" + factor.letter + "\" data-levels=\"" +
                     std::to_string(levels) + "\">");
-      EXPECT_EQ(AttributeValues(groups[f], "<circle class=\"marker\"", "data-level"),
-                Numbered(levels));
-      EXPECT_EQ(CountOf(groups[f], "class=\"error-bar\""), levels);
-      EXPECT_EQ(CountOf(groups[f], "class=\"effect\""), 1u);  // one line through the points
+      EXPECT_EQ(PlotAttributeValues(groups[f], "<circle class=\"marker\"", "data-level"),
+                LevelNumbers(levels));
+      EXPECT_EQ(PlotCount(groups[f], "class=\"error-bar\""), levels);
+      EXPECT_EQ(PlotCount(groups[f], "class=\"effect\""), 1u);  // one line through the points
       for (const std::string& name : factor.level_names) {
         EXPECT_NE(groups[f].find(">" + name + "</text>"), std::string::npos) << name;
       }
-      EXPECT_EQ(CountOf(groups[f], "class=\"pooled-mark\""), factor.letter == "C" ? 1u : 0u);
+      EXPECT_EQ(PlotCount(groups[f], "class=\"pooled-mark\""), factor.letter == "C" ? 1u : 0u);
     }
   }
 }
@@ -163,7 +163,7 @@ TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
-    const ArrayAnalysis a = Analysed(e, PoolingList({"C"}));
+    const ArrayAnalysis a = AnalysedForPlot(e, PlotPoolingList({"C"}));
     const double error_ms = a.anova.after_pooling.error_ms.value();
     const EffectsPlot plot = ArraySnEffectsPlot(e, a, {});
     ASSERT_EQ(plot.panels.size(), 3u);
@@ -190,19 +190,19 @@ TEST(ArrayPlotsTest, WithoutErrorDegreesOfFreedomTheLegendSaysWhyThereAreNoBars)
   const ArrayExperiment e = PlotExperiment("L9", {1, 2, 3, 4});
   ArrayAnalysisOptions none;
   none.pooling.kind = PoolingRule::Kind::kNone;
-  const std::string svg = RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, none), {}));
+  const std::string svg = RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, none), {}));
   EXPECT_EQ(XmlProblem(svg), "");
-  EXPECT_EQ(CountOf(svg, "class=\"error-bar\""), 0u);
-  EXPECT_EQ(CountOf(svg, "standard deviation"), 0u);
+  EXPECT_EQ(PlotCount(svg, "class=\"error-bar\""), 0u);
+  EXPECT_EQ(PlotCount(svg, "standard deviation"), 0u);
   EXPECT_EQ(
       ElementTexts(svg, "<text class=\"no-error-bars\""),
       std::vector<std::string>{"no error bars: no degrees of freedom are left for the error"});
-  EXPECT_EQ(CountOf(svg, "<circle class=\"marker\""), 12u);  // the points stay
+  EXPECT_EQ(PlotCount(svg, "<circle class=\"marker\""), 12u);  // the points stay
 
   const std::string pooled =
-      RenderEffectsPlot(ArraySnEffectsPlot(e, Analysed(e, PoolingList({"D"})), {}));
-  EXPECT_EQ(CountOf(pooled, "no-error-bars"), 0u);
-  EXPECT_EQ(CountOf(pooled, "class=\"error-bar\""), 12u);
+      RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"D"})), {}));
+  EXPECT_EQ(PlotCount(pooled, "no-error-bars"), 0u);
+  EXPECT_EQ(PlotCount(pooled, "class=\"error-bar\""), 12u);
 }
 
 // With a target the mean's panels follow the S/N ones: the run means'
@@ -214,7 +214,7 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   ArrayAnalysisOptions o;
   o.sn_type = ArraySnType::kNominal;
   o.target = 25;
-  const ArrayAnalysis a = Analysed(e, o);
+  const ArrayAnalysis a = AnalysedForPlot(e, o);
   ASSERT_TRUE(a.adjustment && a.adjustment->factor);
   const std::string adjuster = *a.adjustment->factor;
   const std::vector<EffectsPlot> plots = ArrayEffectsPlots(e, a, {"WIDTH", "MM"});
@@ -229,18 +229,18 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   EXPECT_NE(mean.find("stroke-dasharray=\"2 3\""), std::string::npos);
   EXPECT_EQ(ElementTexts(mean, "<text class=\"target-words\""),
             std::vector<std::string>{"target 25.000 MM"});
-  for (const std::string& group : Groups(mean, "<g class=\"factor")) {
+  for (const std::string& group : PlotGroups(mean, "<g class=\"factor")) {
     const bool adjusts = group.find("data-letter=\"" + adjuster + "\"") != std::string::npos;
-    EXPECT_EQ(CountOf(group, "class=\"marked-frame\""), adjusts ? 1u : 0u);
+    EXPECT_EQ(PlotCount(group, "class=\"marked-frame\""), adjusts ? 1u : 0u);
     EXPECT_EQ(ElementTexts(group, "<text class=\"marked-mark\"").size(), adjusts ? 1u : 0u);
   }
   EXPECT_NE(mean.find(">adjustment factor</text>"), std::string::npos);
   EXPECT_EQ(sn.rfind("<svg id=\"effects-plot\"", 0), 0u);
-  EXPECT_EQ(CountOf(sn, "target") + CountOf(sn, "marked"), 0u);
+  EXPECT_EQ(PlotCount(sn, "target") + PlotCount(sn, "marked"), 0u);
 
   o.target.reset();
   o.sn_type = ArraySnType::kSmaller;
-  EXPECT_EQ(ArrayEffectsPlots(e, Analysed(e, o), {}).size(), 1u);
+  EXPECT_EQ(ArrayEffectsPlots(e, AnalysedForPlot(e, o), {}).size(), 1u);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ ArrayAnalysis InteractionAnalysis(const std::vector<std::string>& pooled) {
   return a.ok() ? a.value() : ArrayAnalysis{};
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
+std::size_t InteractionCount(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -72,10 +72,10 @@ TEST(InteractionPlotTest, OneLinePerLevelOfTheSecondFactorAcrossTheLevelsOfTheFi
   for (std::size_t at = svg.find("<g class=\"level-line\""); at != std::string::npos;
        at = svg.find("<g class=\"level-line\"", at + 1)) {
     const std::string line = svg.substr(at, svg.find("</g>", at) - at);
-    EXPECT_EQ(Count(line, "<polyline class=\"interaction-line\""), 1u);
+    EXPECT_EQ(InteractionCount(line, "<polyline class=\"interaction-line\""), 1u);
     EXPECT_EQ(StartTags(line, "<path class=\"point\"").size(), 3u);
     for (const char* level : {"1", "2", "3"}) {
-      EXPECT_EQ(Count(line, std::string("<path class=\"point\" data-level=\"") + level + "\""), 1u);
+      EXPECT_EQ(InteractionCount(line, std::string("<path class=\"point\" data-level=\"") + level + "\""), 1u);
     }
   }
   // A's levels along the bottom, B's in the legend, names escaped.

@@ -190,6 +190,23 @@ TEST_F(BatchBinaryTest, AnyOutputOnStandardOutputIsAloneThere) {
   EXPECT_NE(plot.out.find("<svg"), std::string::npos);
 }
 
+TEST_F(BatchBinaryTest, TheSheetAloneOnStandardOutputIsWhatAnalyseReads) {
+  Outcome sheet = Run("data/SPLD7.PAR --sheet -", kEpoch);
+  ASSERT_EQ(sheet.status, 0) << sheet.err;
+  const std::string header =
+      "run,CUTTING SPEED,FEED RATE,DEPTH OF CUT,NOSE RADIUS,COOLANT,y1,y2,y3\n";
+  EXPECT_EQ(sheet.out.rfind(header, 0), 0u) << sheet.out.substr(0, 80);
+  EXPECT_EQ(std::count(sheet.out.begin(), sheet.out.end(), '\n'), 9);
+  Put(start_ / "spld7.csv", sheet.out);
+  Outcome analysed = Run("analyse spld7.csv --sn smaller --pool C,E --json -");
+  ASSERT_EQ(analysed.status, 0) << analysed.err;
+  EXPECT_NE(analysed.out.find("\"name\": \"L8\""), std::string::npos);
+  Outcome refused = Run("data/SPLD7.PAR --sheet data/SPLD71.OUT");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            "l8static: --sheet data/SPLD71.OUT would replace the report file SPLD71.OUT\n");
+}
+
 TEST_F(BatchBinaryTest, QuietRunAtATerminalNeedsTheBatchForm) {
   const fs::path script = start_ / "quiet.sh";
   Put(script, std::string("#!/bin/sh\nexec '") + L8_BINARY + "' -q\n");

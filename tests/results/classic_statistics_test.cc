@@ -1,7 +1,8 @@
-// The companion statistics against values computed independently
-// (tests/data/statistics_reference.py and its output), and their null
-// values, notes and failures.
-#include "analysis/companion_statistics.h"
+// The statistics section of a classic run, computed by the analysis
+// engine, against values computed independently
+// (tests/data/statistics_reference.py and its output), and its null values,
+// notes and failures.
+#include "results/classic_statistics.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,10 @@
 #include <sstream>
 #include <string>
 
+#include "doe/sn_kind.h"
+#include "results/characteristic_from_sn.h"
 #include "results/statistics_json.h"
 #include "support/analysis_fixture.h"
-#include "results/classic_statistics.h"
 
 namespace l8 {
 namespace {
@@ -107,7 +109,7 @@ json ReferenceCases() {
 // error before pooling; SPLD7 of type 5 (no translation); FILLWT with the
 // ideal value below the data; a mean-type set with nothing pooled, one
 // observation per run and tied deltas.
-TEST(CompanionStatisticsTest, AgreesWithTheIndependentComputation) {
+TEST(ClassicStatisticsTest, AgreesWithTheIndependentComputation) {
   const json cases = ReferenceCases();
   ASSERT_EQ(cases.size(), 5u);
   for (const json& c : cases) {
@@ -127,7 +129,7 @@ Inputs SevenFactorInputs(const std::array<float, 9>& sn) {
   return i;
 }
 
-TEST(CompanionStatisticsTest, NotesSayWhyValuesAreNull) {
+TEST(ClassicStatisticsTest, NotesSayWhyValuesAreNull) {
   const std::array<float, 8> effects = {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f};
   Inputs i = SevenFactorInputs(SnFromEffects(-4, effects));
   CompanionStatistics stats;
@@ -167,17 +169,42 @@ TEST(CompanionStatisticsTest, NotesSayWhyValuesAreNull) {
   }
 }
 
-TEST(CompanionStatisticsTest, RefusesOptionsOutOfRange) {
+TEST(ClassicStatisticsTest, KeepsTheRunsOwnFactorSymbols) {
+  // Symbols that are not the engine's letters, one of them twice: every
+  // table names each factor by its own symbol, and the pooled one (the
+  // second "e") is out of the analysis after pooling and of the optimum.
+  Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f}));
+  i.design = SampleDesign(5);
+  i.design.FACTCHAR = {"", "e", "1", "e", "*", "z", "", ""};
+  i.pooling.POOLFLAG[3] = true;
+  i.anova.OPTLEV = {0, 2, 2, 0, 2, 2, 0, 0};
+  CompanionStatistics stats;
+  ASSERT_TRUE(Compute(i, &stats).ok());
+  const auto letters = [](const auto& rows) {
+    std::string text;
+    for (const auto& row : rows) text += row.letter;
+    return text;
+  };
+  EXPECT_EQ(letters(stats.before_pooling.factors), "e1e*z");
+  EXPECT_EQ(letters(stats.after_pooling.factors), "e1*z");
+  EXPECT_EQ(letters(stats.response_sn_db), "e1e*z");
+  EXPECT_EQ(letters(*stats.response_std_dev), "e1e*z");
+  EXPECT_EQ(stats.after_pooling.error_dof, 3);
+  EXPECT_EQ(stats.optimum.levels, (std::vector<int>{2, 2, 0, 2, 2}));
+  EXPECT_EQ(stats.optimum.effective_replications, 8.0 / 5);
+  EXPECT_EQ(stats.optimum.predicted_db, -4 + 1 + 0.5 + 2 + 1);
+}
+
+TEST(ClassicStatisticsTest, RefusesOptionsOutOfRange) {
   const struct {
     double confidence;
     int runs;
     const char* line;
   } kCases[] = {
-      {0.0, 4, "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
-      {1.0, 4, "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
-      {std::nan(""), 4,
-       "l8static: the confidence of the intervals must lie strictly between 0 and 1"},
-      {0.95, 0, "l8static: the prediction interval needs at least one confirmation run"},
+      {0.0, 4, "l8static: the confidence must lie strictly between 0 and 1"},
+      {1.0, 4, "l8static: the confidence must lie strictly between 0 and 1"},
+      {std::nan(""), 4, "l8static: the confidence must lie strictly between 0 and 1"},
+      {0.95, 0, "l8static: the confirmation runs must be 1 to 1000000"},
   };
   for (const auto& c : kCases) {
     Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 1, 1, 1, 1, 1, 1}));
@@ -189,7 +216,7 @@ TEST(CompanionStatisticsTest, RefusesOptionsOutOfRange) {
   }
 }
 
-TEST(CompanionStatisticsTest, ATranslatedEndBeyondTheDoubleRangeIsNullWithANote) {
+TEST(ClassicStatisticsTest, ATranslatedEndBeyondTheDoubleRangeIsNullWithANote) {
   // Mean type near 3100 dB: 10^(P/10) is beyond the double range, so both
   // intervals in the characteristic's units are left out; the dB ones stay.
   Inputs i = SevenFactorInputs(SnFromEffects(3100, {0, 1, 1, 1, 1, 1, 1, 1}));
@@ -214,7 +241,7 @@ TEST(CompanionStatisticsTest, ATranslatedEndBeyondTheDoubleRangeIsNullWithANote)
   EXPECT_TRUE(stats.optimum.confidence_interval && !stats.optimum.note);
 }
 
-TEST(CompanionStatisticsTest, AnAbortedRunKeepsTheAnalysisBeforePoolingOnly) {
+TEST(ClassicStatisticsTest, AnAbortedRunKeepsTheAnalysisBeforePoolingOnly) {
   Inputs i = InputsFromReference(ReferenceCases()[0]["inputs"]);
   CompanionStatistics full, aborted;
   ASSERT_TRUE(Compute(i, &full).ok());
