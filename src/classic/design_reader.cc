@@ -3,6 +3,7 @@
 #include "classic/design_reader.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "base/number_text.h"
@@ -186,7 +187,10 @@ Status ReadNoiseFactors(ItemCursor& file, DesignReading* reading) {
 }  // namespace
 
 Status ReadDesign(ItemCursor& file, DesignReading* reading) {
-  *reading = DesignReading();
+  // Made fresh where it stands: a fresh record assigned over it would be
+  // built on the stack first, and the design is large.
+  std::destroy_at(reading);
+  std::construct_at(reading);
   ExperimentDesign* d = &reading->design;
   L8_RETURN_IF_ERROR(file.NextText(&d->TITLE, "the title"));
   Echo(reading).Text(d->TITLE);

@@ -97,6 +97,12 @@ void ShowDesignReading(const DesignReading& reading, bool trace, ConsoleSession&
 }
 
 // The parameter file a run reads, and the design read from it.
+// The parameter file's names, as its question gives them.
+struct ParameterName {
+  std::string basename;  // base of every file name of the run (BASENAME)
+  std::string name;      // the name it is opened by (PARNAME)
+};
+
 struct ParameterFile {
   std::string basename;  // base of every file name of the run (BASENAME)
   std::string name;      // the name it is opened by (PARNAME)
@@ -106,8 +112,8 @@ struct ParameterFile {
 // The parameter-file question. The dialogue takes the base name from the
 // typed name by its rules and asks again for a name too long; a batch run
 // answers with PARFILE's name, taken as it is: the base name is that name
-// without its last extension. Returns the file without its design.
-Result<ParameterFile> AskParameterFile(ConsoleSession& console, const BatchAnswers* batch) {
+// without its last extension.
+Result<ParameterName> AskParameterFile(ConsoleSession& console, const BatchAnswers* batch) {
   std::optional<std::string> base;
   for (;;) {
     console.out().Line("  TYPE THE FILENAME.EXT  WHICH CONTAINS PARAMETER DATA");
@@ -115,13 +121,13 @@ Result<ParameterFile> AskParameterFile(ConsoleSession& console, const BatchAnswe
     std::string answer;
     L8_RETURN_IF_ERROR(console.AskText(QuestionId::kParameterFile, &answer));
     if (batch) {
-      return ParameterFile{BatchBaseName(batch->parameter_file), batch->parameter_file, {}};
+      return ParameterName{BatchBaseName(batch->parameter_file), batch->parameter_file};
     }
     base = ParameterBaseName(answer);
     if (base) break;
     console.out().Line(" FILENAME TOO LONG, ONLY ???????.PAR ALLOWED ");
   }
-  return ParameterFile{*base, *base + ".PAR", {}};
+  return ParameterName{*base, *base + ".PAR"};
 }
 
 // The refusal lines of a reading as one line of words, blanks run
@@ -151,7 +157,7 @@ std::string RefusalText(const DesignReading& reading) {
 Result<ParameterFile> ReadParameterFile(bool trace, ConsoleSession& console, FileSystem& files,
                                         const BatchAnswers* batch) {
   for (;;) {
-    L8_ASSIGN_OR_RETURN(ParameterFile file, AskParameterFile(console, batch));
+    L8_ASSIGN_OR_RETURN(ParameterName file, AskParameterFile(console, batch));
     ItemCursor parameter_file{std::string()};  // channel 22
     const std::string shown = batch ? batch->parameter_path : file.name;
     L8_RETURN_IF_ERROR(OpenInput(files, file.name, shown, console.stop(), &parameter_file));
@@ -161,8 +167,8 @@ Result<ParameterFile> ReadParameterFile(bool trace, ConsoleSession& console, Fil
     ShowDesignReading(reading, trace, console);
     L8_RETURN_IF_ERROR(read);
     if (!reading.ask_again) {
-      file.design = std::move(reading.design);
-      return file;
+      return ParameterFile{std::move(file.basename), std::move(file.name),
+                           std::move(reading.design)};
     }
     if (batch) {
       return Status::Error("l8static: PARFILE " + batch->parameter_path + ": " +
@@ -299,7 +305,8 @@ void ShowListing(const RunState& state, OutputStream& out) {
 
 // The analysis after the data phase: a verdict that ends the run still
 // has the outputs written from what was computed, after the reports close.
-Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSession& console,
+[[gnu::noinline]] Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios,
+                                          ConsoleSession& console,
                         ReportSet& reports, RunEndOutputs* outputs) {
   L8_ASSIGN_OR_RETURN(VarianceVerdict variance,
                       RunVariancePhase(state.design, sn_ratios, console, reports));
@@ -320,16 +327,20 @@ Status RunAnalysisSteps(RunState& state, const AnovaResult& sn_ratios, ConsoleSe
 // The dialogue before the reports open: the graphics question, the
 // parameter file and its design, the measurement file and its header, and
 // the S/N menu. Returns the measurement file, open for the data phase.
-Result<MeasurementFile> RunOpeningDialogue(RunState& state, ConsoleSession& console,
+// Kept out of line: the parameter file's readings are large, and inlined
+// into the run sequence they would stay on the stack under every later
+// step, each of whose pages a short run pays for.
+[[gnu::noinline]] Result<MeasurementFile> RunOpeningDialogue(RunState& state, ConsoleSession& console,
                                            FileSystem& files, const RunOptions& options) {
   L8_ASSIGN_OR_RETURN(state.GRMODE, AskGraphics(console));
   state.NOGRAPH = state.GRMODE == 0;
-  L8_ASSIGN_OR_RETURN(ParameterFile parameters,
-                      ReadParameterFile(state.TRACE, console, files,
-                                        options.batch ? &*options.batch : nullptr));
-  state.BASENAME = std::move(parameters.basename);
-  state.PARNAME = std::move(parameters.name);
-  state.design = std::move(parameters.design);
+  // Taken from the result where it stands rather than through a copy.
+  Result<ParameterFile> read = ReadParameterFile(state.TRACE, console, files,
+                                                 options.batch ? &*options.batch : nullptr);
+  if (!read.ok()) return read.status();
+  state.BASENAME = std::move(read.value().basename);
+  state.PARNAME = std::move(read.value().name);
+  state.design = std::move(read.value().design);
   L8_ASSIGN_OR_RETURN(MeasurementFile measurement,
                       OpenMeasurementFile(state.BASENAME, console, files, options));
   state.DATNAME = measurement.name;
