@@ -15,6 +15,11 @@ class [[nodiscard]] Result {
  public:
   // A value: the step went on.
   Result(T value) : value_(std::move(value)) {}  // NOLINT: implicit by design
+  // A value built where the Result stands from `args`, so that a large
+  // value is not built first and then moved in.
+  template <typename... Args>
+  explicit Result(std::in_place_t, Args&&... args)
+      : value_(std::in_place, std::forward<Args>(args)...) {}
   // The Status that ends the run. REQUIRES: !status.ok().
   Result(Status status) : status_(std::move(status)) {  // NOLINT: implicit by design
     if (status_.ok()) status_ = Status::Error("l8static: internal error: a step made no value");

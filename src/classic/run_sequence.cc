@@ -167,8 +167,8 @@ Result<ParameterFile> ReadParameterFile(bool trace, ConsoleSession& console, Fil
     ShowDesignReading(reading, trace, console);
     L8_RETURN_IF_ERROR(read);
     if (!reading.ask_again) {
-      return ParameterFile{std::move(file.basename), std::move(file.name),
-                           std::move(reading.design)};
+      return Result<ParameterFile>(std::in_place, std::move(file.basename),
+                                   std::move(file.name), std::move(reading.design));
     }
     if (batch) {
       return Status::Error("l8static: PARFILE " + batch->parameter_path + ": " +

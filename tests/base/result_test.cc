@@ -64,6 +64,18 @@ TEST(ResultTest, MovesItsValueAndHandsOnAFailureToAStatusFunction) {
   EXPECT_EQ(failed.lines().at(0), "l8static: no file");
 }
 
+// A value built in place from its parts, as a large record is returned.
+TEST(ResultTest, BuildsAValueInPlace) {
+  struct Parts {
+    std::string name;
+    std::unique_ptr<int> count;
+  };
+  const Result<Parts> result(std::in_place, "T.PAR", std::make_unique<int>(3));
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.value().name, "T.PAR");
+  EXPECT_EQ(*result.value().count, 3);
+}
+
 // A step that returns an ok Status without a value has made nothing: that
 // is an error, never a silent success.
 TEST(ResultTest, AnOkStatusWithoutAValueIsAnError) {
