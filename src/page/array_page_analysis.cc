@@ -45,16 +45,6 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   return HtmlTable(id, "", caption, {head}, body);
 }
 
-// p-values below 0.0001 read "< 0.0001"; the rest with 4 decimals.
-HtmlCell PValueCell(const std::optional<double>& p) {
-  if (p && *p < 0.00005) {
-    HtmlCell cell = TextCell("< 0.0001");
-    cell.number = true;
-    return cell;
-  }
-  return NumberCell(p, 4);
-}
-
 HtmlRow AnovaHead() {
   return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"),    HeaderCell("MS"),
           HeaderCell("F"),      HeaderCell("p"),  HeaderCell("Raw %"), HeaderCell("Pure %")};

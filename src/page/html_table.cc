@@ -72,4 +72,13 @@ std::string HtmlTable(const std::string& id, const std::string& css_class,
   return out + "</table></div>\n";
 }
 
+HtmlCell PValueCell(const std::optional<double>& p) {
+  if (p && *p < 0.00005) {
+    HtmlCell cell = TextCell("< 0.0001");
+    cell.number = true;
+    return cell;
+  }
+  return NumberCell(p, 4);
+}
+
 }  // namespace l8

@@ -25,6 +25,9 @@ struct HtmlCell {
 HtmlCell NumberCell(std::optional<double> value, int decimals);
 // A text cell.
 HtmlCell TextCell(std::string text);
+// A p-value cell: "< 0.0001" below what four decimals show, else the value
+// with 4 decimals; an en dash when absent.
+HtmlCell PValueCell(const std::optional<double>& p);
 // A header cell (<th>), optionally spanning columns or rows.
 HtmlCell HeaderCell(std::string text, int colspan = 1, int rowspan = 1);
 

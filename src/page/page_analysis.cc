@@ -54,16 +54,6 @@ std::string ResponseTable(const std::string& id, const std::string& caption,
                    body);
 }
 
-// p-values below 0.0001 read "< 0.0001"; the rest with 4 decimals.
-HtmlCell PValueCell(const std::optional<double>& p) {
-  if (p && *p < 0.00005) {
-    HtmlCell cell = TextCell("< 0.0001");
-    cell.number = true;
-    return cell;
-  }
-  return NumberCell(p, 4);
-}
-
 // A factor's row against the companion test `row` (null when there is
 // none: the classic sum of squares `classic` then stands alone).
 HtmlRow AnovaFactorRow(const PageFactor& f, const FactorTest* row, const AnalysedFactor* classic) {
