@@ -1,6 +1,7 @@
 // The analyse command in the order a user would check it by hand: the sheet
 // read, its array found, the output paths checked, the options matched
-// against its factors, the analysis, then the outputs. Every failure is one line on standard error.
+// against its factors, the analysis, then the outputs. Every failure is one
+// line on standard error.
 #include "cli/analyse_command.h"
 
 #include <optional>
