@@ -20,10 +20,6 @@
 namespace l8 {
 namespace {
 
-int LevelCount(const ArrayExperiment& e, std::size_t factor) {
-  return static_cast<int>(e.factors[factor].level_names.size());
-}
-
 AnalysisCheck CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
   if (!(o.confidence > 0.0 && o.confidence < 1.0)) {
     return AnalysisError::Usage("l8static: the confidence must lie strictly between 0 and 1");

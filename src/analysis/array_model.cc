@@ -7,10 +7,6 @@
 namespace l8 {
 namespace {
 
-int LevelCount(const ArrayExperiment& e, int factor) {
-  return static_cast<int>(e.factors[factor].level_names.size());
-}
-
 // Sum of squares about `mean` of a table of means, each weighed by its count.
 double WeighedSs(const std::vector<double>& means, const std::vector<int>& counts, double mean) {
   double ss = 0;

@@ -7,10 +7,6 @@
 namespace l8 {
 namespace {
 
-int LevelCount(const ArrayExperiment& e, int factor) {
-  return static_cast<int>(e.factors[factor].level_names.size());
-}
-
 // The effect of the counted terms at `levels` on one fit, and their dof.
 double Effects(const std::vector<ModelTerm>& terms, const std::vector<bool>& counted,
                const ModelFit& fit, const std::vector<int>& levels, int* dof) {

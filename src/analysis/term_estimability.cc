@@ -13,10 +13,6 @@ namespace {
 // bases are orthonormal, so the tolerance does not depend on the data.
 constexpr double kTolerance = 1e-9;
 
-int LevelCount(const ArrayExperiment& e, int factor) {
-  return static_cast<int>(e.factors[factor].level_names.size());
-}
-
 // An orthonormal basis of the column space of `m`.
 Eigen::MatrixXd Basis(const Eigen::MatrixXd& m) {
   Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(m.rows(), m.cols());

@@ -15,7 +15,7 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Lower(std::string text) {
+std::string SheetLower(std::string text) {
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -49,7 +49,7 @@ std::optional<std::string> NameProblem(const ExperimentDesign& design, int i) {
     return "the name " + Quoted(name) + " of " + factor +
            " begins or ends with a tab, which a sheet's reader drops";
   }
-  const std::string lower = Lower(name);
+  const std::string lower = SheetLower(name);
   if (lower == "run" || lower == "order") {
     return "the name " + Quoted(name) + " of " + factor + " would be read as the sheet's " + lower +
            " column";

@@ -33,7 +33,7 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
   }
 }
 
-std::string Lower(std::string text) {
+std::string PlanLower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
@@ -41,7 +41,7 @@ std::string Lower(std::string text) {
 // Why a factor name would not read back as that factor from the sheet.
 std::optional<std::string> NameProblem(const std::string& name) {
   if (name.empty()) return "the factor name is empty";
-  if (Lower(name) == "run" || Lower(name) == "order") {
+  if (PlanLower(name) == "run" || PlanLower(name) == "order") {
     return name + " is a column the sheet keeps for itself, not a factor name";
   }
   if (IsResponseColumnName(name)) return name + " names a response column, not a factor";
@@ -172,7 +172,7 @@ Status ReadColumnList(const std::string& text, std::vector<int>* columns) {
   return Status::Ok();
 }
 
-std::string CatalogueNames() {
+std::string PlanCatalogueNames() {
   std::string names;
   for (const OrthogonalArray& array : Catalogue()) names += array.name + ", ";
   return names + "or auto";
@@ -181,7 +181,7 @@ std::string CatalogueNames() {
 // The array and the columns: by hand with --columns, else found.
 Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& needs,
                    DesignPlan* plan) {
-  if (Lower(arguments.array) == "auto") {
+  if (PlanLower(arguments.array) == "auto") {
     if (arguments.columns) {
       return Refused("--columns " + *arguments.columns +
                      ": auto chooses the columns itself; name the array to give them");
@@ -191,7 +191,7 @@ Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& need
   }
   plan->array = FindArray(arguments.array);
   if (plan->array == nullptr) {
-    return Refused("unknown array " + arguments.array + ": give " + CatalogueNames());
+    return Refused("unknown array " + arguments.array + ": give " + PlanCatalogueNames());
   }
   const std::vector<ColumnInteraction> table = InteractionTable(*plan->array);
   if (!arguments.columns) {

@@ -3,6 +3,7 @@
 // array's standard order, each factor's level and the observations measured.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +31,10 @@ struct ArrayExperiment {
   // The catalogue array the sheet was identified as, when it was.
   std::optional<std::string> array_name;
 };
+
+// The number of levels of factor `factor` (0-based, in letter order).
+inline int LevelCount(const ArrayExperiment& experiment, std::size_t factor) {
+  return static_cast<int>(experiment.factors[factor].level_names.size());
+}
 
 }  // namespace l8

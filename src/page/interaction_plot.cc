@@ -12,12 +12,12 @@
 namespace l8 {
 namespace {
 
-constexpr double kWidth = 520, kHeight = 360;
+constexpr double kInteractionWidth = 520, kInteractionHeight = 360;
 constexpr double kLeft = 64, kRight = 370, kTop = 70, kBottom = 286;
 constexpr double kLegendX = 388;
 
-constexpr const char* kInk = "#1a1a1a";
-constexpr const char* kGrid = "#e6e6e6";
+constexpr const char* kInteractionInk = "#1a1a1a";
+constexpr const char* kInteractionGrid = "#e6e6e6";
 
 // Tones, dashes and shapes of the lines, cycled: every pair of the first
 // dozen levels differs in at least two of them.
@@ -86,9 +86,9 @@ std::string Letter(const std::string& term, int which) {
   return which == 0 ? term.substr(0, star) : term.substr(star + 1);
 }
 
-class Drawing {
+class InteractionDrawing {
  public:
-  explicit Drawing(const InteractionPlot& v) : v_(v), ticks_(Scale(v)) {}
+  explicit InteractionDrawing(const InteractionPlot& v) : v_(v), ticks_(Scale(v)) {}
   std::string Svg() const;
 
  private:
@@ -106,17 +106,17 @@ class Drawing {
   AxisTicks ticks_;
 };
 
-std::string Drawing::Axes() const {
+std::string InteractionDrawing::Axes() const {
   std::string out = "<g class=\"axis\" font-size=\"11.5\">\n";
   const std::vector<std::string> labels = ticks_.Labels();
   for (std::size_t i = 0; i < ticks_.values.size(); ++i) {
     const double y = Y(ticks_.values[i]);
-    out += SvgLine(kLeft, y, kRight, y, std::string("stroke=\"") + kGrid + "\"");
-    out += SvgLine(kLeft - 5, y, kLeft, y, std::string("stroke=\"") + kInk + "\"");
+    out += SvgLine(kLeft, y, kRight, y, std::string("stroke=\"") + kInteractionGrid + "\"");
+    out += SvgLine(kLeft - 5, y, kLeft, y, std::string("stroke=\"") + kInteractionInk + "\"");
     out += SvgText(kLeft - 8, y + 4, "text-anchor=\"end\"", SignedText(labels[i]));
   }
-  out += SvgLine(kLeft, kTop, kLeft, kBottom, std::string("stroke=\"") + kInk + "\"");
-  out += SvgLine(kLeft, kBottom, kRight, kBottom, std::string("stroke=\"") + kInk + "\"");
+  out += SvgLine(kLeft, kTop, kLeft, kBottom, std::string("stroke=\"") + kInteractionInk + "\"");
+  out += SvgLine(kLeft, kBottom, kRight, kBottom, std::string("stroke=\"") + kInteractionInk + "\"");
   const double room = (kRight - kLeft) / std::max<std::size_t>(FirstCount(v_), 1) - 4;
   for (std::size_t a = 0; a < v_.first_levels.size(); ++a) {
     out += SvgFittedText(X(a), kBottom + 17, "11", room, v_.first_levels[a]);
@@ -132,7 +132,7 @@ std::string Drawing::Axes() const {
 
 // One group per level of the second factor: its line through the cell
 // means at the levels of the first, and a marker at each.
-std::string Drawing::Lines() const {
+std::string InteractionDrawing::Lines() const {
   std::string out;
   for (std::size_t b = 0; b < SecondCount(v_); ++b) {
     std::string points, markers;
@@ -151,8 +151,8 @@ std::string Drawing::Lines() const {
 }
 
 // The second factor's letter and name, then a sample of each level's line.
-std::string Drawing::Legend() const {
-  const double room = kWidth - 12 - kLegendX;
+std::string InteractionDrawing::Legend() const {
+  const double room = kInteractionWidth - 12 - kLegendX;
   const std::string heading = Letter(v_.term, 1) + ": " + v_.second_name;
   std::string out = "<g class=\"legend\" font-size=\"11.5\">\n";
   out += SvgText(kLegendX, kTop + 4, "font-weight=\"bold\"" + SvgPressed(heading, 11.5, room),
@@ -170,25 +170,25 @@ std::string Drawing::Legend() const {
   return out + "</g>\n";
 }
 
-std::string Drawing::Svg() const {
+std::string InteractionDrawing::Svg() const {
   const std::string term = XmlEscape(v_.term);
   std::string out = "<svg class=\"interaction-plot\" data-term=\"" + term +
-                    "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + SvgNumber(kWidth) +
-                    "\" height=\"" + SvgNumber(kHeight) + "\" viewBox=\"0 0 " + SvgNumber(kWidth) +
-                    " " + SvgNumber(kHeight) +
+                    "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + SvgNumber(kInteractionWidth) +
+                    "\" height=\"" + SvgNumber(kInteractionHeight) + "\" viewBox=\"0 0 " + SvgNumber(kInteractionWidth) +
+                    " " + SvgNumber(kInteractionHeight) +
                     "\" role=\"img\" font-family=\"'DejaVu Sans', 'Liberation Sans', Arial, "
                     "Helvetica, sans-serif\" fill=\"" +
-                    std::string(kInk) + "\">\n";
+                    std::string(kInteractionInk) + "\">\n";
   const std::string title = "Interaction " + v_.term + ": cell means";
   const std::string sub = "one line per level of " + Letter(v_.term, 1) +
                           ", across the levels of " + Letter(v_.term, 0);
   out += "<title>" + XmlEscape(title + " (" + InteractionCaption(v_) + ")") + "</title>\n";
-  out += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + SvgNumber(kWidth) +
-         "\" height=\"" + SvgNumber(kHeight) + "\" fill=\"#ffffff\"/>\n";
+  out += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + SvgNumber(kInteractionWidth) +
+         "\" height=\"" + SvgNumber(kInteractionHeight) + "\" fill=\"#ffffff\"/>\n";
   out += SvgText(16, 26, "class=\"title\" font-size=\"15\" font-weight=\"bold\"", title);
   out += SvgText(16, 44, "class=\"subtitle\" font-size=\"11.5\" fill=\"#444444\"", sub);
   out += Axes() + Lines() + Legend();
-  out += SvgText(16, kHeight - 14, "class=\"caption\" font-size=\"12.5\"", InteractionCaption(v_));
+  out += SvgText(16, kInteractionHeight - 14, "class=\"caption\" font-size=\"12.5\"", InteractionCaption(v_));
   return out + "</svg>\n";
 }
 
@@ -202,6 +202,6 @@ std::string InteractionCaption(const InteractionPlot& plot) {
          " after pooling";
 }
 
-std::string RenderInteractionPlot(const InteractionPlot& plot) { return Drawing(plot).Svg(); }
+std::string RenderInteractionPlot(const InteractionPlot& plot) { return InteractionDrawing(plot).Svg(); }
 
 }  // namespace l8

@@ -17,10 +17,10 @@ namespace {
 // Links followed in a row before the path is refused, as the system does.
 constexpr int kMaxLinks = 40;
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string SystemReason(int error) { return std::strerror(error); }
 
 // The folder a path stands in.
-std::string FolderOf(const std::string& path) {
+std::string TargetFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
@@ -52,7 +52,7 @@ Status DescriptorTarget(OutputSystem& system, const std::string& given, int fd,
   const int flags = system.Fcntl(fd, F_GETFL, 0);
   struct stat info;
   if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY || system.Fstat(fd, &info) != 0) {
-    return OutputFailed(given, Reason(EBADF));
+    return OutputFailed(given, SystemReason(EBADF));
   }
   target->kind = OutputTarget::Kind::kDescriptor;
   target->path = given;
@@ -63,7 +63,7 @@ Status DescriptorTarget(OutputSystem& system, const std::string& given, int fd,
 
 // A file can be created or replaced in the folder of `path`.
 Status CheckFolder(OutputSystem& system, const std::string& given, const std::string& path) {
-  if (system.Access(FolderOf(path), W_OK | X_OK) != 0) return OutputFailed(given, Reason(errno));
+  if (system.Access(TargetFolderOf(path), W_OK | X_OK) != 0) return OutputFailed(given, SystemReason(errno));
   return Status::Ok();
 }
 
@@ -80,9 +80,9 @@ Status ExistingTarget(OutputSystem& system, const std::string& given, const std:
     return OutputFailed(given, "it is not a file that can be written");
   }
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-    return OutputFailed(given, Reason(EACCES));
+    return OutputFailed(given, SystemReason(EACCES));
   }
-  if (system.Access(path, W_OK) != 0) return OutputFailed(given, Reason(errno));
+  if (system.Access(path, W_OK) != 0) return OutputFailed(given, SystemReason(errno));
   if (type == S_IFREG) L8_RETURN_IF_ERROR(CheckFolder(system, given, path));
   target->kind = type == S_IFREG   ? OutputTarget::Kind::kFile
                  : type == S_IFCHR ? OutputTarget::Kind::kDevice
@@ -98,7 +98,7 @@ Status CheckLinkOwner(OutputSystem& system, const std::string& given, const std:
                       const struct stat& info) {
   if (info.st_uid == system.Geteuid()) return Status::Ok();
   struct stat folder;
-  if (system.Stat(FolderOf(link), &folder) == 0 && folder.st_uid == info.st_uid) {
+  if (system.Stat(TargetFolderOf(link), &folder) == 0 && folder.st_uid == info.st_uid) {
     return Status::Ok();
   }
   return OutputFailed(given, "it is a symbolic link of another user");
@@ -108,12 +108,12 @@ Status CheckLinkOwner(OutputSystem& system, const std::string& given, const std:
 // link's folder when it is relative.
 Status FollowLink(OutputSystem& system, const std::string& given, std::string* path) {
   std::string text;
-  if (system.Readlink(*path, &text) != 0) return OutputFailed(given, Reason(errno));
-  if (text.empty()) return OutputFailed(given, Reason(ENOENT));
+  if (system.Readlink(*path, &text) != 0) return OutputFailed(given, SystemReason(errno));
+  if (text.empty()) return OutputFailed(given, SystemReason(ENOENT));
   if (text[0] == '/' || path->find('/') == std::string::npos) {
     *path = text;
   } else {
-    *path = FolderOf(*path) + "/" + text;
+    *path = TargetFolderOf(*path) + "/" + text;
   }
   return Status::Ok();
 }
@@ -140,7 +140,7 @@ int DescriptorOfPath(const std::string& path) {
 
 Status FindOutputTarget(OutputSystem& system, const std::string& path, OutputTarget* target) {
   *target = OutputTarget{};
-  if (path.empty()) return OutputFailed(path, Reason(ENOENT));
+  if (path.empty()) return OutputFailed(path, SystemReason(ENOENT));
   std::string current = path;
   for (int links = 0; links <= kMaxLinks; ++links) {
     const int fd = DescriptorOfPath(current);
@@ -153,7 +153,7 @@ Status FindOutputTarget(OutputSystem& system, const std::string& path, OutputTar
       return OutputFailed(path, "it ends in /, so it names a folder");
     }
     if (system.Lstat(current, &info) != 0) {
-      if (errno != ENOENT) return OutputFailed(path, Reason(errno));
+      if (errno != ENOENT) return OutputFailed(path, SystemReason(errno));
       // No file (or a dangling link): one is created.
       L8_RETURN_IF_ERROR(CheckFolder(system, path, current));
       target->path = current;
@@ -163,7 +163,7 @@ Status FindOutputTarget(OutputSystem& system, const std::string& path, OutputTar
     L8_RETURN_IF_ERROR(CheckLinkOwner(system, path, current, info));
     L8_RETURN_IF_ERROR(FollowLink(system, path, &current));
   }
-  return OutputFailed(path, Reason(ELOOP));
+  return OutputFailed(path, SystemReason(ELOOP));
 }
 
 }  // namespace l8

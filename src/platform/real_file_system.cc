@@ -83,7 +83,7 @@ bool Fail(std::string* reason, const std::string& text) {
   return false;
 }
 
-bool FailErrno(std::string* reason, int error) { return Fail(reason, std::strerror(error)); }
+bool FailWithErrno(std::string* reason, int error) { return Fail(reason, std::strerror(error)); }
 
 // Refuses what is not a regular file, in words.
 bool CheckRegular(const struct stat& info, std::string* reason) {
@@ -105,8 +105,8 @@ bool CheckSize(off_t size, std::string* reason) {
 // no write permission bit. Write permission bits are checked here and not
 // left to the system, which lets the superuser write any file.
 bool CheckReplaceable(const struct stat& info, std::string* reason) {
-  if (S_ISDIR(info.st_mode)) return FailErrno(reason, EISDIR);
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FailErrno(reason, EACCES);
+  if (S_ISDIR(info.st_mode)) return FailWithErrno(reason, EISDIR);
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return FailWithErrno(reason, EACCES);
   return true;
 }
 
@@ -123,10 +123,10 @@ bool RealFileSystem::ReadFile(const std::string& file_name, std::string* content
   // The kind of file is known before it is opened: opening a FIFO would wait
   // for a writer, and opening a device may act on it.
   struct stat info;
-  if (::stat(name.c_str(), &info) != 0) return FailErrno(reason, errno);
+  if (::stat(name.c_str(), &info) != 0) return FailWithErrno(reason, errno);
   if (!CheckRegular(info, reason) || !CheckSize(info.st_size, reason)) return false;
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return FailErrno(reason, errno);
+  if (fd < 0) return FailWithErrno(reason, errno);
   // The name may have been replaced in between: check what was opened.
   bool ok = ::fstat(fd, &info) == 0 && CheckRegular(info, reason) &&
             CheckSize(info.st_size, reason);
@@ -139,7 +139,7 @@ bool RealFileSystem::ReadFile(const std::string& file_name, std::string* content
     if (size == contents->size()) contents->resize(std::min(2 * size, kMaxInputFile + 1));
     ssize_t n = ::read(fd, contents->data() + size, contents->size() - size);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = FailErrno(reason, errno);
+    if (n < 0) ok = FailWithErrno(reason, errno);
     if (n <= 0) break;
     size += static_cast<std::size_t>(n);
     // A file that grows while it is read is held to the limit too.
@@ -173,7 +173,7 @@ std::unique_ptr<WritableFile> RealFileSystem::OpenForWrite(const std::string& fi
   const int fd =
       ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
-    FailErrno(reason, errno);
+    FailWithErrno(reason, errno);
     return nullptr;
   }
   return std::make_unique<DescriptorFile>(fd);
@@ -185,14 +185,14 @@ bool RealFileSystem::CanWrite(const std::string& file_name, std::string* reason)
   if (::lstat(name.c_str(), &info) == 0) {
     if (S_ISLNK(info.st_mode)) return Fail(reason, "it is a symbolic link, not a regular file");
     if (!CheckReplaceable(info, reason) || !CheckRegular(info, reason)) return false;
-    return ::access(name.c_str(), W_OK) == 0 || FailErrno(reason, errno);
+    return ::access(name.c_str(), W_OK) == 0 || FailWithErrno(reason, errno);
   }
-  if (errno != ENOENT) return FailErrno(reason, errno);
+  if (errno != ENOENT) return FailWithErrno(reason, errno);
   // A new file: its folder must let a file be created in it.
   const std::size_t slash = name.rfind('/');
   const std::string folder =
       slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-  return ::access(folder.c_str(), W_OK | X_OK) == 0 || FailErrno(reason, errno);
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 || FailWithErrno(reason, errno);
 }
 
 std::string RealFileSystem::Identity(const std::string& name) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kAnalysisFormatVersion = 1;
 
 template <typename T>
-nlohmann::json OrNull(const std::optional<T>& value) {
+nlohmann::json NullableJson(const std::optional<T>& value) {
   return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
@@ -24,8 +24,8 @@ nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptio
           {"characteristic", source.characteristic},
           {"units", source.units},
           {"sn_type", ArraySnTypeWord(options.sn_type)},
-          {"ideal", OrNull(options.ideal)},
-          {"target", OrNull(options.target)},
+          {"ideal", NullableJson(options.ideal)},
+          {"target", NullableJson(options.target)},
           {"confidence", options.confidence},
           {"confirmation_runs", options.confirmation_runs},
           {"pooling_rule", PoolingRuleText(options.pooling)}};
@@ -35,7 +35,7 @@ nlohmann::json Array(const ArrayExperiment& experiment) {
   if (!experiment.array_name) return nullptr;
   nlohmann::json columns = nlohmann::json::object();
   for (const ArrayFactor& factor : experiment.factors) {
-    columns[factor.letter] = OrNull(factor.column);
+    columns[factor.letter] = NullableJson(factor.column);
   }
   return {{"name", *experiment.array_name},
           {"runs", experiment.runs.size()},
@@ -48,7 +48,7 @@ nlohmann::json Factors(const ArrayExperiment& experiment) {
     factors.push_back({{"letter", factor.letter},
                        {"name", factor.name},
                        {"level_names", factor.level_names},
-                       {"column", OrNull(factor.column)}});
+                       {"column", NullableJson(factor.column)}});
   }
   return factors;
 }
@@ -57,12 +57,12 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   nlohmann::json out = nlohmann::json::array();
   for (const ArrayRunSummary& run : runs) {
     nlohmann::json observations = nlohmann::json::array();
-    for (const std::optional<double>& y : run.observations) observations.push_back(OrNull(y));
+    for (const std::optional<double>& y : run.observations) observations.push_back(NullableJson(y));
     out.push_back({{"run", run.run},
                    {"levels", run.levels},
                    {"observations", observations},
                    {"mean", run.mean},
-                   {"std_dev", OrNull(run.std_dev)},
+                   {"std_dev", NullableJson(run.std_dev)},
                    {"sn_db", run.sn_db}});
   }
   return out;
@@ -75,17 +75,17 @@ nlohmann::json Block(const VarianceBlock& block, bool after_pooling) {
                      {"dof", test.dof},
                      {"ss", test.ss},
                      {"ms", test.ms},
-                     {"f_ratio", OrNull(test.f_ratio)},
-                     {"p_value", OrNull(test.p_value)},
-                     {"percent_raw", OrNull(test.percent_raw)},
-                     {"percent_pure", OrNull(test.percent_pure)}});
+                     {"f_ratio", NullableJson(test.f_ratio)},
+                     {"p_value", NullableJson(test.p_value)},
+                     {"percent_raw", NullableJson(test.percent_raw)},
+                     {"percent_pure", NullableJson(test.percent_pure)}});
   }
   nlohmann::json out = {{"terms", terms},
                         {"error_dof", block.error_dof},
                         {"error_ss", block.error_ss},
-                        {"error_ms", OrNull(block.error_ms)},
-                        {"note", OrNull(block.note)}};
-  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
+                        {"error_ms", NullableJson(block.error_ms)},
+                        {"note", NullableJson(block.note)}};
+  if (after_pooling) out["error_percent_pure"] = NullableJson(block.error_percent_pure);
   return out;
 }
 
@@ -125,16 +125,16 @@ nlohmann::json Prediction(const ArrayPrediction& p) {
           {"predicted_db", p.predicted_db},
           {"predicted_mean", p.predicted_mean},
           {"effective_replications", p.effective_replications},
-          {"t", OrNull(p.t)},
+          {"t", NullableJson(p.t)},
           {"confidence_interval_db", IntervalJson(p.confidence_interval_db)},
           {"prediction_interval_db", IntervalJson(p.prediction_interval_db)}};
 }
 
 nlohmann::json AdjustmentJson(const std::optional<Adjustment>& adjustment) {
   if (!adjustment) return nullptr;
-  return {{"factor", OrNull(adjustment->factor)},
-          {"level", OrNull(adjustment->level)},
-          {"predicted_mean", OrNull(adjustment->predicted_mean)}};
+  return {{"factor", NullableJson(adjustment->factor)},
+          {"level", NullableJson(adjustment->level)},
+          {"predicted_mean", NullableJson(adjustment->predicted_mean)}};
 }
 
 }  // namespace
