@@ -77,7 +77,7 @@ std::optional<double> RawPercent(std::optional<double> ss, const RunResults& res
   return 100 * *ss / total;
 }
 
-HtmlRow AnovaHead() {
+HtmlRow ClassicAnovaHead() {
   return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"), HeaderCell("MS"),
           HeaderCell("F"), HeaderCell("p"), HeaderCell("Raw %"), HeaderCell("Pure %")};
 }
@@ -104,7 +104,7 @@ std::string BeforePooling(const RunResults& results, const std::vector<PageFacto
                   NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
                   NumberCell(RawPercent(ss, results), 1), NumberCell(std::nullopt, 0)});
   body.push_back(TotalRow(results));
-  std::string out = HtmlTable("anova-before", "", "Before pooling", {AnovaHead()}, body);
+  std::string out = HtmlTable("anova-before", "", "Before pooling", {ClassicAnovaHead()}, body);
   if (const std::string note = CleanUtf8(before.note.value_or("")); !note.empty()) {
     out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
   }
@@ -137,7 +137,7 @@ std::string AfterPooling(const RunResults& results, const std::vector<PageFactor
                   NumberCell(std::nullopt, 0), NumberCell(RawPercent(ss, results), 1),
                   NumberCell(after.error_percent_pure, 1)});
   body.push_back(TotalRow(results));
-  std::string out = HtmlTable("anova-after", "", "After pooling", {AnovaHead()}, body);
+  std::string out = HtmlTable("anova-after", "", "After pooling", {ClassicAnovaHead()}, body);
   if (const std::string note = CleanUtf8(after.note.value_or("")); !note.empty()) {
     out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
   }

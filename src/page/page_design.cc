@@ -12,7 +12,7 @@ namespace l8 {
 namespace {
 
 constexpr int kL8Columns = 7;
-constexpr std::size_t kInlineObservations = 6;
+constexpr std::size_t kClassicInlineObservations = 6;
 
 std::string ControlTable(const std::vector<PageFactor>& factors) {
   std::vector<HtmlRow> body;
@@ -228,7 +228,7 @@ std::string RunsSection(const RunResults& results) {
   const std::size_t nobs = ObservationCount(results.runs);
   // A few observations stand in the runs table; many get a table of their
   // own, so that neither grows wider than a printed page.
-  const bool inline_observations = nobs <= kInlineObservations;
+  const bool inline_observations = nobs <= kClassicInlineObservations;
   std::string out = "<section id=\"runs\">\n<h2>Runs</h2>\n" +
                     RunsTable(results, inline_observations ? nobs : 0);
   if (!inline_observations) out += ObservationsTable(results, nobs);

@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 
 template <typename T>
-json OrNull(const std::optional<T>& value) {
+json StatisticsOrNull(const std::optional<T>& value) {
   return value ? json(*value) : json(nullptr);
 }
 
@@ -31,15 +31,15 @@ json AnalysisJson(const ErrorAnalysis& analysis, bool with_error_percent) {
   for (const FactorTest& f : analysis.factors) {
     factors.push_back({{"letter", f.letter},
                        {"ss", f.ss},
-                       {"f_ratio", OrNull(f.f_ratio)},
-                       {"p_value", OrNull(f.p_value)},
-                       {"percent_raw", OrNull(f.percent_raw)},
-                       {"percent_pure", OrNull(f.percent_pure)}});
+                       {"f_ratio", StatisticsOrNull(f.f_ratio)},
+                       {"p_value", StatisticsOrNull(f.p_value)},
+                       {"percent_raw", StatisticsOrNull(f.percent_raw)},
+                       {"percent_pure", StatisticsOrNull(f.percent_pure)}});
   }
-  json out = {{"error_dof", analysis.error_dof}, {"error_ms", OrNull(analysis.error_ms)}};
-  if (with_error_percent) out["error_percent_pure"] = OrNull(analysis.error_percent_pure);
+  json out = {{"error_dof", analysis.error_dof}, {"error_ms", StatisticsOrNull(analysis.error_ms)}};
+  if (with_error_percent) out["error_percent_pure"] = StatisticsOrNull(analysis.error_percent_pure);
   out["factors"] = factors;
-  out["note"] = OrNull(analysis.note);
+  out["note"] = StatisticsOrNull(analysis.note);
   return out;
 }
 
@@ -47,13 +47,13 @@ json PredictionJson(const PredictionStatistics& p) {
   return {{"levels", p.levels},
           {"predicted_db", p.predicted_db},
           {"effective_replications", p.effective_replications},
-          {"t", OrNull(p.t)},
-          {"confidence_interval_db", OrNull(p.confidence_interval_db)},
-          {"prediction_interval_db", OrNull(p.prediction_interval_db)},
-          {"confidence_interval", OrNull(p.confidence_interval)},
-          {"prediction_interval", OrNull(p.prediction_interval)},
+          {"t", StatisticsOrNull(p.t)},
+          {"confidence_interval_db", StatisticsOrNull(p.confidence_interval_db)},
+          {"prediction_interval_db", StatisticsOrNull(p.prediction_interval_db)},
+          {"confidence_interval", StatisticsOrNull(p.confidence_interval)},
+          {"prediction_interval", StatisticsOrNull(p.prediction_interval)},
           {"classic_band_db", SingleAsDouble(p.classic_band_db)},
-          {"note", OrNull(p.note)}};
+          {"note", StatisticsOrNull(p.note)}};
 }
 
 json ResponseJson(const std::vector<ResponseRow>& rows) {
