@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "results/analysis_json.h"
 #include "support/json_near.h"
 
 namespace l8 {
@@ -63,93 +64,17 @@ ArrayAnalysisOptions OptionsFromReference(const json& in) {
   return o;
 }
 
-template <typename T>
-json Nullable(const std::optional<T>& v) {
-  return v ? json(*v) : json(nullptr);
-}
-
-json BlockJson(const VarianceBlock& b, bool after) {
-  json terms = json::array();
-  for (const TermTest& t : b.terms) {
-    terms.push_back({{"term", t.term},
-                     {"dof", t.dof},
-                     {"ss", t.ss},
-                     {"ms", t.ms},
-                     {"f_ratio", Nullable(t.f_ratio)},
-                     {"p_value", Nullable(t.p_value)},
-                     {"percent_raw", Nullable(t.percent_raw)},
-                     {"percent_pure", Nullable(t.percent_pure)}});
+// The analysis in the layout of the reference: the sections of the results
+// document that hold its values (`anova_mean` null when there is none).
+json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+  const json doc = json::parse(AnalysisJsonText(AnalysisSource{}, experiment, analysis));
+  json out = json::object();
+  for (const char* section : {"runs", "anova", "optimum", "predictions", "response",
+                              "interactions", "adjustment"}) {
+    out[section] = doc.at(section);
   }
-  json out = {{"terms", terms},
-              {"error_dof", b.error_dof},
-              {"error_ss", b.error_ss},
-              {"error_ms", Nullable(b.error_ms)},
-              {"note", Nullable(b.note)}};
-  if (after) out["error_percent_pure"] = Nullable(b.error_percent_pure);
+  out["anova_mean"] = doc.value("anova_mean", json(nullptr));
   return out;
-}
-
-json AnovaJson(const VarianceAnalysis& a) {
-  return {{"total_ss", a.total_ss},
-          {"total_dof", a.total_dof},
-          {"before_pooling", BlockJson(a.before_pooling, false)},
-          {"after_pooling", BlockJson(a.after_pooling, true)},
-          {"pooled", a.pooled}};
-}
-
-json ResponseJson(const std::vector<LevelResponse>& rows) {
-  json out = json::array();
-  for (const LevelResponse& r : rows) {
-    out.push_back(
-        {{"letter", r.letter}, {"levels", r.levels}, {"delta", r.delta}, {"rank", r.rank}});
-  }
-  return out;
-}
-
-json PredictionJson(const ArrayPrediction& p) {
-  return {{"levels", p.levels},
-          {"predicted_db", p.predicted_db},
-          {"predicted_mean", p.predicted_mean},
-          {"effective_replications", p.effective_replications},
-          {"t", Nullable(p.t)},
-          {"confidence_interval_db", Nullable(p.confidence_interval_db)},
-          {"prediction_interval_db", Nullable(p.prediction_interval_db)}};
-}
-
-// The analysis in the layout of the reference (the results document's keys).
-json AnalysisJson(const ArrayAnalysis& a) {
-  json runs = json::array(), predictions = json::array(), interactions = json::array();
-  for (const ArrayRunSummary& r : a.runs) {
-    json observations = json::array();
-    for (const std::optional<double>& v : r.observations) observations.push_back(Nullable(v));
-    runs.push_back({{"run", r.run},
-                    {"levels", r.levels},
-                    {"observations", observations},
-                    {"mean", r.mean},
-                    {"std_dev", Nullable(r.std_dev)},
-                    {"sn_db", r.sn_db}});
-  }
-  for (const ArrayPrediction& p : a.predictions) predictions.push_back(PredictionJson(p));
-  for (const InteractionCells& c : a.interactions) {
-    interactions.push_back({{"term", c.term}, {"cells", c.cells}});
-  }
-  json adjustment = nullptr;
-  if (a.adjustment) {
-    adjustment = {{"factor", Nullable(a.adjustment->factor)},
-                  {"level", Nullable(a.adjustment->level)},
-                  {"predicted_mean", Nullable(a.adjustment->predicted_mean)}};
-  }
-  return {{"runs", runs},
-          {"anova", AnovaJson(a.anova)},
-          {"anova_mean", a.anova_mean ? AnovaJson(*a.anova_mean) : json(nullptr)},
-          {"optimum", PredictionJson(a.optimum)},
-          {"predictions", predictions},
-          {"response",
-           {{"sn_db", ResponseJson(a.response_sn_db)},
-            {"mean", ResponseJson(a.response_mean)},
-            {"std_dev", a.response_std_dev ? ResponseJson(*a.response_std_dev) : json(nullptr)}}},
-          {"interactions", interactions},
-          {"adjustment", adjustment}};
 }
 
 json ArrayReferenceCases() {
@@ -164,10 +89,11 @@ TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   ASSERT_GE(cases.size(), 9u);
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
-    const AnalysisOutcome<ArrayAnalysis> result = AnalyseArray(
-        ExperimentFromReference(c["inputs"]), OptionsFromReference(c["inputs"]["options"]));
+    const ArrayExperiment experiment = ExperimentFromReference(c["inputs"]);
+    const AnalysisOutcome<ArrayAnalysis> result =
+        AnalyseArray(experiment, OptionsFromReference(c["inputs"]["options"]));
     ASSERT_TRUE(result.ok()) << result.error().line;
-    ExpectNear(AnalysisJson(result.value()), c["expected"], c["name"]);
+    ExpectNear(AnalysisJson(experiment, result.value()), c["expected"], c["name"]);
   }
 }
 
