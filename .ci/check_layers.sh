@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the include rules of the layers under the given folder (default:
 # src/). Each folder may include only itself and the folders listed for it
-# below; an include of the project's own headers that breaks the rule, or a
-# folder that is not in the table, is listed and fails the check. Standard
-# and library headers (<...>) and generated headers without a folder are
-# not checked.
+# below, and a file named among the adapters also the folder named with it;
+# an include of the project's own headers that breaks the rule, or a folder
+# that is not in the table, is listed and fails the check. Standard and
+# library headers (<...>) and generated headers without a folder are not
+# checked.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
 
@@ -16,14 +17,35 @@ declare -A allowed=(
   [sheet]="base doe"
   [analysis]="base doe"
   [classic]="base platform doe"
-  [results]="base doe analysis classic"
+  [results]="base doe analysis"
   [page]="base doe analysis results"
   [cli]="base platform doe sheet analysis classic results page"
 )
 
+# Files that may include one folder more than their folder's row: "file
+# folder". The results reach the classic program's records through one file
+# alone; the command line (cli) includes classic by its row.
+adapters=(
+  "results/classic_adapter.cc classic"
+)
+
 # Edges that are known and are being removed: "file target". Each is
 # reported, none fails the check. Delete an entry as soon as its edge is gone.
-waived=()
+waived=(
+  "results/characteristic_from_sn.cc classic/sn_kind.h"
+  "results/classic_statistics.cc classic/sn_kind.h"
+  "results/classic_statistics.h classic/anova_result.h"
+  "results/classic_statistics.h classic/experiment_design.h"
+  "results/classic_statistics.h classic/observation_table.h"
+  "results/classic_statistics.h classic/settings_prediction.h"
+  "results/gather_results.cc classic/anova.h"
+  "results/gather_results.h classic/anova_result.h"
+  "results/gather_results.h classic/experiment_design.h"
+  "results/gather_results.h classic/l8_array.h"
+  "results/gather_results.h classic/observation_table.h"
+  "results/gather_results.h classic/settings_prediction.h"
+  "results/gather_results.h classic/settings_translation.h"
+)
 
 status=0
 used=()
@@ -40,6 +62,7 @@ while IFS= read -r -d '' file; do
     [[ $target == */* ]] || continue
     to=${target%%/*}
     [[ $to == "$folder" ]] && continue
+    printf '%s\n' "${adapters[@]}" | grep -qxF "$rel $to" && continue
     if [[ " ${allowed[$folder]} " != *" $to "* ]]; then
       if printf '%s\n' "${waived[@]}" | grep -qxF "$rel $target"; then
         echo "$rel: $folder may not include $target (waived)"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "classic/number_cells.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 #include "classic/output_stream.h"
 #include "platform/clock.h"
 #include "fakes/memory_file_system.h"

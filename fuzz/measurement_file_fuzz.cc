@@ -8,7 +8,7 @@
 #include <string>
 
 #include "classic/sn_ratios.h"
-#include "doe/l8_array.h"
+#include "classic/l8_array.h"
 #include "classic/measurement_data.h"
 #include "classic/measurement_header.h"
 #include "classic/data_tables.h"

@@ -7,7 +7,7 @@
 
 #include "classic/anova.h"
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
+#include "classic/experiment_design.h"
 #include "classic/output_stream.h"
 
 namespace l8 {

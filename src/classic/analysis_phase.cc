@@ -9,7 +9,7 @@
 #include "classic/anova.h"
 #include "classic/optimum.h"
 #include "classic/pooling.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 #include "classic/analysis_log.h"
 #include "classic/anova_tables.h"
 #include "classic/run_phases.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"  // LevelRuns, NRUNS, LEVRUNS, DOFFACT, CONFRUNS
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"  // LevelRuns, NRUNS, LEVRUNS, DOFFACT, CONFRUNS
 #include "base/status.h"
 
 namespace l8 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "doe/sn_kind.h"
+#include "classic/sn_kind.h"
 
 namespace l8 {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "doe/l8_array.h"  // DOFFACT
+#include "classic/l8_array.h"  // DOFFACT
 #include "classic/number_cells.h"
 
 namespace l8 {

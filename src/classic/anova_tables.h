@@ -7,8 +7,8 @@
 #include <string>
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/observation_table.h"
 #include "classic/output_stream.h"
 
 namespace l8 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classic/sn_ratios.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 #include "classic/measurement_data.h"
 #include "classic/data_tables.h"
 #include "classic/experimenter_log.h"

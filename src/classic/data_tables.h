@@ -5,9 +5,9 @@
 #pragma once
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
+#include "classic/observation_table.h"
 #include "classic/output_stream.h"
 
 namespace l8 {

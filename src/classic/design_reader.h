@@ -9,7 +9,7 @@
 #include "classic/input_items.h"
 #include "classic/shown_line.h"
 #include "base/status.h"
-#include "doe/experiment_design.h"
+#include "classic/experiment_design.h"
 
 namespace l8 {
 

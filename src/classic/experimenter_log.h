@@ -2,8 +2,8 @@
 // and noise condition when noise factors are declared.
 #pragma once
 
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
 #include "classic/output_stream.h"
 
 namespace l8 {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 namespace {

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 

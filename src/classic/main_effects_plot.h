@@ -8,7 +8,7 @@
 #include <string>
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
+#include "classic/experiment_design.h"
 #include "classic/graphics_screen.h"
 #include "base/status.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "classic/number_cells.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 namespace {

@@ -8,7 +8,7 @@
 #include "classic/input_items.h"
 #include "classic/shown_line.h"
 #include "base/status.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 #include "classic/value_lines.h"
 
 namespace l8 {

@@ -4,7 +4,7 @@
 
 #include "classic/input_items.h"
 #include "base/status.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 namespace {

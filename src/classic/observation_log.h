@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classic/output_stream.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "classic/anova.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 

@@ -1,7 +1,7 @@
 // Column keeping, TAB, print zones and the console width rules.
 #include "classic/output_stream.h"
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 

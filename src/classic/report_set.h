@@ -10,18 +10,10 @@
 
 #include "classic/output_stream.h"
 #include "platform/file_system.h"
+#include "platform/named_file.h"
 #include "base/status.h"
 
 namespace l8 {
-
-// A file of the run with the words that name it in a message, such as
-// {"the parameter file", "SPLD7.PAR"}.
-struct NamedFile {
-  std::string what;  // "the parameter file", "the report file", ...
-  std::string name;  // its name in the run's FileSystem
-  std::string shown = {};  // its name in messages, when not `name` (a path as given)
-  const std::string& ShownName() const { return shown.empty() ? name : shown; }
-};
 
 class ReportSet {
  public:

@@ -17,9 +17,9 @@
 #include "classic/report_set.h"
 #include "classic/settings_prediction.h"
 #include "classic/settings_translation.h"
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
+#include "classic/observation_table.h"
 #include "platform/file_system.h"
 
 namespace l8 {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "classic/design_reader.h"
-#include "doe/l8_array.h"
+#include "classic/l8_array.h"
 #include "classic/svg_picture.h"
 #include "install_settings.h"
 #include "classic/measurement_header.h"
-#include "base/number_text.h"
+#include "classic/number_text.h"
 #include "base/result.h"
 #include "classic/batch_console.h"
 #include "classic/console_session.h"

@@ -9,9 +9,9 @@
 #include "classic/anova_result.h"
 #include "classic/pooling.h"
 #include "classic/run_phases.h"
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

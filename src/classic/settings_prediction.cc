@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 

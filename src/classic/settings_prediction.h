@@ -7,7 +7,7 @@
 #include <string>
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
+#include "classic/experiment_design.h"
 
 namespace l8 {
 

@@ -7,7 +7,7 @@
 
 #include "classic/settings_translation.h"
 #include "classic/output_stream.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

@@ -12,7 +12,7 @@
 #include "classic/anova_result.h"
 #include "classic/settings_prediction.h"
 #include "base/status.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

@@ -1,7 +1,7 @@
 // A console line kept as its items until the run writes it.
 #include "classic/shown_line.h"
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 namespace l8 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classic/anova_result.h"
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 #include "base/status.h"
 
 namespace l8 {

@@ -10,9 +10,8 @@
 
 #include "analysis/array_analysis.h"
 #include "base/text_encoding.h"
-#include "classic/report_set.h"
-#include "classic/run_options.h"
 #include "cli/analyse_request.h"
+#include "cli/output_paths.h"
 #include "cli/output_preflight.h"
 #include "doe/catalogue.h"
 #include "page/array_page.h"
@@ -56,10 +55,10 @@ std::optional<CommandResult> FailedStatus(const Status& status, const std::strin
 // sheet or onto another output, each one writable.
 std::optional<CommandResult> CheckOutputs(const AnalyseRequest& request, FileSystem& inputs,
                                           OutputFiles& outputs) {
-  RunOptions paths;
-  paths.json_path = request.json;
-  paths.html_path = request.html;
-  paths.effects_svg_path = request.effects_svg;
+  OutputPaths paths;
+  paths.json = request.json;
+  paths.html = request.html;
+  paths.effects_svg = request.effects_svg;
   const std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
   return FailedStatus(CheckOutputPaths(paths, outputs, inputs, guarded), "an output");
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/shortest_decimal.h"
-#include "doe/l8_array.h"
+#include "doe/l8_rows.h"
 #include "results/json_text.h"
 #include "sheet/csv_writer.h"
 

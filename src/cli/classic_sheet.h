@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "doe/experiment_design.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/observation_table.h"
 
 namespace l8 {
 

@@ -4,16 +4,16 @@
 
 namespace l8 {
 
-Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSystem& files,
+Status CheckOutputPaths(const OutputPaths& paths, OutputFiles& outputs, FileSystem& files,
                         const std::vector<NamedFile>& guarded) {
   struct Output {
     const char* option;
     const std::string& path;
   };
-  const Output all[] = {{"--json", options.json_path},
-                        {"--html", options.html_path},
-                        {"--effects-svg", options.effects_svg_path},
-                        {"--sheet", options.sheet_path}};
+  const Output all[] = {{"--json", paths.json},
+                        {"--html", paths.html},
+                        {"--effects-svg", paths.effects_svg},
+                        {"--sheet", paths.sheet}};
   // The run's files are looked up once, and only when an output is asked
   // for: a run without one has nothing to compare.
   std::vector<std::string> guarded_identities;

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "base/status.h"
+#include "cli/output_paths.h"
+#include "platform/file_system.h"
+#include "platform/named_file.h"
 #include "platform/output_files.h"
-#include "classic/report_set.h"
-#include "classic/run_options.h"
 
 namespace l8 {
 
-// Checks each output path of `options` in the order --json, --html,
+// Checks each output path of `paths` in the order --json, --html,
 // --effects-svg, --sheet ("-", standard output, is no file and is not compared). Fails
 // with one line for the first path that `outputs` cannot write ("l8static:
 // cannot write PATH: REASON"), that names one of `guarded` (compared through
 // the identities of the two seams: "l8static: --json SPLD7.PAR would replace
 // the parameter file SPLD7.PAR"), or that names the path of an earlier
 // option ("l8static: --html r.json would replace the output of --json").
-Status CheckOutputPaths(const RunOptions& options, OutputFiles& outputs, FileSystem& files,
+Status CheckOutputPaths(const OutputPaths& paths, OutputFiles& outputs, FileSystem& files,
                         const std::vector<NamedFile>& guarded);
 
 }  // namespace l8

@@ -14,13 +14,13 @@ std::string EffectsSvgFile(const RunResults& results) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + RenderEffectsSvg(results);
 }
 
-Status WritePageOutputs(const RunResults& results, const RunOptions& options,
+Status WritePageOutputs(const RunResults& results, const OutputPaths& paths,
                         OutputFiles& outputs) {
-  if (!options.html_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(options.html_path, ReportPage(results)));
+  if (!paths.html.empty()) {
+    L8_RETURN_IF_ERROR(outputs.Write(paths.html, ReportPage(results)));
   }
-  if (!options.effects_svg_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(options.effects_svg_path, EffectsSvgFile(results)));
+  if (!paths.effects_svg.empty()) {
+    L8_RETURN_IF_ERROR(outputs.Write(paths.effects_svg, EffectsSvgFile(results)));
   }
   return Status::Ok();
 }

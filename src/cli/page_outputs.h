@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/status.h"
+#include "cli/output_paths.h"
 #include "results/run_results.h"
 #include "platform/output_files.h"
-#include "classic/run_options.h"
 
 namespace l8 {
 
@@ -19,11 +19,12 @@ std::string ReportPage(const RunResults& results);
 // XML declaration).
 std::string EffectsSvgFile(const RunResults& results);
 
-// Writes the report page to options.html_path and the plot to
-// options.effects_svg_path, each only when its path is not empty, each with
-// outputs.Write (atomically, from the folder the program was started in).
+// Writes the report page to paths.html and the plot to paths.effects_svg,
+// each only when its path is not empty (the other paths are not looked at),
+// each with outputs.Write (atomically, from the folder the program was
+// started in).
 // Returns the first failure; the page is written before the plot.
-Status WritePageOutputs(const RunResults& results, const RunOptions& options,
+Status WritePageOutputs(const RunResults& results, const OutputPaths& paths,
                         OutputFiles& outputs);
 
 }  // namespace l8

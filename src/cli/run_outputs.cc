@@ -16,6 +16,11 @@
 
 namespace l8 {
 
+OutputPaths OutputPathsOf(const RunOptions& options) {
+  return OutputPaths{options.json_path, options.html_path, options.effects_svg_path,
+                     options.sheet_path};
+}
+
 ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options) {
   ResultsRecords r;
   r.aborted = state.ABORTED;
@@ -73,7 +78,7 @@ Status ResultOutputs::Check(const RunState& state, FileSystem& files,
       return Status::Error("l8static: --sheet " + options_.sheet_path + ": " + *problem);
     }
   }
-  return CheckOutputPaths(options_, outputs_, files, guarded);
+  return CheckOutputPaths(OutputPathsOf(options_), outputs_, files, guarded);
 }
 
 // The sheet, when asked for: from the records alone, so that it is written
@@ -96,7 +101,7 @@ Status ResultOutputs::Write(const RunState& state) {
   if (!options_.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, ResultsJsonText(results)));
   }
-  L8_RETURN_IF_ERROR(WritePageOutputs(results, options_, outputs_));
+  L8_RETURN_IF_ERROR(WritePageOutputs(results, OutputPathsOf(options_), outputs_));
   return WriteSheet(state);
 }
 

@@ -10,6 +10,7 @@
 #include "classic/run_end_outputs.h"
 #include "classic/run_options.h"
 #include "classic/run_state.h"
+#include "cli/output_paths.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
@@ -18,6 +19,9 @@
 #include "results/run_results.h"
 
 namespace l8 {
+
+// The output paths the run's options name.
+OutputPaths OutputPathsOf(const RunOptions& options);
 
 // The records of the run as the results are gathered from them, the
 // statistics left out.

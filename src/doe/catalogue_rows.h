@@ -1,7 +1,7 @@
 // The rows of the catalogue's arrays, other than the L8, as the public
 // design library prints them: one text per run in standard order, one digit
 // per column giving its level. The L8's rows are the one table of
-// l8_array.h and are not repeated here.
+// l8_rows.h and are not repeated here.
 #pragma once
 
 #include <span>

@@ -2,7 +2,7 @@
 // kernel reads.
 #include "doe/orthogonal_array.h"
 
-#include "doe/l8_array.h"
+#include "doe/l8_rows.h"
 
 namespace l8 {
 

@@ -23,7 +23,7 @@ struct OrthogonalArray {
 };
 
 // The standard L8 as an OrthogonalArray, built from the one table of
-// l8_array.h.
+// l8_rows.h.
 const OrthogonalArray& L8OrthogonalArray();
 
 }  // namespace l8

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "doe/sn_kind.h"
+#include "classic/sn_kind.h"
 
 namespace l8 {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "analysis/array_analysis.h"
-#include "doe/l8_array.h"
-#include "doe/sn_kind.h"
+#include "doe/l8_rows.h"
+#include "classic/sn_kind.h"
 #include "results/statistics_from_analysis.h"
 
 namespace l8 {

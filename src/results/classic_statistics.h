@@ -12,8 +12,8 @@
 #include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/settings_prediction.h"
-#include "doe/experiment_design.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/observation_table.h"
 #include "results/statistics_record.h"
 
 namespace l8 {

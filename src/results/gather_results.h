@@ -12,9 +12,9 @@
 #include "results/statistics_record.h"
 #include "classic/settings_prediction.h"
 #include "classic/settings_translation.h"
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
+#include "classic/observation_table.h"
 #include "results/run_results.h"
 
 namespace l8 {

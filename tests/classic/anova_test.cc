@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "base/number_text.h"
+#include "classic/number_text.h"
 #include "support/analysis_fixture.h"
 
 namespace l8 {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "doe/experiment_design.h"
-#include "doe/l8_array.h"
+#include "classic/experiment_design.h"
+#include "classic/l8_array.h"
 #include "classic/factor_tables.h"
 #include "classic/output_stream.h"
 #include "support/lines_sink.h"

@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "doe/catalogue.h"
-#include "doe/l8_array.h"
+#include "doe/l8_rows.h"
 
 namespace l8 {
 namespace {

@@ -69,7 +69,8 @@ TEST(OutputPreflightTest, OutputMayNotNameAnInputAReportThePictureOrAnotherOutpu
     MemoryFileSystem files;
     LinkedOutputs outputs;
     outputs.MakeUnwritable("nofolder/p.svg");
-    Status status = CheckOutputPaths(OptionsWith(c.paths), outputs, files, GuardedFiles(state));
+    const OutputPaths paths{c.paths.json, c.paths.html, c.paths.svg, ""};
+    Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));
     const std::string what = std::string(c.paths.json) + "|" + c.paths.html + "|" + c.paths.svg;
     if (!c.line) {
       EXPECT_TRUE(status.ok()) << what << ": " << status.lines().front();
@@ -99,11 +100,10 @@ TEST(OutputPreflightTest, TheSheetMayNotNameAnInputAReportOrAnotherOutput) {
       {"-", "s.csv", nullptr},
   };
   for (const auto& c : cases) {
-    RunOptions options = OptionsWith({c.json, "", ""});
-    options.sheet_path = c.sheet;
+    const OutputPaths paths{c.json, "", "", c.sheet};
     MemoryFileSystem files;
     MemoryOutputFiles outputs;
-    const Status status = CheckOutputPaths(options, outputs, files, GuardedFiles(state));
+    const Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));
     if (!c.line) {
       EXPECT_TRUE(status.ok()) << c.sheet;
       continue;

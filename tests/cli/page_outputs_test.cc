@@ -29,16 +29,16 @@ TEST(PageOutputsTest, WritesThePageAndThePlotEachWhenAskedFor) {
       {"", "", {}},
   };
   for (const Case& c : cases) {
-    RunOptions options;
-    options.html_path = c.html;
-    options.effects_svg_path = c.svg;
+    OutputPaths paths;
+    paths.html = c.html;
+    paths.effects_svg = c.svg;
     MemoryOutputFiles outputs;
-    ASSERT_TRUE(WritePageOutputs(ResultsFromJson(doc), options, outputs).ok());
+    ASSERT_TRUE(WritePageOutputs(ResultsFromJson(doc), paths, outputs).ok());
     EXPECT_EQ(outputs.writes(), c.writes) << c.html << " " << c.svg;
   }
-  RunOptions both;
-  both.html_path = "page.html";
-  both.effects_svg_path = "plot.svg";
+  OutputPaths both;
+  both.html = "page.html";
+  both.effects_svg = "plot.svg";
   MemoryOutputFiles outputs;
   ASSERT_TRUE(WritePageOutputs(ResultsFromJson(doc), both, outputs).ok());
   const std::string& page = outputs.Contents("page.html");
@@ -50,12 +50,12 @@ TEST(PageOutputsTest, WritesThePageAndThePlotEachWhenAskedFor) {
 }
 
 TEST(PageOutputsTest, AFailedPageWriteEndsWithItsLineAndNoPlot) {
-  RunOptions options;
-  options.html_path = "page.html";
-  options.effects_svg_path = "plot.svg";
+  OutputPaths paths;
+  paths.html = "page.html";
+  paths.effects_svg = "plot.svg";
   MemoryOutputFiles outputs;
   outputs.FailWrite("page.html");
-  const Status s = WritePageOutputs(ResultsFromJson(ResultsFixture("spld7")), options, outputs);
+  const Status s = WritePageOutputs(ResultsFromJson(ResultsFixture("spld7")), paths, outputs);
   EXPECT_EQ(s.exit_status(), 2);
   EXPECT_EQ(s.lines(),
             std::vector<std::string>{"l8static: cannot write page.html: the test makes it fail"});

@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "doe/l8_array.h"
+#include "doe/l8_rows.h"
 
 namespace l8 {
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "doe/sn_kind.h"
+#include "classic/sn_kind.h"
 #include "results/characteristic_from_sn.h"
 #include "results/statistics_json.h"
 #include "support/analysis_fixture.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "classic/anova_result.h"
-#include "doe/experiment_design.h"
-#include "doe/observation_table.h"
+#include "classic/experiment_design.h"
+#include "classic/observation_table.h"
 #include "classic/output_stream.h"
 #include "support/expect_lines.h"  // ExpectLines, Row
 

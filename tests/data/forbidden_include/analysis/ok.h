@@ -1,3 +1,3 @@
 // Only allowed edges: nothing is listed for this file.
 #include "base/status.h"
-#include "doe/observation_table.h"
+#include "doe/catalogue.h"

@@ -1,5 +1,5 @@
 // Number text, formatted numbers and conversions, checked against exact texts.
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 #include <gtest/gtest.h>
 

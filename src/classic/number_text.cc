@@ -1,5 +1,5 @@
 // Number text, formatted numbers and conversions.
-#include "base/number_text.h"
+#include "classic/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The level numbers and level names the tables take from the L8 array.
-#include "doe/l8_array.h"
+#include "classic/l8_array.h"
 
-#include "doe/experiment_design.h"
+#include "classic/experiment_design.h"
 
 namespace l8 {
 

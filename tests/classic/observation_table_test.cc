@@ -1,6 +1,6 @@
 // Whether the data of the observation table contradict the chosen
 // characteristic.
-#include "doe/observation_table.h"
+#include "classic/observation_table.h"
 
 #include <gtest/gtest.h>
 
