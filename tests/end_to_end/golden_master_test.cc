@@ -90,7 +90,7 @@ class GoldenMasterTest : public ::testing::Test {
         continue;
       }
       ASSERT_TRUE(fs::exists(master / name)) << what << ": no master for " << name;
-      EXPECT_TRUE(FileBytes(master / name) == bytes) << what << ": " << name << " differs";
+      ExpectSameBytes(FileBytes(master / name), bytes, what + ": " + name);
     }
   }
 

@@ -62,7 +62,7 @@ class ResultsOutputsTest : public ::testing::Test {
         continue;
       }
       ASSERT_TRUE(fs::exists(master / name)) << what << ": no stored " << name;
-      EXPECT_TRUE(FileBytes(master / name) == bytes) << what << ": " << name << " differs";
+      ExpectSameBytes(FileBytes(master / name), bytes, what + ": " + name);
     }
   }
 

@@ -68,7 +68,7 @@ TEST_F(FileWorkTest, WritesTheNineReportsOfTheRealRunByteForByte) {
     expected.insert(name);
     const std::string bytes = FileBytes(real / name);
     ASSERT_FALSE(bytes.empty()) << name;
-    EXPECT_TRUE(FileBytes(yardstick / name) == bytes) << name << " differs";
+    ExpectSameBytes(bytes, FileBytes(yardstick / name), name);
   }
   // The yardstick writes the reports and nothing else.
   EXPECT_EQ(Names(yardstick), expected);
