@@ -14,23 +14,10 @@
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
 #include "support/json_schema.h"
+#include "support/sample_files.h"
 
 namespace l8 {
 namespace {
-
-// An L9 with four three-level factors in its standard order, two
-// observations a run.
-const char kL9Sheet[] =
-    "run,Speed,Feed,Depth,Tool,y1,y2\n"
-    "1,low,fine,shallow,carbide,2.1,2.3\n"
-    "2,low,mid,medium,ceramic,2.8,2.6\n"
-    "3,low,coarse,deep,cermet,3.5,3.9\n"
-    "4,mid,fine,medium,cermet,2.0,2.2\n"
-    "5,mid,mid,deep,carbide,3.1,3.0\n"
-    "6,mid,coarse,shallow,ceramic,3.3,3.6\n"
-    "7,high,fine,deep,ceramic,1.7,1.9\n"
-    "8,high,mid,shallow,cermet,2.4,2.2\n"
-    "9,high,coarse,medium,carbide,3.0,3.2\n";
 
 struct AnalyseRun {
   MemoryFileSystem inputs;
@@ -49,7 +36,7 @@ AnalyseRequest SheetRequest(const std::string& sheet) {
 
 TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   AnalyseRun run;
-  run.inputs.Add("l9.csv", kL9Sheet);
+  run.inputs.Add("l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("l9.csv");
   request.json = "l9.json";
   request.pool = "B,D";
@@ -78,7 +65,7 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
 
 TEST(AnalyseCommandTest, TheDocumentOnStandardOutputSilencesTheSummary) {
   AnalyseRun run;
-  run.inputs.Add("l9.csv", kL9Sheet);
+  run.inputs.Add("l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("l9.csv");
   request.json = "-";
   const CommandResult result = run.Run(request);
@@ -92,7 +79,7 @@ TEST(AnalyseCommandTest, TheDocumentOnStandardOutputSilencesTheSummary) {
 
 TEST(AnalyseCommandTest, ThePageAndThePlotAreWrittenWithTheTextsAskedFor) {
   AnalyseRun run;
-  run.inputs.Add("trials/l9.csv", kL9Sheet);
+  run.inputs.Add("trials/l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("trials/l9.csv");
   request.json = "l9.json";
   request.html = "l9.html";
@@ -203,7 +190,7 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
   };
   for (const Case& c : cases) {
     AnalyseRun run;
-    run.inputs.Add("l9.csv", kL9Sheet);
+    run.inputs.Add("l9.csv", L9MachiningSheet());
     run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
     run.outputs.MakeUnwritable("locked.svg");
     const CommandResult result = run.Run(c.request);

@@ -103,11 +103,10 @@ void CheckTable41(const TablesExample& e, const std::vector<std::string>& file) 
   EXPECT_EQ(t.back(), "");
 }
 
-void CheckTable42(const TablesExample& e, const std::vector<std::string>& file, bool body) {
+void CheckTable42(const TablesExample& e, const std::vector<std::string>& file) {
   const std::vector<std::string> t = From(file, 5);
   ASSERT_GE(t.size(), 9u) << ReportName(e, 2);
   EXPECT_EQ(t[6], e.symbols);
-  if (!body) return;
   ASSERT_EQ(t.size(), 9u + 8u + 3u) << ReportName(e, 2);
   EXPECT_EQ(t[9], "    |  1           1   1   1   1   1   1   1       |");
   EXPECT_EQ(t[16], "    |  8           2   2   1   2   1   1   2       |");
@@ -116,11 +115,10 @@ void CheckTable42(const TablesExample& e, const std::vector<std::string>& file, 
   EXPECT_EQ(t[19], " ");
 }
 
-void CheckTable43(const TablesExample& e, const std::vector<std::string>& file, bool body) {
+void CheckTable43(const TablesExample& e, const std::vector<std::string>& file) {
   const std::vector<std::string> t = From(file, 5);
   ASSERT_GE(t.size(), 7u) << ReportName(e, 3);
   EXPECT_EQ(t[0].substr(0, 47), "    .              TABLE 4.3 EXPERIMENTER'S LOG");
-  if (!body) return;
   // Without noise: eight rows, a frame line after runs 4 and 8, the closing
   // border and a blank line. With noise: per run its conditions, the
   // separator and the border, a spacer after runs 4 and 8, then one blank line.
@@ -134,7 +132,6 @@ void CheckTable43(const TablesExample& e, const std::vector<std::string>& file, 
 }
 
 TEST(ExamplesTablesTest, ReportFilesOneToThreeOfEveryExample) {
-  bool without_data_phase = false;
   for (const TablesExample& e : kTablesExamples) {
     SCOPED_TRACE(e.base);
     const std::string par = std::string(e.base) + ".PAR";
@@ -148,17 +145,17 @@ TEST(ExamplesTablesTest, ReportFilesOneToThreeOfEveryExample) {
       ExpectHeaderBlock(e, files[n], n);
     }
     // The table rows come from the data phase, run by run; the run log then
-    // holds the observation echo.
-    bool body = false;
+    // holds the observation echo. A run without it fails here and in the
+    // tables' rows.
+    bool echoed = false;
     for (const std::string& line : ReportLines(*run.files, ReportName(e, 7))) {
-      if (line.find(")=") != std::string::npos) body = true;
+      if (line.find(")=") != std::string::npos) echoed = true;
     }
-    without_data_phase = without_data_phase || !body;
+    EXPECT_TRUE(echoed) << ReportName(e, 7) << " holds no observation echo of the data phase";
     CheckTable41(e, files[1]);
-    CheckTable42(e, files[2], body);
-    CheckTable43(e, files[3], body);
+    CheckTable42(e, files[2]);
+    CheckTable43(e, files[3]);
   }
-  if (without_data_phase) GTEST_SKIP() << "the data phase writes no table rows yet";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // classic outputs): L8_GOLDEN_WRITE=1 build/l8tests --gtest_filter='Golden*'
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 
 #include "support/master_files.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -36,16 +36,9 @@ struct RunFiles {
 
 class GoldenMasterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8golden.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // A fresh folder with the example's two files.
   void Fresh(const std::string& base) {
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    scratch_.Clear();
     PutFileBytes(folder_ / (base + ".PAR"), ExampleFile(base + ".PAR"));
     PutFileBytes(folder_ / (base + ".DAT"), ExampleFile(base + ".DAT"));
   }
@@ -90,11 +83,12 @@ class GoldenMasterTest : public ::testing::Test {
         continue;
       }
       ASSERT_TRUE(fs::exists(master / name)) << what << ": no master for " << name;
-      EXPECT_TRUE(FileBytes(master / name) == bytes) << what << ": " << name << " differs";
+      ExpectSameBytes(FileBytes(master / name), bytes, what + ": " + name);
     }
   }
 
-  fs::path folder_;
+  ScratchFolder scratch_{"l8golden"};
+  const fs::path folder_ = scratch_.path();
 };
 
 TEST(GoldenMasterCases, EveryExampleHasItsCasesStored) {

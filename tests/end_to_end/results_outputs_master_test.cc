@@ -9,7 +9,6 @@
 // outputs): L8_OUTPUTS_WRITE=1 build/l8tests --gtest_filter='ResultsOutputs*'
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 
 #include "support/master_files.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -31,16 +31,9 @@ bool WritingOutputs() { return std::getenv("L8_OUTPUTS_WRITE") != nullptr; }
 
 class ResultsOutputsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8outputs.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Runs the program in a fresh folder holding the example; returns its status.
   int Run(const std::string& base, const std::string& arguments) {
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove_all(entry.path());
+    scratch_.Clear();
     PutFileBytes(folder_ / (base + ".PAR"), ExampleFile(base + ".PAR"));
     PutFileBytes(folder_ / (base + ".DAT"), ExampleFile(base + ".DAT"));
     const std::string command = "cd '" + folder_.string() + "' && " + kMasterEpoch + " '" +
@@ -62,11 +55,12 @@ class ResultsOutputsTest : public ::testing::Test {
         continue;
       }
       ASSERT_TRUE(fs::exists(master / name)) << what << ": no stored " << name;
-      EXPECT_TRUE(FileBytes(master / name) == bytes) << what << ": " << name << " differs";
+      ExpectSameBytes(FileBytes(master / name), bytes, what + ": " + name);
     }
   }
 
-  fs::path folder_;
+  ScratchFolder scratch_{"l8outputs"};
+  const fs::path folder_ = scratch_.path();
 };
 
 // The number of control factors of the document a run wrote.

@@ -23,6 +23,7 @@
 #include "support/headless_browser.h"
 #include "support/png_image.h"
 #include "support/results_fixture.h"
+#include "support/scratch_folder.h"
 #include "support/xml_check.h"
 
 namespace l8 {
@@ -113,13 +114,6 @@ std::string FilledSheet(const std::string& sheet, const ArrayStudy& study) {
 
 class ArrayPageBrowserTest : public ::testing::TestWithParam<ArrayStudy> {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8arraypage.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   int Program(const std::string& arguments) {
     const std::string command = "cd '" + dir_.string() + "' && '" + L8_BINARY + "' " + arguments +
                                 " </dev/null >out.txt 2>err.txt";
@@ -148,7 +142,8 @@ class ArrayPageBrowserTest : public ::testing::TestWithParam<ArrayStudy> {
   }
   std::string PageUrl() const { return "file://" + (dir_ / "page.html").string(); }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8arraypage"};
+  const fs::path dir_ = scratch_.path();
 };
 
 // The part of `text` from the first `from` up to the next `to` after it.

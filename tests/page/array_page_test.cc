@@ -18,23 +18,11 @@
 #include "sheet/array_identity.h"
 #include "sheet/sheet_reader.h"
 #include "support/results_fixture.h"
+#include "support/sample_files.h"
 #include "support/xml_check.h"
 
 namespace l8 {
 namespace {
-
-// Four three-level factors on the L9, two observations a run.
-const char kArrayPageL9[] =
-    "run,Speed,Feed,Depth,Tool,y1,y2\n"
-    "1,low,fine,shallow,carbide,2.1,2.3\n"
-    "2,low,mid,medium,ceramic,2.8,2.6\n"
-    "3,low,coarse,deep,cermet,3.5,3.9\n"
-    "4,mid,fine,medium,cermet,2.0,2.2\n"
-    "5,mid,mid,deep,carbide,3.1,3.0\n"
-    "6,mid,coarse,shallow,ceramic,3.3,3.6\n"
-    "7,high,fine,deep,ceramic,1.7,1.9\n"
-    "8,high,mid,shallow,cermet,2.4,2.2\n"
-    "9,high,coarse,medium,carbide,3.0,3.2\n";
 
 // Three two-level factors in columns 1, 2 and 4 of the L8, so that A*B
 // can be estimated from column 3; one observation a run missing.
@@ -94,7 +82,7 @@ std::size_t PageCountOf(const std::string& text, const std::string& part) {
 TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kList, {"B", "D"}};
-  const AnalysedSheet l9 = AnalysedPageSheet(kArrayPageL9, options);
+  const AnalysedSheet l9 = AnalysedPageSheet(L9MachiningSheet(), options);
   const std::string page =
       RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment, l9.analysis);
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
@@ -182,7 +170,7 @@ TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) 
 TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {
   ArrayAnalysisOptions options;
   options.pooling = {PoolingRule::Kind::kNone, {}};
-  const AnalysedSheet l9 = AnalysedPageSheet(kArrayPageL9, options);
+  const AnalysedSheet l9 = AnalysedPageSheet(L9MachiningSheet(), options);
   const std::string page = RenderArrayPage(PageSource(""), l9.experiment, l9.analysis);
   EXPECT_NE(page.find("<h1>Parameter-design experiment</h1>"), std::string::npos);
   const std::string prediction = page.substr(page.find("<table id=\"prediction-table\""));

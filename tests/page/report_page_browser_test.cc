@@ -20,6 +20,7 @@
 #include "support/png_image.h"
 #include "support/results_fixture.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 #include "support/xml_check.h"
 
 namespace l8 {
@@ -35,12 +36,8 @@ constexpr int kNear = 40;
 class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/l8page.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     fs::create_directory(dir_ / "data");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   static std::string Get(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,7 +63,8 @@ class BrowserTest : public ::testing::Test {
   }
   std::string PageUrl() const { return "file://" + (dir_ / "page.html").string(); }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8page"};
+  const fs::path dir_ = scratch_.path();
 };
 
 // The part of `dom` from the first `from` to the next `to` after it.

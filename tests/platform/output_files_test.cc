@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/terminal_mode.h"
+#include "support/scratch_folder.h"
 #include "support/stalled_pipe.h"
 #include "support/stop_at.h"
 
@@ -39,9 +40,8 @@ std::string Get(const fs::path& path) {
 }
 
 TEST(OutputFilesTest, ReplacesWholeOrNotAtAll) {
-  char pattern[] = "/tmp/l8out.XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path dir = pattern;
+  const ScratchFolder scratch("l8out");
+  const fs::path dir = scratch.path();
   const std::string path = (dir / "results.json").string();
   RealOutputFiles outputs;
   ASSERT_TRUE(outputs.Write(path, "first\n").ok());
@@ -67,7 +67,6 @@ TEST(OutputFilesTest, ReplacesWholeOrNotAtAll) {
                 ": No such file or directory");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-  fs::remove_all(dir);
 }
 
 // The real system calls, with a log of those that write and a chosen call
@@ -119,13 +118,6 @@ class LoggingOutputSystem : public RealOutputSystem {
 
 class OutputTargetsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8targets.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
   void Put(const std::string& name, const std::string& text) const {
     std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -148,7 +140,8 @@ class OutputTargetsTest : public ::testing::Test {
     return status.ok() ? "" : status.lines().front();
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8targets"};
+  const fs::path dir_ = scratch_.path();
 };
 
 std::string Get(const std::string& path) { return Get(fs::path(path)); }
@@ -402,9 +395,8 @@ TEST_F(OutputTargetsTest, LongestFileNameWorks) {
 // is written, puts nothing into place: the earlier file stays, no temporary
 // file is left, and the stop ends the write.
 TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
-  char pattern[] = "/tmp/l8out.XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path dir = pattern;
+  const ScratchFolder scratch("l8out");
+  const fs::path dir = scratch.path();
   const std::string path = (dir / "page.html").string();
   RealOutputFiles outputs;
   ASSERT_TRUE(outputs.Write(path, "earlier\n").ok());
@@ -420,7 +412,6 @@ TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
     EXPECT_FALSE(fs::exists(dir / "new.json"));
   }
   outputs.WatchStop(nullptr);
-  fs::remove_all(dir);
 }
 
 // The stop flag of the run's signal handlers, as a terminal run sees it.
@@ -450,9 +441,8 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullPipeHolds) {
 // The same for a FIFO that a reader holds open without reading: the stop
 // ends the write as a stop, not as an output that failed.
 TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullFifoHolds) {
-  char pattern[] = "/tmp/l8fifo.XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string fifo = std::string(pattern) + "/results.json";
+  const ScratchFolder scratch("l8fifo");
+  const std::string fifo = (scratch / "results.json").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -468,7 +458,6 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullFifoHolds) {
     }
   });
   ::close(reader);
-  fs::remove_all(pattern);
   EXPECT_EQ(status, 42) << "1: the stop was taken for a failed write";
 }
 

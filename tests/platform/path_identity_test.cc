@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace l8 {
 namespace {
 
@@ -20,9 +22,6 @@ namespace fs = std::filesystem;
 class PathIdentityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/l8id.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     fs::create_directories(dir_ / "sub");
     std::ofstream(Path("A.PAR")) << "design";
     std::ofstream(Path("B.PAR")) << "design";
@@ -31,11 +30,11 @@ class PathIdentityTest : public ::testing::Test {
     fs::create_symlink("sub/../NEW.json", Path("DANGLING"));
     ASSERT_EQ(::mkfifo(Path("FIFO").c_str(), 0644), 0);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8id"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(PathIdentityTest, PathsToOneFileShareAKey) {

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace l8 {
 namespace {
 
@@ -23,13 +25,6 @@ namespace fs = std::filesystem;
 
 class RealFileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8fs.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   static void Put(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -48,7 +43,8 @@ class RealFileSystemTest : public ::testing::Test {
     return file->Close();
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8fs"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(RealFileSystemTest, EarlierReportIsReplacedWhole) {
@@ -208,9 +204,8 @@ namespace l8 {
 namespace {
 
 TEST(RealFileSystemFolderTest, NamesAreTakenInTheRunsFolder) {
-  char pattern[] = "/tmp/l8folder.XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
+  const ScratchFolder scratch("l8folder");
+  const std::string dir = scratch.path().string();
   std::ofstream(dir + "/IN.PAR") << "design";
   RealFileSystem files(dir);
   std::string contents;
@@ -223,7 +218,6 @@ TEST(RealFileSystemFolderTest, NamesAreTakenInTheRunsFolder) {
   EXPECT_TRUE(fs::exists(dir + "/OUT1.OUT"));
   // A name from the root stays as it is.
   EXPECT_TRUE(RealFileSystem("/nonexistent").ReadFile(dir + "/IN.PAR", &contents));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "support/pty_session.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -33,15 +34,11 @@ struct Outcome {
 class BatchBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/l8batch.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    start_ = pattern;
     fs::create_directories(start_ / "data");
     for (const char* name : {"SPLD7.PAR", "SPLD7.DAT", "FILLWT.PAR", "FILLWT.DAT"}) {
       Put(start_ / "data" / name, ExampleFile(name));
     }
   }
-  void TearDown() override { fs::remove_all(start_); }
 
   static void Put(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -74,7 +71,8 @@ class BatchBinaryTest : public ::testing::Test {
     return all;
   }
 
-  fs::path start_;
+  ScratchFolder scratch_{"l8batch"};
+  const fs::path start_ = scratch_.path();
 };
 
 constexpr const char* kEpoch = "SOURCE_DATE_EPOCH=814457100";

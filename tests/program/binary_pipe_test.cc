@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/sample_files.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -26,13 +27,9 @@ namespace fs = std::filesystem;
 class BinaryPipeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("l8pipe_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     Write("TEST.PAR", PlatingParameterFile());
     Write("TEST.DAT", RoughnessMeasurementFile());
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -98,7 +95,8 @@ class BinaryPipeTest : public ::testing::Test {
     return texts;
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8pipe"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(BinaryPipeTest, PipedAnswersRunToTheListing) {

@@ -3,7 +3,6 @@
 // the benchmark's scripted run of the bundled example, and nothing else.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "support/master_files.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 class FileWorkTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/l8filework.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
   // A folder with the example's two inputs alone.
   fs::path Inputs(const std::string& name) {
     const fs::path folder = root_ / name;
@@ -54,7 +47,8 @@ class FileWorkTest : public ::testing::Test {
     return names;
   }
 
-  fs::path root_;
+  ScratchFolder scratch_{"l8filework"};
+  const fs::path root_ = scratch_.path();
 };
 
 TEST_F(FileWorkTest, WritesTheNineReportsOfTheRealRunByteForByte) {
@@ -68,7 +62,7 @@ TEST_F(FileWorkTest, WritesTheNineReportsOfTheRealRunByteForByte) {
     expected.insert(name);
     const std::string bytes = FileBytes(real / name);
     ASSERT_FALSE(bytes.empty()) << name;
-    EXPECT_TRUE(FileBytes(yardstick / name) == bytes) << name << " differs";
+    ExpectSameBytes(bytes, FileBytes(yardstick / name), name);
   }
   // The yardstick writes the reports and nothing else.
   EXPECT_EQ(Names(yardstick), expected);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -37,15 +38,11 @@ using FileState = std::pair<ino_t, std::string>;
 class OutputGuardBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/l8guard.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    start_ = pattern;
     fs::create_directories(start_ / "data");
     for (const char* name : {"SPLD7.PAR", "SPLD7.DAT", "FILLWT.PAR", "FILLWT.DAT"}) {
       std::ofstream(start_ / "data" / name, std::ios::binary) << ExampleFile(name);
     }
   }
-  void TearDown() override { fs::remove_all(start_); }
 
   // Runs `command` (shell words) in the start folder, standard input empty,
   // and keeps standard error.
@@ -85,7 +82,8 @@ class OutputGuardBinaryTest : public ::testing::Test {
     return files;
   }
 
-  fs::path start_;
+  ScratchFolder scratch_{"l8guard"};
+  const fs::path start_ = scratch_.path();
 };
 
 // The names of the files that differ between two states.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,6 +16,7 @@
 
 #include "support/pty_session.h"
 #include "support/run_harness.h"
+#include "support/scratch_folder.h"
 
 namespace l8 {
 namespace {
@@ -35,11 +35,6 @@ bool Cooked(const struct termios& mode) {
 class TerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("l8pty_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     for (const char* name : {"SPLD7.PAR", "SPLD7.DAT"}) {
       std::ofstream(dir_ / name, std::ios::binary) << ExampleFile(name);
     }
@@ -54,7 +49,6 @@ class TerminalTest : public ::testing::Test {
         << "DRIFT\r\nMM\r\n3, 0\r\n-1, 1, 2\r\n1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n"
            "1, 2, 3\r\n1, 2, 3\r\n1, 2, 3\r\n";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Answers the questions up to the S/N menu with the measurement file `dat`
   // and the parameter file `par` (Enter for the default).
@@ -73,7 +67,8 @@ class TerminalTest : public ::testing::Test {
     pty.Type("1\r");
   }
 
-  fs::path dir_;
+  ScratchFolder scratch_{"l8pty"};
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(TerminalTest, KeyWaitsAndTypedAnswers) {

@@ -3,7 +3,6 @@
 #include "support/program_folder.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,20 +11,6 @@
 namespace l8 {
 
 namespace fs = std::filesystem;
-
-void ProgramFolderTest::SetUp() {
-  char folder[] = "/tmp/l8program.XXXXXX";
-  char outputs[] = "/tmp/l8outputs.XXXXXX";
-  ASSERT_NE(::mkdtemp(folder), nullptr);
-  ASSERT_NE(::mkdtemp(outputs), nullptr);
-  folder_ = folder;
-  outputs_ = outputs;
-}
-
-void ProgramFolderTest::TearDown() {
-  fs::remove_all(folder_);
-  fs::remove_all(outputs_);
-}
 
 int ProgramFolderTest::Program(const std::string& arguments) {
   const std::string out = (outputs_ / "out.txt").string();

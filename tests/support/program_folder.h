@@ -8,13 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace l8 {
 
 class ProgramFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Runs `l8static ARGUMENTS` (shell words) in the folder with standard
   // input from /dev/null; returns the exit status (-1 when it did not exit)
   // and keeps both outputs in out_ and err_.
@@ -24,11 +23,13 @@ class ProgramFolderTest : public ::testing::Test {
   // Writes `text` as the folder's file `name`.
   void Write(const std::string& name, const std::string& text) const;
 
-  std::filesystem::path folder_;
-  std::string out_, err_;
-
  private:
-  std::filesystem::path outputs_;  // holds the two output files
+  ScratchFolder scratch_{"l8program"};
+  ScratchFolder outputs_{"l8outputs"};  // holds the two output files
+
+ protected:
+  const std::filesystem::path folder_ = scratch_.path();
+  std::string out_, err_;
 };
 
 }  // namespace l8

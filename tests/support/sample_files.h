@@ -1,4 +1,4 @@
-// Small input files shared by the whole-run tests.
+// Small input files shared by several tests.
 #pragma once
 
 #include <string>
@@ -12,5 +12,9 @@ std::string PlatingParameterFile();
 // Roughness measurements: three observations per run, no ideal value,
 // consistent with smaller-the-better.
 std::string RoughnessMeasurementFile();
+
+// A sheet of the L9 in its standard order: four three-level factors
+// (Speed, Feed, Depth, Tool) and two observations a run; lines end with LF.
+std::string L9MachiningSheet();
 
 }  // namespace l8
