@@ -168,7 +168,7 @@ Adjustment Adjust(const PredictionModel& model, const FittedValue& eta, const Fi
       adjustment.predicted_mean = predicted;
     }
   }
-  adjustment.factor = e.factors[chosen].letter;
+  adjustment.factor = chosen;
   return adjustment;
 }
 
@@ -194,7 +194,7 @@ void Describe(const ArrayExperiment& e, const std::vector<ModelTerm>& terms, con
   }
   for (const ModelTerm& term : terms) {
     if (term.interaction < 0) continue;
-    a->interactions.push_back({term.name, eta.fit.cell_means[term.interaction]});
+    a->interactions.push_back({term.term, eta.fit.cell_means[term.interaction]});
   }
 }
 

@@ -47,7 +47,7 @@ std::optional<ArraySnType> ParseArraySnType(const std::string& text) {
   return std::nullopt;
 }
 
-std::string PoolingRuleText(const PoolingRule& rule) {
+std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& experiment) {
   switch (rule.kind) {
     case PoolingRule::Kind::kPercent:
       return "percent";
@@ -59,7 +59,9 @@ std::string PoolingRuleText(const PoolingRule& rule) {
       break;
   }
   std::string text;
-  for (const std::string& term : rule.terms) text += (text.empty() ? "" : ",") + term;
+  for (const Term& term : rule.terms) {
+    text += (text.empty() ? "" : ",") + TermText(term, experiment);
+  }
   return text;
 }
 

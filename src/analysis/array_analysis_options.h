@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "doe/array_experiment.h"
+#include "doe/term.h"
+
 namespace l8 {
 
 // The quantity each run is summed up by (eta). The first five are the
@@ -36,11 +39,13 @@ std::optional<ArraySnType> ParseArraySnType(const std::string& text);
 struct PoolingRule {
   enum class Kind { kPercent, kHalf, kNone, kList };
   Kind kind = Kind::kPercent;
-  std::vector<std::string> terms;  // kList: the terms named ("B", "A*C", "C*A", ...)
+  std::vector<Term> terms;  // kList: the terms named, in the order given
 };
 
-// The rule's word ("percent", "half", "none"), or the list joined by commas.
-std::string PoolingRuleText(const PoolingRule& rule);
+// The rule's word ("percent", "half", "none"), or the list's terms in the
+// letters of `experiment` joined by commas ("B,D,A*C"). REQUIRES: every
+// listed term is in the experiment.
+std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& experiment);
 
 struct ArrayAnalysisOptions {
   ArraySnType sn_type = ArraySnType::kSmaller;

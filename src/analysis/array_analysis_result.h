@@ -1,7 +1,9 @@
 // ArrayAnalysis: every value the analysis of an experiment on any
 // orthogonal array gives, laid out as the results document names them: a
 // writer maps each field to the key of the same name. An optional value is
-// null in the document.
+// null in the document. Factors are held by their index in
+// ArrayExperiment::factors and terms as Term values; the writers give both
+// as text in the experiment's letters ("A", "A*C").
 #pragma once
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "analysis/array_analysis_options.h"
+#include "doe/term.h"
 
 namespace l8 {
 
@@ -25,7 +28,7 @@ struct ArrayRunSummary {
 
 // One term of an analysis of variance.
 struct TermTest {
-  std::string term;  // "A", "A*C"
+  Term term;
   int dof = 0;
   double ss = 0;
   double ms = 0;                       // ss / dof
@@ -51,12 +54,12 @@ struct VarianceAnalysis {
   int total_dof = 0;    // N - 1
   VarianceBlock before_pooling;
   VarianceBlock after_pooling;
-  std::vector<std::string> pooled;  // the pooled terms, in term order
+  std::vector<Term> pooled;  // the pooled terms, in term order
 };
 
 // A factor's row of a response table.
 struct LevelResponse {
-  std::string letter;
+  int factor = 0;              // index into ArrayExperiment::factors
   std::vector<double> levels;  // the average at each level, level 1 first
   double delta = 0;            // largest minus smallest
   int rank = 0;                // 1 = largest delta; ties share the best rank (1, 1, 3)
@@ -65,7 +68,7 @@ struct LevelResponse {
 // The cell means of eta for one interaction: rows the levels of its first
 // factor, columns those of its second.
 struct InteractionCells {
-  std::string term;
+  Term term;
   std::vector<std::vector<double>> cells;
 };
 
@@ -89,7 +92,7 @@ struct ArrayPrediction {
 // not the S/N ratio, the level that brings the predicted mean closest to the
 // target and that predicted mean. All three null when no factor qualifies.
 struct Adjustment {
-  std::optional<std::string> factor;  // its letter
+  std::optional<int> factor;  // index into ArrayExperiment::factors
   std::optional<int> level;
   std::optional<double> predicted_mean;
 };

@@ -40,7 +40,8 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
   std::vector<ModelTerm> terms;
   const int factors = static_cast<int>(experiment.factors.size());
   for (int f = 0; f < factors; ++f) {
-    terms.push_back({experiment.factors[f].letter, {f}, -1, LevelCount(experiment, f) - 1});
+    const Term term = MainEffectTerm(f);
+    terms.push_back({term, TermText(term, experiment), -1, LevelCount(experiment, f) - 1});
   }
   int index = 0;
   for (auto [a, b] : interactions) {
@@ -49,17 +50,17 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
           "l8static: an interaction names a factor that the sheet "
           "does not have");
     }
-    if (a > b) std::swap(a, b);
-    const std::string name = experiment.factors[a].letter + "*" + experiment.factors[b].letter;
+    const Term term = InteractionTerm(a, b);
+    const std::string name = TermText(term, experiment);
     if (a == b) {
       return AnalysisError::Usage("l8static: the interaction " + name +
                                   " joins a factor with itself");
     }
-    if (FindTerm(terms, experiment, name) >= 0) {
+    if (FindTerm(terms, term) >= 0) {
       return AnalysisError::Usage("l8static: the interaction " + name + " is given twice");
     }
     const int dof = (LevelCount(experiment, a) - 1) * (LevelCount(experiment, b) - 1);
-    terms.push_back({name, {a, b}, index++, dof});
+    terms.push_back({term, name, index++, dof});
   }
   return terms;
 }
@@ -72,14 +73,14 @@ ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm
   const auto level = [&](std::size_t r, int f) { return experiment.runs[r].levels[f] - 1; };
   for (const ModelTerm& term : terms) {
     if (term.interaction < 0) {
-      const int f = term.factors[0];
+      const int f = term.term.factors[0];
       auto [means, counts] =
           GroupMeans(values, LevelCount(experiment, f), [&](std::size_t r) { return level(r, f); });
       fit.term_ss.push_back(WeighedSs(means, counts, fit.grand_mean));
       fit.level_means.push_back(std::move(means));
       continue;
     }
-    const int a = term.factors[0], b = term.factors[1];
+    const int a = term.term.factors[0], b = term.term.factors[1];
     const int sa = LevelCount(experiment, a), sb = LevelCount(experiment, b);
     auto [means, counts] =
         GroupMeans(values, sa * sb, [&](std::size_t r) { return level(r, a) * sb + level(r, b); });
@@ -95,24 +96,9 @@ ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm
   return fit;
 }
 
-int FindTerm(const std::vector<ModelTerm>& terms, const ArrayExperiment& experiment,
-             const std::string& name) {
-  std::string wanted = name;
-  const std::size_t star = name.find('*');
-  if (star != std::string::npos) {
-    const std::string first = name.substr(0, star), second = name.substr(star + 1);
-    const auto letter_index = [&](const std::string& letter) {
-      for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
-        if (experiment.factors[f].letter == letter) return static_cast<int>(f);
-      }
-      return -1;
-    };
-    const int a = letter_index(first), b = letter_index(second);
-    if (a < 0 || b < 0) return -1;
-    wanted = a < b ? first + "*" + second : second + "*" + first;
-  }
+int FindTerm(const std::vector<ModelTerm>& terms, const Term& term) {
   for (std::size_t t = 0; t < terms.size(); ++t) {
-    if (terms[t].name == wanted) return static_cast<int>(t);
+    if (terms[t].term == term) return static_cast<int>(t);
   }
   return -1;
 }

@@ -9,14 +9,15 @@
 
 #include "analysis/analysis_outcome.h"
 #include "doe/array_experiment.h"
+#include "doe/term.h"
 
 namespace l8 {
 
 // A main effect (one factor) or an interaction (two factors, the one first
 // in letter order first).
 struct ModelTerm {
-  std::string name;          // "A", "A*C"
-  std::vector<int> factors;  // indices into ArrayExperiment::factors
+  Term term;
+  std::string name;          // TermText(term): "A", "A*C", for the analysis's messages
   int interaction = -1;      // index into the model's interactions, -1 for a main effect
   int dof = 0;               // s - 1, or (s_A - 1)(s_B - 1)
 };
@@ -47,8 +48,7 @@ struct ModelFit {
 ModelFit FitModel(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms,
                   const std::vector<double>& values);
 
-// The term named `name` ("B", "A*C", "C*A"), or -1.
-int FindTerm(const std::vector<ModelTerm>& terms, const ArrayExperiment& experiment,
-             const std::string& name);
+// The index of `term` in `terms`, or -1.
+int FindTerm(const std::vector<ModelTerm>& terms, const Term& term);
 
 }  // namespace l8

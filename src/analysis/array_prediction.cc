@@ -14,7 +14,7 @@ double Effects(const std::vector<ModelTerm>& terms, const std::vector<bool>& cou
   *dof = 0;
   for (std::size_t t = 0; t < terms.size(); ++t) {
     const ModelTerm& term = terms[t];
-    const int a = term.factors[0];
+    const int a = term.term.factors[0];
     if (!counted[t] || levels[a] == 0) continue;
     const double ma = fit.level_means[a][levels[a] - 1];
     if (term.interaction < 0) {
@@ -22,7 +22,7 @@ double Effects(const std::vector<ModelTerm>& terms, const std::vector<bool>& cou
       *dof += term.dof;
       continue;
     }
-    const int b = term.factors[1];
+    const int b = term.term.factors[1];
     if (levels[b] == 0) continue;
     const double mb = fit.level_means[b][levels[b] - 1];
     const double cell = fit.cell_means[term.interaction][levels[a] - 1][levels[b] - 1];
@@ -42,7 +42,7 @@ std::vector<int> GroupOf(const PredictionModel& m, const std::vector<bool>& pool
     for (std::size_t t = 0; t < m.terms->size(); ++t) {
       const ModelTerm& term = (*m.terms)[t];
       if (term.interaction < 0 || pooled[t]) continue;
-      const int a = term.factors[0], b = term.factors[1];
+      const int a = term.term.factors[0], b = term.term.factors[1];
       if (in[a] != in[b]) in[a] = in[b] = grew = true;
     }
   }

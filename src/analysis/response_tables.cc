@@ -9,7 +9,7 @@ std::vector<LevelResponse> ResponseTable(const ArrayExperiment& experiment, cons
   std::vector<LevelResponse> rows;
   for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
     LevelResponse row;
-    row.letter = experiment.factors[f].letter;
+    row.factor = static_cast<int>(f);
     row.levels = fit.level_means[f];
     const auto [low, high] = std::minmax_element(row.levels.begin(), row.levels.end());
     row.delta = *high - *low;

@@ -43,14 +43,14 @@ std::vector<Eigen::MatrixXd> TermBases(const ArrayExperiment& e,
   const Eigen::MatrixXd ones = Eigen::MatrixXd::Constant(runs, 1, 1.0 / std::sqrt(runs));
   std::vector<Eigen::MatrixXd> bases;
   for (const ModelTerm& term : terms) {
-    const int a = term.factors[0];
+    const int a = term.term.factors[0];
     const Eigen::MatrixXd ia =
         Indicators(runs, LevelCount(e, a), [&](int r) { return level(r, a); });
     if (term.interaction < 0) {
       bases.push_back(Basis(Residual(ia, ones)));
       continue;
     }
-    const int b = term.factors[1], sb = LevelCount(e, b);
+    const int b = term.term.factors[1], sb = LevelCount(e, b);
     const Eigen::MatrixXd ib = Indicators(runs, sb, [&](int r) { return level(r, b); });
     Eigen::MatrixXd mains(runs, 1 + ia.cols() + ib.cols());
     mains << ones, ia, ib;

@@ -2,7 +2,6 @@
 #include "analysis/term_pooling.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <string>
 
@@ -13,10 +12,10 @@ namespace {
 int UnpooledInteractionOf(const std::vector<ModelTerm>& terms, const std::vector<bool>& pooled,
                           std::size_t t) {
   if (terms[t].interaction >= 0) return -1;
-  const int factor = terms[t].factors[0];
+  const int factor = terms[t].term.factors[0];
   for (std::size_t u = 0; u < terms.size(); ++u) {
     if (terms[u].interaction < 0 || pooled[u]) continue;
-    if (terms[u].factors[0] == factor || terms[u].factors[1] == factor) {
+    if (terms[u].term.factors[0] == factor || terms[u].term.factors[1] == factor) {
       return static_cast<int>(u);
     }
   }
@@ -62,25 +61,17 @@ std::vector<bool> HalfRule(const PoolingInputs& in) {
   return pooled;
 }
 
-// A term name as typed ("b", " a*c "), in the letters of the factors:
-// blanks dropped, upper case.
-std::string TermKey(const std::string& typed) {
-  std::string key;
-  for (char c : typed) {
-    if (c == ' ' || c == '\t') continue;
-    key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return key;
-}
-
 AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
                                             const PoolingRule& rule, const PoolingInputs& in) {
   const std::vector<ModelTerm>& terms = *in.terms;
   std::vector<bool> pooled(terms.size(), false);
-  for (const std::string& name : rule.terms) {
-    const int t = FindTerm(terms, experiment, TermKey(name));
+  for (const Term& term : rule.terms) {
+    if (!TermInExperiment(term, experiment)) {
+      return AnalysisError::Usage("l8static: --pool names a factor that the sheet does not have");
+    }
+    const int t = FindTerm(terms, term);
     if (t < 0) {
-      return AnalysisError::Usage("l8static: --pool names " + name +
+      return AnalysisError::Usage("l8static: --pool names " + TermText(term, experiment) +
                                   ", which is not a term of the model");
     }
     pooled[t] = true;

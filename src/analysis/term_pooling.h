@@ -27,10 +27,11 @@ struct PoolingInputs {
 //   when the error's dof before pooling plus those pooled so far plus its
 //   own are at most (N - 1) / 2 (rounded down), else the next is tried; a
 //   main effect of an interaction not pooled (yet) is skipped;
-// - none; or the terms the list names (in any case, blanks ignored).
+// - none; or the terms the list names.
 // Under every rule a main effect of an unpooled interaction stays unpooled.
-// A list fails with a usage error when it names a term that is not in the
-// model, or a main effect of an interaction it does not name.
+// A list fails with a usage error when it names a factor the experiment
+// does not have, a term that is not in the model, or a main effect of an
+// interaction it does not name.
 AnalysisOutcome<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment,
                                                 const PoolingRule& rule, const PoolingInputs& in);
 

@@ -20,7 +20,7 @@ constexpr const char* kZeroErrorMeanSquare =
 
 TermTest Test(const ModelTerm& term, double ss, const VarianceBlock& block, double total) {
   TermTest test;
-  test.term = term.name;
+  test.term = term.term;
   test.dof = term.dof;
   test.ss = ss;
   test.ms = ss / term.dof;
@@ -87,7 +87,7 @@ VarianceAnalysis AnalyseVariance(const std::vector<ModelTerm>& terms, const Mode
   for (std::size_t t = 0; t < terms.size(); ++t) {
     unpooled[t] = !pooled[t];
     if (!pooled[t]) continue;
-    a.pooled.push_back(terms[t].name);
+    a.pooled.push_back(terms[t].term);
     error.ss += fit.term_ss[t];
     error.dof += terms[t].dof;
   }

@@ -2,6 +2,7 @@
 // for interactions, names or letters and level texts for predictions.
 #include "cli/analyse_request.h"
 
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -61,12 +62,40 @@ AnalysisOutcome<std::pair<int, int>> Interaction(const ArrayExperiment& experime
   return pair;
 }
 
-PoolingRule Pooling(const std::string& text) {
-  if (text == "percent") return {PoolingRule::Kind::kPercent, {}};
-  if (text == "half") return {PoolingRule::Kind::kHalf, {}};
-  if (text == "none") return {PoolingRule::Kind::kNone, {}};
+// A term of a --pool list as typed ("b", " a*c "): the letters of one
+// factor or two joined by "*", in any case, blanks ignored.
+std::optional<Term> PoolTerm(const ArrayExperiment& experiment, const std::string& typed) {
+  std::string key;
+  for (char c : typed) {
+    if (c == ' ' || c == '\t') continue;
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  const std::vector<std::string> letters = Split(key, '*');
+  if (letters.size() > 2) return std::nullopt;
+  Term term;
+  for (const std::string& letter : letters) {
+    const std::optional<int> f = FactorByLetter(experiment, letter);
+    if (!f) return std::nullopt;
+    term.factors.push_back(*f);
+  }
+  return letters.size() == 2 ? InteractionTerm(term.factors[0], term.factors[1]) : term;
+}
+
+// A rule word, or the list of terms it names. A term that names a factor
+// the sheet does not have is a usage error; whether the terms are in the
+// model is the analysis's check.
+AnalysisOutcome<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string& text) {
+  if (text == "percent") return PoolingRule{PoolingRule::Kind::kPercent, {}};
+  if (text == "half") return PoolingRule{PoolingRule::Kind::kHalf, {}};
+  if (text == "none") return PoolingRule{PoolingRule::Kind::kNone, {}};
   PoolingRule rule{PoolingRule::Kind::kList, {}};
-  for (const std::string& term : Split(text, ',')) rule.terms.push_back(Trimmed(term));
+  for (const std::string& typed : Split(text, ',')) {
+    const std::optional<Term> term = PoolTerm(experiment, typed);
+    if (!term) {
+      return Usage("--pool names " + Trimmed(typed) + ", which is not a term of the model");
+    }
+    rule.terms.push_back(*term);
+  }
   return rule;
 }
 
@@ -135,7 +164,6 @@ AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& r
   options.target = request.target;
   options.confidence = request.confidence;
   options.confirmation_runs = request.confirmation_runs;
-  options.pooling = Pooling(request.pool);
   for (const std::string& text : request.interactions) {
     AnalysisOutcome<std::pair<int, int>> pair = Interaction(experiment, text);
     if (!pair.ok()) return pair.error();
@@ -146,6 +174,9 @@ AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& r
     if (!levels.ok()) return levels.error();
     options.predictions.push_back(levels.value());
   }
+  AnalysisOutcome<PoolingRule> pooling = Pooling(experiment, request.pool);
+  if (!pooling.ok()) return pooling.error();
+  options.pooling = pooling.value();
   return options;
 }
 

@@ -9,7 +9,7 @@
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
 #include "doe/interaction_table.h"
-#include "sheet/factor_letter.h"
+#include "doe/factor_letter.h"
 #include "sheet/sheet_measurements.h"
 
 namespace l8 {

@@ -29,7 +29,7 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   std::vector<HtmlRow> body;
   const std::vector<int>& optimum = in.analysis.optimum.levels;
   for (std::size_t f = 0; f < rows.size() && f < in.experiment.factors.size(); ++f) {
-    HtmlRow row = {ArrayFactorCell(in, in.experiment.factors[f])};
+    HtmlRow row = {ArrayFactorCell(in, static_cast<int>(f))};
     for (std::size_t j = 0; j < most; ++j) {
       HtmlCell cell =
           j < rows[f].levels.size() ? NumberCell(rows[f].levels[j], decimals) : TextCell("");
@@ -52,11 +52,9 @@ HtmlRow AnovaHead() {
 
 // The header cell of a term: the factor's label for a main effect, the
 // term itself ("A*B") for an interaction.
-HtmlCell TermCell(const ArrayPageInput& in, const std::string& term) {
-  for (const ArrayFactor& factor : in.experiment.factors) {
-    if (factor.letter == term) return ArrayFactorCell(in, factor);
-  }
-  HtmlCell cell = HeaderCell(CleanUtf8(term));
+HtmlCell TermCell(const ArrayPageInput& in, const Term& term) {
+  if (!IsInteraction(term)) return ArrayFactorCell(in, term.factors.at(0));
+  HtmlCell cell = HeaderCell(CleanUtf8(TermText(term, in.experiment)));
   if (TermPooled(in.analysis, term)) {
     cell.html = true;
     cell.text = XmlEscape(cell.text) + " <span class=\"tag\">pooled</span>";
@@ -86,12 +84,6 @@ std::string BlockTable(const ArrayPageInput& in, const std::string& id, const st
                   NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0), NumberCell(hundred, 1),
                   NumberCell(std::nullopt, 0)});
   return HtmlTable(id, "", caption, {AnovaHead()}, body) + NoteParagraph(block.note);
-}
-
-std::string Joined(const std::vector<std::string>& terms) {
-  std::string out;
-  for (const std::string& term : terms) out += (out.empty() ? "" : ", ") + CleanUtf8(term);
-  return out;
 }
 
 }  // namespace
@@ -124,11 +116,11 @@ std::string ArrayAnovaSection(const ArrayPageInput& in) {
       "for each degree of freedom. p is the chance of an F ratio this large from the error "
       "alone.</p>\n";
   out += BlockTable(in, "anova-before", "Before pooling", anova.before_pooling, "Error");
-  const std::string pooled = Joined(anova.pooled);
+  const std::string pooled = ArrayTermsText(in.experiment, anova.pooled);
   out += BlockTable(in, "anova-after", "After pooling", anova.after_pooling,
                     pooled.empty() ? "Error" : "Pooled error (e, " + pooled + ")");
   out += "<p class=\"rule\"><strong>Pooling.</strong> Rule " +
-         XmlEscape(CleanUtf8(PoolingRuleText(in.analysis.options.pooling))) + ": " +
+         XmlEscape(CleanUtf8(PoolingRuleText(in.analysis.options.pooling, in.experiment))) + ": " +
          (pooled.empty() ? std::string("nothing pooled")
                          : XmlEscape(pooled) + " pooled into the error") +
          ".</p>\n";

@@ -47,13 +47,10 @@ std::string ArrayAdjustmentParagraph(const ArrayPageInput& in) {
     return "<p class=\"verdict\">Adjustment to the target: no factor moves the mean without "
            "moving the S/N ratio.</p>\n";
   }
-  std::string name = CleanUtf8(*adjustment->factor);
-  for (const ArrayFactor& factor : in.experiment.factors) {
-    if (factor.letter == *adjustment->factor) {
-      name = ArrayFactorLabel(factor) + " at level " + std::to_string(*adjustment->level) + " (" +
-             ArrayLevelName(factor, *adjustment->level) + ")";
-    }
-  }
+  const ArrayFactor& factor = in.experiment.factors[static_cast<std::size_t>(*adjustment->factor)];
+  const std::string name = ArrayFactorLabel(factor) + " at level " +
+                           std::to_string(*adjustment->level) + " (" +
+                           ArrayLevelName(factor, *adjustment->level) + ")";
   std::string text =
       "<p class=\"verdict\">Adjustment to the target: <strong>" + XmlEscape(name) + "</strong>";
   if (adjustment->predicted_mean) {

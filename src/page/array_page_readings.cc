@@ -37,11 +37,19 @@ std::string EtaHead(const ArrayAnalysis& analysis) {
 
 std::string EtaUnit(const ArrayAnalysis& analysis) { return EtaIsRunMean(analysis) ? "" : " dB"; }
 
-bool TermPooled(const ArrayAnalysis& analysis, const std::string& term) {
-  for (const std::string& pooled : analysis.anova.pooled) {
+bool TermPooled(const ArrayAnalysis& analysis, const Term& term) {
+  for (const Term& pooled : analysis.anova.pooled) {
     if (pooled == term) return true;
   }
   return false;
+}
+
+std::string ArrayTermsText(const ArrayExperiment& experiment, const std::vector<Term>& terms) {
+  std::string out;
+  for (const Term& term : terms) {
+    out += (out.empty() ? "" : ", ") + CleanUtf8(TermText(term, experiment));
+  }
+  return out;
 }
 
 std::size_t MostLevels(const ArrayExperiment& experiment) {
@@ -64,9 +72,10 @@ std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int 
   return FixedDecimals((*interval)[0], decimals) + " to " + FixedDecimals((*interval)[1], decimals);
 }
 
-HtmlCell ArrayFactorCell(const ArrayPageInput& in, const ArrayFactor& factor) {
-  HtmlCell cell = HeaderCell(ArrayFactorLabel(factor));
-  if (TermPooled(in.analysis, factor.letter)) {
+HtmlCell ArrayFactorCell(const ArrayPageInput& in, int factor) {
+  const ArrayFactor& row = in.experiment.factors[static_cast<std::size_t>(factor)];
+  HtmlCell cell = HeaderCell(ArrayFactorLabel(row));
+  if (TermPooled(in.analysis, MainEffectTerm(factor))) {
     cell.html = true;
     cell.text = XmlEscape(cell.text) + " <span class=\"tag\">pooled</span>";
   }

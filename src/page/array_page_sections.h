@@ -9,6 +9,7 @@
 
 #include "analysis/array_analysis_result.h"
 #include "doe/array_experiment.h"
+#include "doe/term.h"
 #include "page/html_table.h"
 #include "results/analysis_source.h"
 
@@ -41,7 +42,10 @@ std::string EtaHead(const ArrayAnalysis& analysis);
 std::string EtaUnit(const ArrayAnalysis& analysis);
 
 // True when the main effect or interaction `term` was pooled.
-bool TermPooled(const ArrayAnalysis& analysis, const std::string& term);
+bool TermPooled(const ArrayAnalysis& analysis, const Term& term);
+
+// The terms' texts joined by ", " ("B, A*C"), cleaned for markup.
+std::string ArrayTermsText(const ArrayExperiment& experiment, const std::vector<Term>& terms);
 
 // The largest level count of the factors.
 std::size_t MostLevels(const ArrayExperiment& experiment);
@@ -52,9 +56,9 @@ std::string ArrayConfidenceText(const ArrayAnalysis& analysis);
 // "a to b" with `decimals` decimals, or "" without an interval.
 std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int decimals);
 
-// The header cell of a factor's row, tagged "pooled" when its main effect
-// was pooled.
-HtmlCell ArrayFactorCell(const ArrayPageInput& in, const ArrayFactor& factor);
+// The header cell of the row of factor `factor` (0-based), tagged "pooled"
+// when its main effect was pooled.
+HtmlCell ArrayFactorCell(const ArrayPageInput& in, int factor);
 
 // A paragraph of class "note" holding `text` (plain), or "" for no text.
 std::string NoteParagraph(const std::optional<std::string>& text);

@@ -59,12 +59,11 @@ std::string ObservationsText(const ArrayExperiment& experiment) {
   return text;
 }
 
-std::string Pooling(const ArrayAnalysis& analysis) {
-  std::string text = "rule " + PoolingRuleText(analysis.options.pooling) + ": ";
+std::string Pooling(const ArrayPageInput& in) {
+  const ArrayAnalysis& analysis = in.analysis;
+  std::string text = "rule " + PoolingRuleText(analysis.options.pooling, in.experiment) + ": ";
   if (analysis.anova.pooled.empty()) return text + "nothing pooled";
-  std::string terms;
-  for (const std::string& term : analysis.anova.pooled) terms += (terms.empty() ? "" : ", ") + term;
-  return text + terms + " pooled into the error";
+  return text + ArrayTermsText(in.experiment, analysis.anova.pooled) + " pooled into the error";
 }
 
 std::string Facts(const ArrayPageInput& in) {
@@ -78,7 +77,7 @@ std::string Facts(const ArrayPageInput& in) {
          Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
          Fact("S/N ratio", SnText(options.sn_type)) +
          Fact("Observations", ObservationsText(in.experiment)) + Fact("Ideal value", ideal) +
-         Fact("Target", target) + Fact("Pooling", Pooling(in.analysis)) +
+         Fact("Target", target) + Fact("Pooling", Pooling(in)) +
          Fact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
 }
 
@@ -90,8 +89,8 @@ std::string OptimumTable(const ArrayPageInput& in) {
   for (std::size_t f = 0; f < in.experiment.factors.size(); ++f) {
     const ArrayFactor& factor = in.experiment.factors[f];
     const int level = f < levels.size() ? levels[f] : 0;
-    HtmlCell choice =
-        TextCell(TermPooled(in.analysis, factor.letter) ? "pooled: any level" : "left out");
+    const bool pooled = TermPooled(in.analysis, MainEffectTerm(static_cast<int>(f)));
+    HtmlCell choice = TextCell(pooled ? "pooled: any level" : "left out");
     choice.css_class = "pooled";
     if (level > 0) {
       choice = TextCell(std::to_string(level) + ": " + ArrayLevelName(factor, level));

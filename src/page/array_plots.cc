@@ -55,7 +55,7 @@ ErrorForBars BarsError(const VarianceAnalysis& anova) {
   return {*after.error_ms, std::nullopt};
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& item) {
+bool Contains(const std::vector<Term>& list, const Term& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
@@ -74,7 +74,7 @@ std::vector<EffectsPanel> Panels(const ArrayExperiment& e, const std::vector<Lev
     if (i < table.size()) {
       for (double mean : table[i].levels) p.means.push_back(mean);
     }
-    p.pooled = Contains(anova.pooled, f.letter);
+    p.pooled = Contains(anova.pooled, MainEffectTerm(static_cast<int>(i)));
     const std::size_t levels = std::max<std::size_t>(f.level_names.size(), 1);
     if (error.variance && runs > 0) {
       p.sd = std::sqrt(*error.variance / (static_cast<double>(runs) / static_cast<double>(levels)));
@@ -137,10 +137,12 @@ std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experimen
   plot.id = "mean-effects-plot";
   plot.title = characteristic + ": main effects on the mean";
   plot.subtitle = "target " + Shown(*analysis.options.target) + (units.empty() ? "" : " " + units);
-  const std::optional<std::string> adjuster =
-      analysis.adjustment ? analysis.adjustment->factor : std::nullopt;
-  plot.subtitle += adjuster ? "; adjustment factor " + CleanUtf8(*adjuster)
-                            : "; no factor qualifies to adjust the mean";
+  // The adjustment factor's index, or -1 when none qualifies.
+  const int adjuster = analysis.adjustment ? analysis.adjustment->factor.value_or(-1) : -1;
+  plot.subtitle +=
+      adjuster >= 0 ? "; adjustment factor " +
+                          CleanUtf8(experiment.factors[static_cast<std::size_t>(adjuster)].letter)
+                    : "; no factor qualifies to adjust the mean";
   plot.axis_label = "mean" + InUnits(units);
   plot.unit = units;
   plot.overall_mean = Average(analysis.runs, &ArrayRunSummary::mean);
@@ -148,7 +150,7 @@ std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experimen
   plot.panels =
       Panels(experiment, analysis.response_mean, *analysis.anova_mean, analysis.runs.size());
   for (std::size_t i = 0; i < plot.panels.size(); ++i) {
-    plot.panels[i].marked = adjuster && experiment.factors[i].letter == *adjuster;
+    plot.panels[i].marked = adjuster >= 0 && static_cast<std::size_t>(adjuster) == i;
   }
   plot.legend_sd = CommonSd(plot.panels);
   plot.no_bars_reason = BarsError(*analysis.anova_mean).reason;
@@ -166,28 +168,20 @@ std::vector<EffectsPlot> ArrayEffectsPlots(const ArrayExperiment& experiment,
 std::vector<InteractionPlot> ArrayInteractionPlots(const ArrayExperiment& experiment,
                                                    const ArrayAnalysis& analysis,
                                                    const ArrayPlotTexts& texts) {
-  auto factor = [&](const std::string& letter) -> const ArrayFactor* {
-    for (const ArrayFactor& f : experiment.factors) {
-      if (f.letter == letter) return &f;
-    }
-    return nullptr;
-  };
   std::vector<InteractionPlot> plots;
   for (const InteractionCells& cells : analysis.interactions) {
     InteractionPlot plot;
-    plot.term = cells.term;
+    plot.term = TermText(cells.term, experiment);
     plot.cells = cells.cells;
-    const std::size_t star = cells.term.find('*');
-    const ArrayFactor* first = factor(cells.term.substr(0, star));
-    const ArrayFactor* second =
-        star == std::string::npos ? nullptr : factor(cells.term.substr(star + 1));
-    auto describe = [](const ArrayFactor* f, std::string& name, std::vector<std::string>& levels) {
-      if (f == nullptr) return;
-      name = CleanUtf8(f->name);
-      for (const std::string& level : f->level_names) levels.push_back(CleanUtf8(level));
+    auto describe = [&](int f, std::string& letter, std::string& name,
+                        std::vector<std::string>& levels) {
+      const ArrayFactor& factor = experiment.factors[static_cast<std::size_t>(f)];
+      letter = factor.letter;
+      name = CleanUtf8(factor.name);
+      for (const std::string& level : factor.level_names) levels.push_back(CleanUtf8(level));
     };
-    describe(first, plot.first_name, plot.first_levels);
-    describe(second, plot.second_name, plot.second_levels);
+    describe(cells.term.factors.at(0), plot.first_letter, plot.first_name, plot.first_levels);
+    describe(cells.term.factors.at(1), plot.second_letter, plot.second_name, plot.second_levels);
     if (IsRaw(analysis.options.sn_type))
       plot.axis_label = "run mean" + InUnits(CleanUtf8(texts.units));
     plot.pooled = Contains(analysis.anova.pooled, cells.term);

@@ -79,13 +79,6 @@ AxisTicks Scale(const InteractionPlot& v) {
   return RoundTicks(low - margin, high + margin, 5);
 }
 
-// The letters of the term's two factors ("A" and "B" of "A*B").
-std::string Letter(const std::string& term, int which) {
-  const std::size_t star = term.find('*');
-  if (star == std::string::npos) return which == 0 ? term : "";
-  return which == 0 ? term.substr(0, star) : term.substr(star + 1);
-}
-
 class InteractionDrawing {
  public:
   explicit InteractionDrawing(const InteractionPlot& v) : v_(v), ticks_(Scale(v)) {}
@@ -121,7 +114,7 @@ std::string InteractionDrawing::Axes() const {
   for (std::size_t a = 0; a < v_.first_levels.size(); ++a) {
     out += SvgFittedText(X(a), kBottom + 17, "11", room, v_.first_levels[a]);
   }
-  const std::string across = Letter(v_.term, 0) + ": " + v_.first_name;
+  const std::string across = v_.first_letter + ": " + v_.first_name;
   out += SvgFittedText((kLeft + kRight) / 2, kBottom + 36, "12", kRight - kLeft, across);
   const double middle = (kTop + kBottom) / 2;
   out += "<text x=\"18\" y=\"" + SvgNumber(middle) +
@@ -153,7 +146,7 @@ std::string InteractionDrawing::Lines() const {
 // The second factor's letter and name, then a sample of each level's line.
 std::string InteractionDrawing::Legend() const {
   const double room = kInteractionWidth - 12 - kLegendX;
-  const std::string heading = Letter(v_.term, 1) + ": " + v_.second_name;
+  const std::string heading = v_.second_letter + ": " + v_.second_name;
   std::string out = "<g class=\"legend\" font-size=\"11.5\">\n";
   out += SvgText(kLegendX, kTop + 4, "font-weight=\"bold\"" + SvgPressed(heading, 11.5, room),
                  heading);
@@ -180,8 +173,8 @@ std::string InteractionDrawing::Svg() const {
                     "Helvetica, sans-serif\" fill=\"" +
                     std::string(kInteractionInk) + "\">\n";
   const std::string title = "Interaction " + v_.term + ": cell means";
-  const std::string sub = "one line per level of " + Letter(v_.term, 1) +
-                          ", across the levels of " + Letter(v_.term, 0);
+  const std::string sub = "one line per level of " + v_.second_letter +
+                          ", across the levels of " + v_.first_letter;
   out += "<title>" + XmlEscape(title + " (" + InteractionCaption(v_) + ")") + "</title>\n";
   out += "<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + SvgNumber(kInteractionWidth) +
          "\" height=\"" + SvgNumber(kInteractionHeight) + "\" fill=\"#ffffff\"/>\n";

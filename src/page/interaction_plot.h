@@ -13,7 +13,8 @@
 namespace l8 {
 
 struct InteractionPlot {
-  std::string term;                     // "A*B": the first factor's letter, "*", the second's
+  std::string term;                         // its text, "A*B"
+  std::string first_letter, second_letter;  // the factors' letters, "A" and "B"
   std::string first_name, second_name;  // the factors' names, whole
   std::vector<std::string> first_levels, second_levels;  // level names, level 1 first
   std::vector<std::vector<double>> cells;  // cells[a][b]: the mean at level a+1 of A, b+1 of B

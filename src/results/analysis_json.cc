@@ -3,6 +3,8 @@
 #include "results/analysis_json.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,16 @@ nlohmann::json NullableJson(const std::optional<T>& value) {
   return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
 
-nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptions& options) {
+// The terms' texts in the experiment's letters.
+std::vector<std::string> TermTexts(const std::vector<Term>& terms,
+                                   const ArrayExperiment& experiment) {
+  std::vector<std::string> texts;
+  for (const Term& term : terms) texts.push_back(TermText(term, experiment));
+  return texts;
+}
+
+nlohmann::json Experiment(const AnalysisSource& source, const ArrayExperiment& experiment,
+                          const ArrayAnalysisOptions& options) {
   return {{"sheet", source.sheet},
           {"title", source.title},
           {"characteristic", source.characteristic},
@@ -28,7 +39,7 @@ nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptio
           {"target", NullableJson(options.target)},
           {"confidence", options.confidence},
           {"confirmation_runs", options.confirmation_runs},
-          {"pooling_rule", PoolingRuleText(options.pooling)}};
+          {"pooling_rule", PoolingRuleText(options.pooling, experiment)}};
 }
 
 nlohmann::json Array(const ArrayExperiment& experiment) {
@@ -68,10 +79,11 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   return out;
 }
 
-nlohmann::json Block(const VarianceBlock& block, bool after_pooling) {
+nlohmann::json Block(const ArrayExperiment& experiment, const VarianceBlock& block,
+                     bool after_pooling) {
   nlohmann::json terms = nlohmann::json::array();
   for (const TermTest& test : block.terms) {
-    terms.push_back({{"term", test.term},
+    terms.push_back({{"term", TermText(test.term, experiment)},
                      {"dof", test.dof},
                      {"ss", test.ss},
                      {"ms", test.ms},
@@ -89,18 +101,19 @@ nlohmann::json Block(const VarianceBlock& block, bool after_pooling) {
   return out;
 }
 
-nlohmann::json Anova(const VarianceAnalysis& anova) {
+nlohmann::json Anova(const ArrayExperiment& experiment, const VarianceAnalysis& anova) {
   return {{"total_ss", anova.total_ss},
           {"total_dof", anova.total_dof},
-          {"before_pooling", Block(anova.before_pooling, false)},
-          {"after_pooling", Block(anova.after_pooling, true)},
-          {"pooled", anova.pooled}};
+          {"before_pooling", Block(experiment, anova.before_pooling, false)},
+          {"after_pooling", Block(experiment, anova.after_pooling, true)},
+          {"pooled", TermTexts(anova.pooled, experiment)}};
 }
 
-nlohmann::json Responses(const std::vector<LevelResponse>& rows) {
+nlohmann::json Responses(const ArrayExperiment& experiment,
+                         const std::vector<LevelResponse>& rows) {
   nlohmann::json out = nlohmann::json::array();
   for (const LevelResponse& row : rows) {
-    out.push_back({{"letter", row.letter},
+    out.push_back({{"letter", experiment.factors[static_cast<std::size_t>(row.factor)].letter},
                    {"levels", row.levels},
                    {"delta", row.delta},
                    {"rank", row.rank}});
@@ -108,11 +121,12 @@ nlohmann::json Responses(const std::vector<LevelResponse>& rows) {
   return out;
 }
 
-nlohmann::json Response(const ArrayAnalysis& analysis) {
-  return {{"sn_db", Responses(analysis.response_sn_db)},
-          {"mean", Responses(analysis.response_mean)},
-          {"std_dev", analysis.response_std_dev ? Responses(*analysis.response_std_dev)
-                                                : nlohmann::json(nullptr)}};
+nlohmann::json Response(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+  return {{"sn_db", Responses(experiment, analysis.response_sn_db)},
+          {"mean", Responses(experiment, analysis.response_mean)},
+          {"std_dev", analysis.response_std_dev
+                          ? Responses(experiment, *analysis.response_std_dev)
+                          : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json IntervalJson(const std::optional<ArrayInterval>& interval) {
@@ -130,9 +144,14 @@ nlohmann::json Prediction(const ArrayPrediction& p) {
           {"prediction_interval_db", IntervalJson(p.prediction_interval_db)}};
 }
 
-nlohmann::json AdjustmentJson(const std::optional<Adjustment>& adjustment) {
+nlohmann::json AdjustmentJson(const ArrayExperiment& experiment,
+                              const std::optional<Adjustment>& adjustment) {
   if (!adjustment) return nullptr;
-  return {{"factor", NullableJson(adjustment->factor)},
+  std::optional<std::string> letter;
+  if (adjustment->factor) {
+    letter = experiment.factors[static_cast<std::size_t>(*adjustment->factor)].letter;
+  }
+  return {{"factor", NullableJson(letter)},
           {"level", NullableJson(adjustment->level)},
           {"predicted_mean", NullableJson(adjustment->predicted_mean)}};
 }
@@ -143,24 +162,24 @@ std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment
                              const ArrayAnalysis& analysis) {
   nlohmann::json interactions = nlohmann::json::array();
   for (const InteractionCells& cells : analysis.interactions) {
-    interactions.push_back({{"term", cells.term}, {"cells", cells.cells}});
+    interactions.push_back({{"term", TermText(cells.term, experiment)}, {"cells", cells.cells}});
   }
   nlohmann::json predictions = nlohmann::json::array();
   for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
   nlohmann::json doc = {{"format", "l8static-array-analysis"},
                         {"format_version", kAnalysisFormatVersion},
                         {"program", {{"name", "l8static"}, {"version", source.version}}},
-                        {"experiment", Experiment(source, analysis.options)},
+                        {"experiment", Experiment(source, experiment, analysis.options)},
                         {"array", Array(experiment)},
                         {"factors", Factors(experiment)},
                         {"runs", Runs(analysis.runs)},
-                        {"anova", Anova(analysis.anova)},
-                        {"response", Response(analysis)},
+                        {"anova", Anova(experiment, analysis.anova)},
+                        {"response", Response(experiment, analysis)},
                         {"interactions", interactions},
                         {"optimum", Prediction(analysis.optimum)},
                         {"predictions", predictions},
-                        {"adjustment", AdjustmentJson(analysis.adjustment)}};
-  if (analysis.anova_mean) doc["anova_mean"] = Anova(*analysis.anova_mean);
+                        {"adjustment", AdjustmentJson(experiment, analysis.adjustment)}};
+  if (analysis.anova_mean) doc["anova_mean"] = Anova(experiment, *analysis.anova_mean);
   return JsonText(doc);
 }
 

@@ -84,12 +84,13 @@ std::string ResponseText(const ArrayExperiment& experiment, const ArrayAnalysis&
          TableText(rows);
 }
 
-std::string BlockText(const std::string& title, const VarianceBlock& block) {
+std::string BlockText(const ArrayExperiment& experiment, const std::string& title,
+                      const VarianceBlock& block) {
   std::vector<Row> rows = {{"Term", "DoF", "SS", "MS", "F", "p", "Raw %", "Pure %"}};
   for (const TermTest& test : block.terms) {
-    rows.push_back({test.term, std::to_string(test.dof), Fixed(test.ss, 4), Fixed(test.ms, 4),
-                    Maybe(test.f_ratio, 3), PValue(test.p_value), Maybe(test.percent_raw, 2),
-                    Maybe(test.percent_pure, 2)});
+    rows.push_back({TermText(test.term, experiment), std::to_string(test.dof), Fixed(test.ss, 4),
+                    Fixed(test.ms, 4), Maybe(test.f_ratio, 3), PValue(test.p_value),
+                    Maybe(test.percent_raw, 2), Maybe(test.percent_pure, 2)});
   }
   rows.push_back({"Error", std::to_string(block.error_dof), Fixed(block.error_ss, 4),
                   Maybe(block.error_ms, 4), "", "", "", Maybe(block.error_percent_pure, 2)});
@@ -102,6 +103,12 @@ std::string Joined(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
   return out;
+}
+
+std::string JoinedTerms(const ArrayExperiment& experiment, const std::vector<Term>& terms) {
+  std::vector<std::string> texts;
+  for (const Term& term : terms) texts.push_back(TermText(term, experiment));
+  return Joined(texts);
 }
 
 std::string LevelsText(const ArrayExperiment& experiment, const std::vector<int>& levels) {
@@ -142,12 +149,16 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
                     (experiment.array_name ? *experiment.array_name : std::string("orthogonal design")) +
                     ", " + std::to_string(experiment.runs.size()) + " runs, S/N " +
                     ArraySnTypeWord(analysis.options.sn_type) + ", pooling " +
-                    PoolingRuleText(analysis.options.pooling) + "\n\n";
+                    PoolingRuleText(analysis.options.pooling, experiment) + "\n\n";
   out += ResponseText(experiment, analysis) + '\n';
-  out += BlockText("Analysis of variance before pooling", analysis.anova.before_pooling) + '\n';
-  const std::string pooled = analysis.anova.pooled.empty() ? "nothing pooled"
-                                                            : "pooled: " + Joined(analysis.anova.pooled);
-  out += BlockText("After pooling (" + pooled + ")", analysis.anova.after_pooling) + '\n';
+  out += BlockText(experiment, "Analysis of variance before pooling",
+                   analysis.anova.before_pooling) +
+         '\n';
+  const std::string pooled = analysis.anova.pooled.empty()
+                                 ? "nothing pooled"
+                                 : "pooled: " + JoinedTerms(experiment, analysis.anova.pooled);
+  out += BlockText(experiment, "After pooling (" + pooled + ")", analysis.anova.after_pooling) +
+         '\n';
   out += PredictionText("Optimum", experiment, analysis, analysis.optimum);
   for (const ArrayPrediction& p : analysis.predictions) {
     out += '\n' + PredictionText("Prediction", experiment, analysis, p);
@@ -155,7 +166,9 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
   if (analysis.adjustment && !analysis.adjustment->factor) {
     out += "\nAdjustment: no factor moves the mean without the S/N ratio\n";
   } else if (analysis.adjustment) {
-    out += "\nAdjustment: " + *analysis.adjustment->factor + " at level " +
+    const ArrayFactor& factor =
+        experiment.factors[static_cast<std::size_t>(*analysis.adjustment->factor)];
+    out += "\nAdjustment: " + factor.letter + " at level " +
            std::to_string(*analysis.adjustment->level) + " gives a predicted mean of " +
            Fixed(*analysis.adjustment->predicted_mean, 4) + '\n';
   }

@@ -6,24 +6,22 @@
 #include <utility>
 
 #include "analysis/array_analysis.h"
-#include "doe/l8_rows.h"
 #include "classic/sn_kind.h"
+#include "doe/factor_letter.h"
+#include "doe/l8_rows.h"
 #include "results/statistics_from_analysis.h"
 
 namespace l8 {
 namespace {
 
-// The engine's own letter of factor f (1-based): A, B, ... The run's
+// The L8 with the control factors in columns 1 to NFACT, the observations
+// as measured. The factors carry the engine's own letters: the run's
 // FACTCHAR may be any character, repeated or not a letter, so the record
 // takes the letters back from the design.
-std::string EngineLetter(int f) { return std::string(1, static_cast<char>('A' + f - 1)); }
-
-// The L8 with the control factors in columns 1 to NFACT, the observations
-// as measured.
 ArrayExperiment L8Experiment(const ExperimentDesign& design, const ObservationTable& observations) {
   ArrayExperiment e;
   for (int f = 1; f <= design.NFACT; ++f) {
-    e.factors.push_back({EngineLetter(f), design.FACTNAME_WHOLE[f],
+    e.factors.push_back({FactorLetter(f - 1), design.FACTNAME_WHOLE[f],
                          {design.LEVNAME_WHOLE[f][1], design.LEVNAME_WHOLE[f][2]}, f});
   }
   const int nobs = static_cast<int>(observations.NOBS);
@@ -94,7 +92,7 @@ Status ComputeCompanionStatistics(const ExperimentDesign& design,
   for (int f = 1; f <= nfact; ++f) {
     if (!pooling.POOLFLAG[f]) continue;
     o.pooling.kind = PoolingRule::Kind::kList;
-    o.pooling.terms.push_back(EngineLetter(f));
+    o.pooling.terms.push_back(MainEffectTerm(f - 1));
   }
   for (const LevelSet& set : passes) {
     o.predictions.emplace_back(set.begin() + 1, set.begin() + 1 + nfact);

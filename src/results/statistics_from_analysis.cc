@@ -24,9 +24,9 @@ constexpr const char* kNoVariation =
 constexpr const char* kZeroErrorMeanSquare =
     "the error mean square is 0: F ratios and p-values are not defined";
 
-// The run's letter of the engine's factor named `term` (A is factor 1).
-const std::string& LetterOf(const ClassicStatisticsContext& c, const std::string& term) {
-  return c.letters.at(static_cast<std::size_t>(term.at(0) - 'A'));
+// The run's letter of the engine's factor `factor` (0-based).
+const std::string& LetterOf(const ClassicStatisticsContext& c, int factor) {
+  return c.letters.at(static_cast<std::size_t>(factor));
 }
 
 // The block's tests under the run's letters. The engine's note is there
@@ -39,7 +39,7 @@ ErrorAnalysis ErrorAnalysisOf(const VarianceBlock& block, double total,
   e.error_ms = block.error_ms;
   e.error_percent_pure = block.error_percent_pure;
   for (const TermTest& test : block.terms) {
-    e.factors.push_back({LetterOf(c, test.term), test.ss, test.f_ratio, test.p_value,
+    e.factors.push_back({LetterOf(c, test.term.factors.at(0)), test.ss, test.f_ratio, test.p_value,
                          test.percent_raw, test.percent_pure});
   }
   if (block.note) {
@@ -103,7 +103,7 @@ std::vector<ResponseRow> ResponseRowsOf(const std::vector<LevelResponse>& table,
                                         const ClassicStatisticsContext& c) {
   std::vector<ResponseRow> rows;
   for (const LevelResponse& row : table) {
-    rows.push_back({LetterOf(c, row.letter), {row.levels.at(0), row.levels.at(1)}, row.delta,
+    rows.push_back({LetterOf(c, row.factor), {row.levels.at(0), row.levels.at(1)}, row.delta,
                     row.rank});
   }
   return rows;

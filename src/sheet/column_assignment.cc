@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "sheet/factor_letter.h"
+#include "doe/factor_letter.h"
 
 namespace l8 {
 namespace {
@@ -24,6 +24,13 @@ std::string ListOfColumns(const std::vector<int>& columns, int count) {
   }
   return text;
 }
+
+// Why a column would not do for the next factor, in words, and whether the
+// reason is about an interaction.
+struct ColumnProblem {
+  std::string line;
+  bool interaction = false;
+};
 
 // The factors placed so far (factors 0 ... placed() - 1) and why a column
 // would not do for the next one.
@@ -51,7 +58,7 @@ class Placement {
   }
 
   // Why the next factor cannot go on `column`, or nothing when it can.
-  std::optional<std::string> Problem(int column) const;
+  std::optional<ColumnProblem> Problem(int column) const;
   // Whether the columns still free of factors and interactions leave room
   // for every factor not yet placed.
   bool RoomForTheRest() const;
@@ -71,7 +78,7 @@ class Placement {
     const int b = pair.second == placed() ? column : ColumnOf(pair.second);
     return pairs_[Index(a, b)];
   }
-  std::optional<std::string> InteractionProblem(std::size_t which, int column) const;
+  std::optional<ColumnProblem> InteractionProblem(std::size_t which, int column) const;
 
   const OrthogonalArray& array_;
   const AssignmentNeeds& needs_;
@@ -80,19 +87,19 @@ class Placement {
   std::vector<const ColumnInteraction*> pairs_;  // by Index(i, j)
 };
 
-std::optional<std::string> Placement::Problem(int column) const {
+std::optional<ColumnProblem> Placement::Problem(int column) const {
   const int next = placed();
   const int levels = array_.levels[static_cast<std::size_t>(column - 1)];
   const int wanted = needs_.level_counts[static_cast<std::size_t>(next)];
   if (levels != wanted) {
-    return "column " + std::to_string(column) + " of " + array_.name + " has " +
-           std::to_string(levels) + " levels, factor " + FactorLetter(next) + " has " +
-           std::to_string(wanted);
+    return ColumnProblem{"column " + std::to_string(column) + " of " + array_.name + " has " +
+                         std::to_string(levels) + " levels, factor " + FactorLetter(next) +
+                         " has " + std::to_string(wanted)};
   }
   const int holder = holder_[static_cast<std::size_t>(column)];
   if (holder >= 0) {
-    return "column " + std::to_string(column) + " is given to both " + FactorLetter(holder) +
-           " and " + FactorLetter(next);
+    return ColumnProblem{"column " + std::to_string(column) + " is given to both " +
+                         FactorLetter(holder) + " and " + FactorLetter(next)};
   }
   for (std::size_t i = 0; i < needs_.interactions.size(); ++i) {
     const FactorPair& pair = needs_.interactions[i];
@@ -101,8 +108,9 @@ std::optional<std::string> Placement::Problem(int column) const {
       // Placed before: the new factor may not sit on its columns.
       const std::vector<int>& carried = PairOf(pair, column)->carried_by;
       if (std::find(carried.begin(), carried.end(), column) != carried.end()) {
-        return InteractionName(pair) + " would be confounded with factor " + FactorLetter(next) +
-               " (column " + std::to_string(column) + ")";
+        return ColumnProblem{InteractionName(pair) + " would be confounded with factor " +
+                                 FactorLetter(next) + " (column " + std::to_string(column) + ")",
+                             true};
       }
       continue;
     }
@@ -114,20 +122,22 @@ std::optional<std::string> Placement::Problem(int column) const {
 // Why the interaction `which`, complete once the next factor sits on
 // `column`, would not work: not clean, or a carried_by column that holds a
 // factor or carries an interaction before it.
-std::optional<std::string> Placement::InteractionProblem(std::size_t which, int column) const {
+std::optional<ColumnProblem> Placement::InteractionProblem(std::size_t which, int column) const {
   const FactorPair& pair = needs_.interactions[which];
   const ColumnInteraction* entry = PairOf(pair, column);
   if (entry == nullptr || !entry->clean) {
-    return InteractionName(pair) + " on columns " +
-           std::to_string(std::min(column, ColumnOf(pair.first))) + " and " +
-           std::to_string(std::max(column, ColumnOf(pair.first))) + " of " + array_.name +
-           " would be spread over other columns";
+    return ColumnProblem{InteractionName(pair) + " on columns " +
+                             std::to_string(std::min(column, ColumnOf(pair.first))) + " and " +
+                             std::to_string(std::max(column, ColumnOf(pair.first))) + " of " +
+                             array_.name + " would be spread over other columns",
+                         true};
   }
   for (int carried : entry->carried_by) {
     const int holder = holder_[static_cast<std::size_t>(carried)];
     if (holder >= 0) {
-      return InteractionName(pair) + " would be confounded with factor " + FactorLetter(holder) +
-             " (column " + std::to_string(carried) + ")";
+      return ColumnProblem{InteractionName(pair) + " would be confounded with factor " +
+                               FactorLetter(holder) + " (column " + std::to_string(carried) + ")",
+                           true};
     }
     // Against every interaction complete before it: those of factors
     // placed earlier, and those the next factor completes that come
@@ -139,8 +149,10 @@ std::optional<std::string> Placement::InteractionProblem(std::size_t which, int 
       if (!complete) continue;
       const std::vector<int>& theirs = PairOf(earlier, column)->carried_by;
       if (std::find(theirs.begin(), theirs.end(), carried) != theirs.end()) {
-        return InteractionName(pair) + " would be confounded with " + InteractionName(earlier) +
-               " (column " + std::to_string(carried) + ")";
+        return ColumnProblem{InteractionName(pair) + " would be confounded with " +
+                                 InteractionName(earlier) + " (column " + std::to_string(carried) +
+                                 ")",
+                             true};
       }
     }
   }
@@ -191,11 +203,11 @@ std::optional<std::string> Greedy(Placement& placement, int factors, const std::
     std::optional<std::string> first_problem;
     int chosen = 0;
     for (int column = 1; column <= placement.array_columns() && chosen == 0; ++column) {
-      std::optional<std::string> problem = placement.Problem(column);
+      std::optional<ColumnProblem> problem = placement.Problem(column);
       if (!problem) chosen = column;
       // The first reason that is about interactions says the most.
-      else if (!first_problem && problem->find('*') != std::string::npos)
-        first_problem = problem;
+      else if (!first_problem && problem->interaction)
+        first_problem = problem->line;
     }
     if (chosen == 0) {
       const int next = placement.placed();
@@ -288,8 +300,8 @@ Status CheckColumns(const OrthogonalArray& array, const std::vector<ColumnIntera
   }
   Placement placement(array, table, needs);
   for (int column : columns) {
-    if (std::optional<std::string> problem = placement.Problem(column)) {
-      return Status::Error(*problem);
+    if (std::optional<ColumnProblem> problem = placement.Problem(column)) {
+      return Status::Error(problem->line);
     }
     placement.Place(column);
   }

@@ -33,7 +33,7 @@ struct AssignmentNeeds {
   std::vector<FactorPair> interactions;  // in the order given
 };
 
-// "A*B", in the factor letters of sheet/factor_letter.h.
+// "A*B", in the factor letters of doe/factor_letter.h.
 std::string InteractionName(const FactorPair& pair);
 
 // The assignment found automatically: each factor in turn on the lowest

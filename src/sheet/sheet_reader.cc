@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "base/text_encoding.h"
-#include "sheet/factor_letter.h"
+#include "doe/factor_letter.h"
 #include "sheet/sheet_checks.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_number.h"

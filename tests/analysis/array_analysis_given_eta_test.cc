@@ -77,7 +77,7 @@ TEST(ArrayAnalysisGivenEtaTest, TheFreeColumnsFormTheErrorBeforePooling) {
   // Powers of two keep every eta exact.
   const double big = std::ldexp(1.0, 20), small = std::ldexp(1.0, -10);
   ArrayAnalysisOptions options;
-  options.pooling = {PoolingRule::Kind::kList, {"C"}};
+  options.pooling = {PoolingRule::Kind::kList, {MainEffectTerm(2)}};
   GivenRunValues given;
   given.eta = GivenEtaValues(30, big, small);
   const AnalysisOutcome<ArrayAnalysis> subtracted =

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/array_analysis.h"
+#include "doe/factor_letter.h"
 #include "doe/orthogonal_array.h"
 
 namespace l8 {
@@ -56,7 +57,7 @@ ArrayExperiment OnColumns(const Rows& rows, const std::vector<int>& columns,
   for (std::size_t k = 0; k < columns.size(); ++k) {
     int levels = 0;
     for (const std::vector<int>& row : rows) levels = std::max(levels, row[columns[k] - 1]);
-    const std::string letter(1, static_cast<char>('A' + k));
+    const std::string letter = FactorLetter(static_cast<int>(k));
     ArrayFactor factor{letter, "factor " + letter, {}, columns[k]};
     for (int j = 1; j <= levels; ++j) factor.level_names.push_back(letter + std::to_string(j));
     e.factors.push_back(factor);
@@ -146,26 +147,26 @@ std::vector<RefusalCase> RefusalCases() {
        "l8static: factor A has a single level"},
       {"pooling an unknown interaction", l8,
        [](ArrayAnalysisOptions* o) {
-         o->pooling = {PoolingRule::Kind::kList, {"B", "A*C"}};
+         o->pooling = {PoolingRule::Kind::kList, {MainEffectTerm(1), InteractionTerm(2, 0)}};
        },
        2, "l8static: --pool names A*C, which is not a term of the model"},
       {"pooling an unknown factor", l8,
        [](ArrayAnalysisOptions* o) {
-         o->pooling = {PoolingRule::Kind::kList, {"Z"}};
+         o->pooling = {PoolingRule::Kind::kList, {MainEffectTerm(25)}};
        },
-       2, "l8static: --pool names Z, which is not a term of the model"},
+       2, "l8static: --pool names a factor that the sheet does not have"},
       {"pooling a main effect of an unpooled interaction", l8,
        [](ArrayAnalysisOptions* o) {
          o->interactions = {{0, 1}};
-         o->pooling = {PoolingRule::Kind::kList, {"C", "B"}};
+         o->pooling = {PoolingRule::Kind::kList, {MainEffectTerm(2), MainEffectTerm(1)}};
        },
        2, "l8static: --pool names B, a main effect of the unpooled interaction A*B"},
       {"usage before data",
        OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {std::nullopt}}),
        [](ArrayAnalysisOptions* o) {
-         o->pooling = {PoolingRule::Kind::kList, {"C"}};
+         o->pooling = {PoolingRule::Kind::kList, {MainEffectTerm(2)}};
        },
-       2, "l8static: --pool names C, which is not a term of the model"},
+       2, "l8static: --pool names a factor that the sheet does not have"},
       {"a target for smaller", l4, [](ArrayAnalysisOptions* o) { o->target = 3.0; }, 2,
        "l8static: a target needs the S/N type nominal or nominal-variance"},
       {"an interaction of a factor with itself", l8,
@@ -210,17 +211,17 @@ TEST(ArrayAnalysisRefusalTest, NamesWhatIsWrongInOneLine) {
   }
 }
 
-// The pooling list may name an interaction together with its main effects,
-// in either letter order and in any case.
+// The pooling list may name an interaction together with its main effects;
+// the pooled terms come in term order.
 TEST(ArrayAnalysisRefusalTest, PoolsAnInteractionWithItsMainEffects) {
   ArrayAnalysisOptions options;
   options.interactions = {{1, 0}};
-  options.pooling = {PoolingRule::Kind::kList, {"b*A", " B"}};
+  options.pooling = {PoolingRule::Kind::kList, {InteractionTerm(1, 0), MainEffectTerm(1)}};
   const AnalysisOutcome<ArrayAnalysis> result =
       AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}), options);
   ASSERT_TRUE(result.ok()) << result.error().line;
-  EXPECT_EQ(result.value().anova.pooled, (std::vector<std::string>{"B", "A*B"}));
-  EXPECT_EQ(result.value().interactions.at(0).term, "A*B");
+  EXPECT_EQ(result.value().anova.pooled, (std::vector<Term>{Term{{1}}, Term{{0, 1}}}));
+  EXPECT_EQ(result.value().interactions.at(0).term, (Term{{0, 1}}));
   EXPECT_EQ(result.value().options.interactions.at(0), std::make_pair(0, 1));
 }
 
@@ -273,7 +274,8 @@ TEST(ArrayAnalysisRefusalTest, NoVariationAtAll) {
     ASSERT_TRUE(block->note.has_value());
     EXPECT_NE(block->note->find("no variation"), std::string::npos) << *block->note;
     for (const TermTest& t : block->terms) {
-      EXPECT_FALSE(t.percent_raw || t.percent_pure || t.f_ratio || t.p_value) << t.term;
+      EXPECT_FALSE(t.percent_raw || t.percent_pure || t.f_ratio || t.p_value)
+          << t.term.factors.at(0);
     }
   }
   EXPECT_FALSE(a.anova.after_pooling.error_percent_pure.has_value());
@@ -310,8 +312,12 @@ TEST(ArrayAnalysisRefusalTest, ReadsTheSnTypeWords) {
   EXPECT_EQ(ParseArraySnType("6"), std::nullopt);
   EXPECT_EQ(ParseArraySnType("raw-larger"), std::nullopt);
   EXPECT_STREQ(ArraySnTypeWord(ArraySnType::kInverseMean), "inverse-mean");
-  EXPECT_EQ(PoolingRuleText({PoolingRule::Kind::kList, {"B", "D", "A*C"}}), "B,D,A*C");
-  EXPECT_EQ(PoolingRuleText({PoolingRule::Kind::kHalf, {}}), "half");
+  const ArrayExperiment e = OnColumns(L8Rows(), {1, 2, 4, 7});
+  EXPECT_EQ(PoolingRuleText({PoolingRule::Kind::kList,
+                             {MainEffectTerm(1), MainEffectTerm(3), InteractionTerm(2, 0)}},
+                            e),
+            "B,D,A*C");
+  EXPECT_EQ(PoolingRuleText({PoolingRule::Kind::kHalf, {}}, e), "half");
 }
 
 }  // namespace

@@ -43,7 +43,18 @@ ArrayExperiment ExperimentFromReference(const json& in) {
   return e;
 }
 
-ArrayAnalysisOptions OptionsFromReference(const json& in) {
+// The index of the factor lettered `letter`.
+int FactorOf(const ArrayExperiment& e, const std::string& letter) {
+  for (std::size_t f = 0; f < e.factors.size(); ++f) {
+    if (e.factors[f].letter == letter) return static_cast<int>(f);
+  }
+  ADD_FAILURE() << "the reference pools " << letter << ", which is no factor";
+  return 0;
+}
+
+// The options of a reference case; the pooled terms it lists are main
+// effects by letter.
+ArrayAnalysisOptions OptionsFromReference(const json& in, const ArrayExperiment& e) {
   ArrayAnalysisOptions o;
   o.sn_type = *ParseArraySnType(in["sn_type"]);
   if (!in["ideal"].is_null()) o.ideal = in["ideal"].get<double>();
@@ -51,7 +62,10 @@ ArrayAnalysisOptions OptionsFromReference(const json& in) {
   for (const json& pair : in["interactions"]) o.interactions.emplace_back(pair[0], pair[1]);
   const json& pooling = in["pooling"];
   if (pooling.is_array()) {
-    o.pooling = {PoolingRule::Kind::kList, pooling.get<std::vector<std::string>>()};
+    o.pooling.kind = PoolingRule::Kind::kList;
+    for (const json& letter : pooling) {
+      o.pooling.terms.push_back(MainEffectTerm(FactorOf(e, letter)));
+    }
   } else {
     const std::string rule = pooling;
     o.pooling.kind = rule == "half"   ? PoolingRule::Kind::kHalf
@@ -91,7 +105,7 @@ TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
     SCOPED_TRACE(c["name"].get<std::string>());
     const ArrayExperiment experiment = ExperimentFromReference(c["inputs"]);
     const AnalysisOutcome<ArrayAnalysis> result =
-        AnalyseArray(experiment, OptionsFromReference(c["inputs"]["options"]));
+        AnalyseArray(experiment, OptionsFromReference(c["inputs"]["options"], experiment));
     ASSERT_TRUE(result.ok()) << result.error().line;
     ExpectNear(AnalysisJson(experiment, result.value()), c["expected"], c["name"]);
   }

@@ -8,6 +8,7 @@
 
 #include "analysis/array_analysis.h"
 #include "doe/catalogue.h"
+#include "doe/term.h"
 
 namespace l8 {
 namespace {
@@ -47,13 +48,13 @@ TEST(TermPoolingTest, ThePercentRulePoolsBelowFivePercentOrBelowThirtyOverTheTer
     int factors;
     std::vector<double> effect;  // per column, the factors' columns first
     double b_percent;            // B's share of T
-    std::vector<std::string> pooled;
+    std::vector<Term> pooled;
     int error_dof;    // after pooling
     double error_ss;  // after pooling
   } kPercentRuleCases[] = {
       // Seven terms: 30 / 7 = 4.29 %, so the 5 % bound pools B at 4.5 %.
       // Saturated: no error before pooling, so B has no p-value.
-      {"seven factors on the L8", "L8", 7, {1, 3, 4, 5, 6, 7, 8}, 4.5, {"A", "B"}, 2, 8 + 72},
+      {"seven factors on the L8", "L8", 7, {1, 3, 4, 5, 6, 7, 8}, 4.5, {MainEffectTerm(0), MainEffectTerm(1)}, 2, 8 + 72},
       // The same seven terms with eight error columns of effects 1 and 2
       // (320 of the 3200): F of B = 144 / (320 / 8) = 3.6 on 1 and 8 dof,
       // p = 0.094; the 5 % bound still pools B at 4.5 %.
@@ -62,13 +63,13 @@ TEST(TermPoolingTest, ThePercentRulePoolsBelowFivePercentOrBelowThirtyOverTheTer
        7,
        {1, 3, 4, 4, 5, 7, 8, 1, 1, 1, 1, 2, 2, 2, 2},
        4.5,
-       {"A", "B"},
+       {MainEffectTerm(0), MainEffectTerm(1)},
        8 + 2,
        320 + 16 + 144},
       // Five terms: 30 / 5 = 6 %, so B at 5.625 % is pooled although it
       // lies above 5 %. Error columns 6 and 7 (effects 2 and 6: 320 of the
       // 1280) give F of B = 72 / 160 = 0.45 on 1 and 2 dof.
-      {"five factors on the L8", "L8", 5, {1, 3, 5, 6, 7, 2, 6}, 5.625, {"A", "B"}, 2 + 2,
+      {"five factors on the L8", "L8", 5, {1, 3, 5, 6, 7, 2, 6}, 5.625, {MainEffectTerm(0), MainEffectTerm(1)}, 2 + 2,
        320 + 8 + 72},
   };
   for (const auto& c : kPercentRuleCases) {

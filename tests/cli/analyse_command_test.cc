@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "doe/catalogue.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
 #include "support/json_schema.h"
@@ -39,7 +40,7 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   run.inputs.Add("l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("l9.csv");
   request.json = "l9.json";
-  request.pool = "B,D";
+  request.pool = " b,D";  // written back in the sheet's letters
   request.predictions = {"Speed=high,Feed=fine", "1,1,0,0"};
   const CommandResult result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
@@ -60,6 +61,56 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
                            "Analysis of variance before pooling", "After pooling (pooled: B, D)",
                            "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)"}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
+  }
+}
+
+// Twenty-seven two-level factors F1 ... F27 on the L32, lettered A to Z
+// and AA: A on column 1, AA on column 2 with their interaction on column 3
+// left free, B to Z on columns 4 to 28. Two observations a run, with an
+// A x AA interaction in them.
+std::string PastZSheet() {
+  const OrthogonalArray& l32 = *FindArray("L32");
+  std::vector<int> columns = {1};
+  for (int c = 4; c <= 28; ++c) columns.push_back(c);
+  columns.push_back(2);
+  std::string sheet = "run";
+  for (std::size_t f = 1; f <= columns.size(); ++f) sheet += ",F" + std::to_string(f);
+  sheet += ",y1,y2\n";
+  for (int r = 1; r <= l32.Runs(); ++r) {
+    sheet += std::to_string(r);
+    for (int c : columns) sheet += l32.Level(r, c) == 1 ? ",lo" : ",hi";
+    const int a = l32.Level(r, 1), aa = l32.Level(r, 2);
+    const double y = 5 + a + 0.5 * aa + (a == aa ? 1.5 : 0) + 0.01 * (r % 5);
+    sheet += "," + std::to_string(y) + "," + std::to_string(y + 0.2) + "\n";
+  }
+  return sheet;
+}
+
+// Letters past Z name their factors and terms in every output: the
+// document, the summary, the page's tables and the interaction plot.
+TEST(AnalyseCommandTest, FactorsPastZHaveTheirTwoLetterTerms) {
+  AnalyseRun run;
+  run.inputs.Add("l32.csv", PastZSheet());
+  AnalyseRequest request = SheetRequest("l32.csv");
+  request.json = "l32.json";
+  request.html = "l32.html";
+  request.interactions = {"AA*A"};
+  request.pool = "z, aa*a";
+  const CommandResult result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l32.json"));
+  EXPECT_EQ(doc["experiment"]["pooling_rule"], "Z,A*AA");
+  EXPECT_EQ(doc["anova"]["before_pooling"]["terms"][27]["term"], "A*AA");
+  EXPECT_EQ(doc["anova"]["pooled"], nlohmann::json({"Z", "A*AA"}));
+  EXPECT_EQ(doc["interactions"][0]["term"], "A*AA");
+  EXPECT_EQ(doc["response"]["sn_db"][26]["letter"], "AA");
+  EXPECT_NE(result.out.find("After pooling (pooled: Z, A*AA)"), std::string::npos) << result.out;
+  const std::string& page = run.outputs.Contents("l32.html");
+  for (const char* part :
+       {"<th scope=\"row\">AA. F27</th>", "<th scope=\"row\">A*AA <span class=\"tag\">pooled",
+        "<svg class=\"interaction-plot\" data-term=\"A*AA\"", ">A: F1</text>", ">AA: F27</text>",
+        ">one line per level of AA, across the levels of A</text>"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
   }
 }
 
@@ -170,6 +221,12 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
        "l8static: --predict Speed=fast: factor A has no level fast\n"},
       {"unknown factor", with([](AnalyseRequest& r) { r.predictions = {"Angle=1"}; }), 2,
        "l8static: --predict Angle=1: the sheet has no factor Angle\n"},
+      {"unknown pooled factor", with([](AnalyseRequest& r) { r.pool = "B, q "; }), 2,
+       "l8static: --pool names q, which is not a term of the model\n"},
+      {"pooled term of three", with([](AnalyseRequest& r) { r.pool = "a*b*c"; }), 2,
+       "l8static: --pool names a*b*c, which is not a term of the model\n"},
+      {"pooled interaction not in the model", with([](AnalyseRequest& r) { r.pool = "c*a"; }), 2,
+       "l8static: --pool names A*C, which is not a term of the model\n"},
       {"bad type", with([](AnalyseRequest& r) { r.sn = "best"; }), 2,
        "l8static: --sn best: not an S/N type\n"},
       {"onto the sheet", with([](AnalyseRequest& r) { r.json = "l9.csv"; }), 2,

@@ -81,7 +81,7 @@ std::size_t PageCountOf(const std::string& text, const std::string& part) {
 
 TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   ArrayAnalysisOptions options;
-  options.pooling = {PoolingRule::Kind::kList, {"B", "D"}};
+  options.pooling = {PoolingRule::Kind::kList, {MainEffectTerm(1), MainEffectTerm(3)}};
   const AnalysedSheet l9 = AnalysedPageSheet(L9MachiningSheet(), options);
   const std::string page =
       RenderArrayPage(PageSource("Turning <trial> & co"), l9.experiment, l9.analysis);
@@ -155,7 +155,7 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
 TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) {
   ArrayAnalysisOptions options;
   options.interactions = {{0, 1}};
-  options.pooling = {PoolingRule::Kind::kList, {"A*B"}};
+  options.pooling = {PoolingRule::Kind::kList, {InteractionTerm(0, 1)}};
   const AnalysedSheet l8 = AnalysedPageSheet(kArrayPageL8, options);
   const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
   const std::string before = page.substr(page.find("<table id=\"anova-before\""));

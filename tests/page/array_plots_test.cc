@@ -15,6 +15,7 @@
 #include "analysis/array_analysis.h"
 #include "base/fixed_decimals.h"
 #include "doe/catalogue.h"
+#include "doe/factor_letter.h"
 #include "support/results_fixture.h"
 #include "support/xml_check.h"
 
@@ -30,7 +31,7 @@ ArrayExperiment PlotExperiment(const char* array, const std::vector<int>& column
   e.array_name = oa.name;
   for (std::size_t f = 0; f < columns.size(); ++f) {
     ArrayFactor factor;
-    factor.letter = std::string(1, static_cast<char>('A' + f));
+    factor.letter = FactorLetter(static_cast<int>(f));
     factor.name = "FACTOR " + factor.letter;
     for (int l = 1; l <= oa.levels[columns[f] - 1]; ++l) {
       factor.level_names.push_back("F" + std::to_string(f + 1) + "L" + std::to_string(l));
@@ -60,7 +61,7 @@ ArrayAnalysis AnalysedForPlot(const ArrayExperiment& e, const ArrayAnalysisOptio
   return a.ok() ? a.value() : ArrayAnalysis{};
 }
 
-ArrayAnalysisOptions PlotPoolingList(const std::vector<std::string>& terms) {
+ArrayAnalysisOptions PlotPoolingList(const std::vector<Term>& terms) {
   ArrayAnalysisOptions o;
   o.pooling = {PoolingRule::Kind::kList, terms};
   return o;
@@ -121,7 +122,8 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
     const std::string svg =
-        RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"C"})), {}));
+        RenderEffectsPlot(ArraySnEffectsPlot(
+            e, AnalysedForPlot(e, PlotPoolingList({MainEffectTerm(2)})), {}));
     ASSERT_EQ(XmlProblem(svg), "") << svg;
     EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                             std::string(c.width) + "\"",
@@ -163,7 +165,7 @@ TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.array);
     const ArrayExperiment e = PlotExperiment(c.array, c.columns);
-    const ArrayAnalysis a = AnalysedForPlot(e, PlotPoolingList({"C"}));
+    const ArrayAnalysis a = AnalysedForPlot(e, PlotPoolingList({MainEffectTerm(2)}));
     const double error_ms = a.anova.after_pooling.error_ms.value();
     const EffectsPlot plot = ArraySnEffectsPlot(e, a, {});
     ASSERT_EQ(plot.panels.size(), 3u);
@@ -200,7 +202,8 @@ TEST(ArrayPlotsTest, WithoutErrorDegreesOfFreedomTheLegendSaysWhyThereAreNoBars)
   EXPECT_EQ(PlotCount(svg, "<circle class=\"marker\""), 12u);  // the points stay
 
   const std::string pooled =
-      RenderEffectsPlot(ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({"D"})), {}));
+      RenderEffectsPlot(ArraySnEffectsPlot(
+            e, AnalysedForPlot(e, PlotPoolingList({MainEffectTerm(3)})), {}));
   EXPECT_EQ(PlotCount(pooled, "no-error-bars"), 0u);
   EXPECT_EQ(PlotCount(pooled, "class=\"error-bar\""), 12u);
 }
@@ -216,7 +219,7 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   o.target = 25;
   const ArrayAnalysis a = AnalysedForPlot(e, o);
   ASSERT_TRUE(a.adjustment && a.adjustment->factor);
-  const std::string adjuster = *a.adjustment->factor;
+  const std::string adjuster = e.factors.at(static_cast<std::size_t>(*a.adjustment->factor)).letter;
   const std::vector<EffectsPlot> plots = ArrayEffectsPlots(e, a, {"WIDTH", "MM"});
   ASSERT_EQ(plots.size(), 2u);
   const std::string sn = RenderEffectsPlot(plots[0]), mean = RenderEffectsPlot(plots[1]);

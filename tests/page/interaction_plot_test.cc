@@ -37,7 +37,7 @@ ArrayExperiment InteractionExperiment() {
   return e;
 }
 
-ArrayAnalysis InteractionAnalysis(const std::vector<std::string>& pooled) {
+ArrayAnalysis InteractionAnalysis(const std::vector<Term>& pooled) {
   ArrayAnalysisOptions o;
   o.interactions = {{1, 0}};  // B*A is A*B
   o.pooling = {PoolingRule::Kind::kList, pooled};
@@ -53,7 +53,7 @@ std::size_t InteractionCount(const std::string& text, const std::string& part) {
 }
 
 TEST(InteractionPlotTest, OneLinePerLevelOfTheSecondFactorAcrossTheLevelsOfTheFirst) {
-  const ArrayAnalysis a = InteractionAnalysis({"C"});
+  const ArrayAnalysis a = InteractionAnalysis({MainEffectTerm(2)});
   const std::vector<InteractionPlot> plots = ArrayInteractionPlots(InteractionExperiment(), a, {});
   ASSERT_EQ(plots.size(), 1u);
   const InteractionPlot& plot = plots[0];
@@ -90,17 +90,17 @@ TEST(InteractionPlotTest, OneLinePerLevelOfTheSecondFactorAcrossTheLevelsOfTheFi
 // The caption gives the term's p-value after pooling, or says it was
 // pooled or could not be tested.
 TEST(InteractionPlotTest, TheCaptionGivesThePValueAfterPooling) {
-  const ArrayAnalysis a = InteractionAnalysis({"C"});
+  const ArrayAnalysis a = InteractionAnalysis({MainEffectTerm(2)});
   std::optional<double> p;
   for (const TermTest& t : a.anova.after_pooling.terms) {
-    if (t.term == "A*B") p = t.p_value;
+    if (t.term == InteractionTerm(0, 1)) p = t.p_value;
   }
   ASSERT_TRUE(p);
   const InteractionPlot tested = ArrayInteractionPlots(InteractionExperiment(), a, {})[0];
   EXPECT_EQ(tested.p_value, p);
   EXPECT_FALSE(tested.pooled);
-  const InteractionPlot pooled =
-      ArrayInteractionPlots(InteractionExperiment(), InteractionAnalysis({"A*B"}), {})[0];
+  const InteractionPlot pooled = ArrayInteractionPlots(
+      InteractionExperiment(), InteractionAnalysis({InteractionTerm(0, 1)}), {})[0];
   EXPECT_TRUE(pooled.pooled);
   EXPECT_EQ(pooled.p_value, std::nullopt);
 

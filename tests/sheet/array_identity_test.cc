@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doe/factor_letter.h"
 #include "sheet/sheet_reader.h"
 
 namespace l8 {
@@ -29,7 +30,7 @@ const OrthogonalArray kIdentityTwin{"Twin", {2, 2, 2}, {{1, 1, 1}, {1, 2, 2}, {2
 ArrayExperiment IdentityExperiment(const std::vector<std::vector<int>>& factor_columns) {
   ArrayExperiment experiment;
   for (std::size_t f = 0; f < factor_columns.size(); ++f) {
-    experiment.factors.push_back({std::string(1, static_cast<char>('A' + f)), "f", {}, {}});
+    experiment.factors.push_back({FactorLetter(static_cast<int>(f)), "f", {}, {}});
   }
   for (std::size_t r = 0; r < factor_columns[0].size(); ++r) {
     ArrayRun run;

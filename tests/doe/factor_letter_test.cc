@@ -1,5 +1,5 @@
 // The letters of the factors, past Z.
-#include "sheet/factor_letter.h"
+#include "doe/factor_letter.h"
 
 #include <gtest/gtest.h>
 

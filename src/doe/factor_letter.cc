@@ -1,6 +1,6 @@
 // Factor letters as bijective base-26 numerals, the way spreadsheets name
 // their columns.
-#include "sheet/factor_letter.h"
+#include "doe/factor_letter.h"
 
 #include <algorithm>
 
