@@ -58,9 +58,11 @@ std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& expe
     case PoolingRule::Kind::kList:
       break;
   }
+  const bool as_typed = rule.typed.size() == rule.terms.size();
   std::string text;
-  for (const Term& term : rule.terms) {
-    text += (text.empty() ? "" : ",") + TermText(term, experiment);
+  for (std::size_t t = 0; t < rule.terms.size(); ++t) {
+    text += (text.empty() ? "" : ",") +
+            (as_typed ? rule.typed[t] : TermText(rule.terms[t], experiment));
   }
   return text;
 }

@@ -40,11 +40,16 @@ struct PoolingRule {
   enum class Kind { kPercent, kHalf, kNone, kList };
   Kind kind = Kind::kPercent;
   std::vector<Term> terms;  // kList: the terms named, in the order given
+  // kList: each term as the user typed it, trimmed of blanks ("b", "C*A"),
+  // one per entry of `terms`, so that the document and the messages echo
+  // the list as given; empty when the rule was built in code.
+  std::vector<std::string> typed;
 };
 
-// The rule's word ("percent", "half", "none"), or the list's terms in the
-// letters of `experiment` joined by commas ("B,D,A*C"). REQUIRES: every
-// listed term is in the experiment.
+// The rule's word ("percent", "half", "none"), or the list's terms joined
+// by commas: as typed when `typed` has one text per term, else in the
+// letters of `experiment` ("B,D,A*C"). REQUIRES: every listed term is in
+// the experiment.
 std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& experiment);
 
 struct ArrayAnalysisOptions {

@@ -65,13 +65,16 @@ AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
                                             const PoolingRule& rule, const PoolingInputs& in) {
   const std::vector<ModelTerm>& terms = *in.terms;
   std::vector<bool> pooled(terms.size(), false);
-  for (const Term& term : rule.terms) {
+  const bool as_typed = rule.typed.size() == rule.terms.size();
+  for (std::size_t k = 0; k < rule.terms.size(); ++k) {
+    const Term& term = rule.terms[k];
     if (!TermInExperiment(term, experiment)) {
       return AnalysisError::Usage("l8static: --pool names a factor that the sheet does not have");
     }
     const int t = FindTerm(terms, term);
     if (t < 0) {
-      return AnalysisError::Usage("l8static: --pool names " + TermText(term, experiment) +
+      const std::string named = as_typed ? rule.typed[k] : TermText(term, experiment);
+      return AnalysisError::Usage("l8static: --pool names " + named +
                                   ", which is not a term of the model");
     }
     pooled[t] = true;

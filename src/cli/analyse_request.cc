@@ -95,6 +95,7 @@ AnalysisOutcome<PoolingRule> Pooling(const ArrayExperiment& experiment, const st
       return Usage("--pool names " + Trimmed(typed) + ", which is not a term of the model");
     }
     rule.terms.push_back(*term);
+    rule.typed.push_back(Trimmed(typed));
   }
   return rule;
 }

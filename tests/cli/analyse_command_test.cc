@@ -40,7 +40,7 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   run.inputs.Add("l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("l9.csv");
   request.json = "l9.json";
-  request.pool = " b,D";  // written back in the sheet's letters
+  request.pool = " b,D";  // echoed as typed, each term trimmed
   request.predictions = {"Speed=high,Feed=fine", "1,1,0,0"};
   const CommandResult result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
@@ -50,12 +50,12 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   EXPECT_EQ(doc["array"]["name"], "L9");
   EXPECT_EQ(doc["array"]["columns"], nlohmann::json({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}}));
   EXPECT_EQ(doc["experiment"]["sheet"], "l9.csv");
-  EXPECT_EQ(doc["experiment"]["pooling_rule"], "B,D");
+  EXPECT_EQ(doc["experiment"]["pooling_rule"], "b,D");
   EXPECT_EQ(doc["anova"]["pooled"], nlohmann::json({"B", "D"}));
   EXPECT_EQ(doc["predictions"][0]["levels"], nlohmann::json({3, 1, 0, 0}));
   EXPECT_EQ(doc["predictions"][1]["levels"], nlohmann::json({1, 1, 0, 0}));
   EXPECT_EQ(doc["factors"][2]["level_names"], nlohmann::json({"shallow", "medium", "deep"}));
-  EXPECT_EQ(result.out.rfind("Analysis of l9.csv: L9, 9 runs, S/N smaller, pooling B,D\n", 0), 0u)
+  EXPECT_EQ(result.out.rfind("Analysis of l9.csv: L9, 9 runs, S/N smaller, pooling b,D\n", 0), 0u)
       << result.out;
   for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed",
                            "Analysis of variance before pooling", "After pooling (pooled: B, D)",
@@ -99,7 +99,7 @@ TEST(AnalyseCommandTest, FactorsPastZHaveTheirTwoLetterTerms) {
   const CommandResult result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l32.json"));
-  EXPECT_EQ(doc["experiment"]["pooling_rule"], "Z,A*AA");
+  EXPECT_EQ(doc["experiment"]["pooling_rule"], "z,aa*a");
   EXPECT_EQ(doc["anova"]["before_pooling"]["terms"][27]["term"], "A*AA");
   EXPECT_EQ(doc["anova"]["pooled"], nlohmann::json({"Z", "A*AA"}));
   EXPECT_EQ(doc["interactions"][0]["term"], "A*AA");
@@ -226,7 +226,7 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
       {"pooled term of three", with([](AnalyseRequest& r) { r.pool = "a*b*c"; }), 2,
        "l8static: --pool names a*b*c, which is not a term of the model\n"},
       {"pooled interaction not in the model", with([](AnalyseRequest& r) { r.pool = "c*a"; }), 2,
-       "l8static: --pool names A*C, which is not a term of the model\n"},
+       "l8static: --pool names c*a, which is not a term of the model\n"},
       {"bad type", with([](AnalyseRequest& r) { r.sn = "best"; }), 2,
        "l8static: --sn best: not an S/N type\n"},
       {"onto the sheet", with([](AnalyseRequest& r) { r.json = "l9.csv"; }), 2,
