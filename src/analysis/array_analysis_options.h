@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/interval_defaults.h"
+
 namespace l8 {
 
 // The quantity each run is summed up by (eta). The first five are the
@@ -32,6 +34,11 @@ const char* ArraySnTypeWord(ArraySnType type);
 // "nominal-the-best"), in any case; nullopt for anything else.
 std::optional<ArraySnType> ParseArraySnType(const std::string& text);
 
+// The number of a type on the classic program's S/N menu: 1 to 5 for the
+// classic five (smaller to inverse-mean), 0 for a type the classic program
+// does not have.
+int ArraySnTypeMenuNumber(ArraySnType type);
+
 // How terms are pooled into the error.
 struct PoolingRule {
   enum class Kind { kPercent, kHalf, kNone, kList };
@@ -53,8 +60,8 @@ struct ArrayAnalysisOptions {
   // Sets of levels to predict: one level number (1-based) per factor, 0
   // leaving the factor out.
   std::vector<std::vector<int>> predictions;
-  double confidence = 0.95;   // 0 < confidence < 1
-  int confirmation_runs = 4;  // 1 ... 1000000
+  double confidence = kDefaultConfidence;            // 0 < confidence < 1
+  int confirmation_runs = kDefaultConfirmationRuns;  // 1 ... kMaxConfirmationRuns
 };
 
 }  // namespace l8
