@@ -2,7 +2,8 @@
 # Checks where the heavy header-only libraries are included under the given
 # folder (default: src/), so that each is parsed by as few translation units
 # as possible and never leaks through a header:
-#   CLI11 (<CLI/...>)       only by cli/command_line.cc;
+#   CLI11 (<CLI/...>)       only by .cc files of cli/ (the command line's
+#                           parsers);
 #   Boost (<boost/...>)     by one .cc file at most, in analysis/;
 #   Eigen (<Eigen/...>)     only by .cc files of doe/ and analysis/.
 # Lists each file that breaks a rule and fails when there is one.
@@ -18,8 +19,8 @@ boost_files=()
 while IFS= read -r -d '' file; do
   rel=${file#"$root"/}
   folder=${rel%%/*}
-  if includes "$file" 'CLI/' && [[ $rel != cli/command_line.cc ]]; then
-    echo "$rel: only cli/command_line.cc may include CLI11"
+  if includes "$file" 'CLI/' && [[ $rel != *.cc || $folder != cli ]]; then
+    echo "$rel: only .cc files of cli may include CLI11"
     status=1
   fi
   if includes "$file" 'boost/'; then

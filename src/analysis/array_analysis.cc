@@ -11,6 +11,7 @@
 #include "analysis/array_prediction.h"
 #include "analysis/distributions.h"
 #include "analysis/finite_results.h"
+#include "analysis/interval_defaults.h"
 #include "analysis/response_tables.h"
 #include "analysis/run_summaries.h"
 #include "analysis/term_estimability.h"
@@ -24,8 +25,9 @@ AnalysisCheck CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions&
   if (!(o.confidence > 0.0 && o.confidence < 1.0)) {
     return AnalysisError::Usage("l8static: the confidence must lie strictly between 0 and 1");
   }
-  if (o.confirmation_runs < 1 || o.confirmation_runs > 1000000) {
-    return AnalysisError::Usage("l8static: the confirmation runs must be 1 to 1000000");
+  if (o.confirmation_runs < 1 || o.confirmation_runs > kMaxConfirmationRuns) {
+    return AnalysisError::Usage("l8static: the confirmation runs must be 1 to " +
+                                std::to_string(kMaxConfirmationRuns));
   }
   if ((o.ideal && !std::isfinite(*o.ideal)) || (o.target && !std::isfinite(*o.target))) {
     return AnalysisError::Usage("l8static: the ideal value and the target must be numbers");

@@ -47,6 +47,13 @@ std::optional<ArraySnType> ParseArraySnType(const std::string& text) {
   return std::nullopt;
 }
 
+int ArraySnTypeMenuNumber(ArraySnType type) {
+  for (const SnTypeName& name : kSnTypeNames) {
+    if (name.type == type) return name.digit == 0 ? 0 : name.digit - '0';
+  }
+  return 0;
+}
+
 std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& experiment) {
   switch (rule.kind) {
     case PoolingRule::Kind::kPercent:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/interval_defaults.h"
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 
@@ -34,6 +35,11 @@ const char* ArraySnTypeWord(ArraySnType type);
 // of the classic five ("smaller-the-better", "larger-the-better",
 // "nominal-the-best"), in any case; nullopt for anything else.
 std::optional<ArraySnType> ParseArraySnType(const std::string& text);
+
+// The number of a type on the classic program's S/N menu: 1 to 5 for the
+// classic five (smaller to inverse-mean), 0 for a type the classic program
+// does not have.
+int ArraySnTypeMenuNumber(ArraySnType type);
 
 // How terms are pooled into the error.
 struct PoolingRule {
@@ -63,8 +69,8 @@ struct ArrayAnalysisOptions {
   // Sets of levels to predict: one level number (1-based) per factor, 0
   // leaving the factor out.
   std::vector<std::vector<int>> predictions;
-  double confidence = 0.95;   // 0 < confidence < 1
-  int confirmation_runs = 4;  // 1 ... 1000000
+  double confidence = kDefaultConfidence;            // 0 < confidence < 1
+  int confirmation_runs = kDefaultConfirmationRuns;  // 1 ... kMaxConfirmationRuns
 };
 
 }  // namespace l8

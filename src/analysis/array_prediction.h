@@ -8,6 +8,7 @@
 #include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_result.h"
 #include "analysis/array_model.h"
+#include "analysis/interval_defaults.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -20,7 +21,7 @@ struct PredictionModel {
   const ModelFit* means = nullptr;  // the fit of the run means
   std::optional<double> t;          // null when the pooled error has no dof
   std::optional<double> error_ms;   // V_e'
-  int confirmation_runs = 4;
+  int confirmation_runs = kDefaultConfirmationRuns;
 };
 
 // The prediction at `levels` (one per factor, 0 leaving a factor out) over

@@ -3,11 +3,13 @@
 // number of confirmation runs the prediction interval is for.
 #pragma once
 
+#include "analysis/interval_defaults.h"
+
 namespace l8 {
 
 struct StatisticsOptions {
-  double confidence = 0.95;   // 0 < confidence < 1; alpha = 1 - confidence
-  int confirmation_runs = 4;  // r >= 1: the classic band's four runs by default
+  double confidence = kDefaultConfidence;            // 0 < confidence < 1; alpha = 1 - confidence
+  int confirmation_runs = kDefaultConfirmationRuns;  // 1 ... kMaxConfirmationRuns
 };
 
 }  // namespace l8

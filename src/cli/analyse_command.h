@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/interval_defaults.h"
 #include "platform/file_system.h"
 #include "platform/output_files.h"
 
@@ -23,8 +24,8 @@ struct AnalyseRequest {
   std::string pool = "percent";           // --pool: percent, half, none or a list
   std::vector<std::string> predictions;   // --predict, one set each
   std::vector<std::string> ignored;       // --ignore: notes columns
-  double confidence = 0.95;               // --confidence
-  int confirmation_runs = 4;              // --confirmation-runs
+  double confidence = kDefaultConfidence;  // --confidence
+  int confirmation_runs = kDefaultConfirmationRuns;  // --confirmation-runs
   std::string json;                       // --json path, "-" or empty for none
   std::string html;                       // --html path, "-" or empty for none
   std::string effects_svg;                // --effects-svg path, "-" or empty for none

@@ -10,22 +10,6 @@
 #include "results/catalogue_json.h"
 
 namespace l8 {
-
-const char* const kArraysHelp =
-    "Usage: l8static arrays [NAME] [--json]\n"
-    "\n"
-    "Lists the orthogonal arrays the program knows: L4, L8, L9, L12, L16, L16b,\n"
-    "L18, L27, L32 and L36, one line each with the runs, the level counts of the\n"
-    "columns and the degrees of freedom they leave free. With NAME (any case),\n"
-    "shows that array: its rows in standard order and, for each pair of columns,\n"
-    "the columns that carry their interaction and whether it is clean (clear of\n"
-    "every other column).\n"
-    "\n"
-    "  --json      write the same as a JSON document: {\"arrays\": [{\"name\",\n"
-    "              \"runs\", \"levels\", \"free_dof\", \"rows\", \"interactions\":\n"
-    "              [{\"columns\", \"carried_by\", \"clean\"}]}]}\n"
-    "  -h, --help  show this text\n";
-
 namespace {
 
 CatalogueEntry EntryOf(const OrthogonalArray& array) {

@@ -14,9 +14,6 @@ struct CommandText {
   std::string err;  // for standard error
 };
 
-// The help of `l8static arrays`.
-extern const char* const kArraysHelp;
-
 // `l8static arrays [NAME] [--json]`: without `name` every array of the
 // catalogue (one line each, or the whole document with `json`); with it the
 // array of that name in any case (its rows and interaction table, or the

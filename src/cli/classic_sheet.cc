@@ -8,6 +8,7 @@
 #include "base/shortest_decimal.h"
 #include "doe/l8_rows.h"
 #include "results/json_text.h"
+#include "sheet/column_headers.h"
 #include "sheet/csv_writer.h"
 
 namespace l8 {
@@ -15,22 +16,10 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string SheetLower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The reader trims blanks (spaces and tabs); DocumentText has dropped the
 // spaces at the ends already, so a tab there is what would still be lost.
 bool TrimmedByReader(const std::string& text) {
   return !text.empty() && (text.front() == '\t' || text.back() == '\t');
-}
-
-bool IsResponseName(const std::string& name) {
-  return name.size() >= 2 && (name[0] == 'y' || name[0] == 'Y') &&
-         name.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 std::string FactorName(const ExperimentDesign& design, int i) {
@@ -49,12 +38,12 @@ std::optional<std::string> NameProblem(const ExperimentDesign& design, int i) {
     return "the name " + Quoted(name) + " of " + factor +
            " begins or ends with a tab, which a sheet's reader drops";
   }
-  const std::string lower = SheetLower(name);
-  if (lower == "run" || lower == "order") {
-    return "the name " + Quoted(name) + " of " + factor + " would be read as the sheet's " + lower +
-           " column";
+  const HeaderKind kind = KindOfHeader(name);
+  if (kind == HeaderKind::kRun || kind == HeaderKind::kOrder) {
+    return "the name " + Quoted(name) + " of " + factor + " would be read as the sheet's " +
+           std::string(kind == HeaderKind::kRun ? kRunHeader : kOrderHeader) + " column";
   }
-  if (IsResponseName(name)) {
+  if (kind == HeaderKind::kResponse) {
     return "the name " + Quoted(name) + " of " + factor +
            " would be read as a response column (y or Y and digits)";
   }
@@ -98,9 +87,9 @@ std::optional<std::string> ClassicSheetProblem(const ExperimentDesign& design) {
 std::string ClassicSheetText(const ExperimentDesign& design, const ObservationTable& observations) {
   const int nobs = static_cast<int>(observations.NOBS);
   std::vector<std::vector<std::string>> rows(1);
-  rows[0].push_back("run");
+  rows[0].push_back(std::string(kRunHeader));
   for (int i = 1; i <= design.NFACT; ++i) rows[0].push_back(FactorName(design, i));
-  for (int k = 1; k <= nobs; ++k) rows[0].push_back("y" + std::to_string(k));
+  for (int k = 1; k <= nobs; ++k) rows[0].push_back(ResponseHeader(k));
   for (int r = 1; r <= kRuns; ++r) {
     std::vector<std::string> row{std::to_string(r)};
     for (int i = 1; i <= design.NFACT; ++i) row.push_back(LevelName(design, i, L8Level(r, i)));

@@ -19,9 +19,10 @@ namespace l8 {
 // them (whole, blanks at the ends dropped, in UTF-8). A factor name is
 // refused when it is empty, begins or ends with a tab (the reader would
 // trim it), reads as another kind of column (`run` or `order` in any case,
-// `y` or `Y` and digits) or repeats an earlier factor's name; a level name
-// when it is empty, begins or ends with a tab, or is the other level's
-// name too (the reader tells levels apart by their names).
+// `y` or `Y` and one digit or more: sheet/column_headers.h) or repeats an
+// earlier factor's name; a level name when it is empty, begins or ends
+// with a tab, or is the other level's name too (the reader tells levels
+// apart by their names).
 std::optional<std::string> ClassicSheetProblem(const ExperimentDesign& design);
 
 // The sheet of the experiment: a header row, then runs 1 to 8 of the L8 in

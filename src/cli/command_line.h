@@ -30,26 +30,20 @@ struct CommandLineAnswer {
   std::optional<AnalyseRequest> analyse;
 };
 
-// Reads the arguments (without the program name). A usage error (unknown
-// or repeated option, missing value, a batch option without PARFILE, --try
-// without --nominal, an empty output path, more than one output on "-", a
-// quiet run without PARFILE when `input_is_terminal`) gives exit status 2
-// and two lines on `err`: the message and a usage hint. A value the dialogue
-// could not take, or a number out of its range, gives exit status 2 and one
-// line naming the option, the value and what it may be; a PARFILE or --data
-// path that is empty or longer than 4096 bytes is named by its option alone.
-// A first argument that names a command ("arrays", "design", "analyse",
-// "analyze") reads the
-// command's own options. `arrays` answers with `run` false, its text on
-// `out` or `err`; `design` answers with `run` and `design` set (or its
-// --help text), and a usage error of it (an unknown or repeated option, a
-// missing value or ARRAY) has status 2 and one line on `err`; `analyse`
-// likewise, with `analyse` set: its usage errors (a missing SHEET, an
-// unknown --sn type, a number out of its range, an empty --json path or
-// --ignore name) have status 2 and one line. A PARFILE
-// named like a command, anywhere else, is a usage error (it is given as
-// ./arrays). Never touches a file.
+// Reads the arguments (without the program name). No argument runs the
+// dialogue. A first argument that names a command ("arrays", "design",
+// "analyse", "analyze") reads the command's own options: `arrays` answers
+// with `run` false, its text on `out` or `err` (cli/arrays_options.h);
+// `design` answers with `run` and `design` set, or its --help text
+// (cli/design_options.h); `analyse` likewise with `analyse` set
+// (cli/analyse_options.h). Any other reads the classic form, where a
+// PARFILE named like a command, anywhere else, is a usage error (it is
+// given as ./arrays): cli/classic_options.h. Each names its refusals and
+// their exit status. Never touches a file.
 CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
                                   bool input_is_terminal = false);
+
+// Whether `argument` names a command (and so may only come first).
+bool IsCommandName(const std::string& argument);
 
 }  // namespace l8

@@ -10,7 +10,7 @@
 #include "doe/catalogue.h"
 #include "doe/interaction_table.h"
 #include "doe/factor_letter.h"
-#include "sheet/sheet_measurements.h"
+#include "sheet/column_headers.h"
 
 namespace l8 {
 namespace {
@@ -41,10 +41,15 @@ std::string PlanLower(std::string text) {
 // Why a factor name would not read back as that factor from the sheet.
 std::optional<std::string> NameProblem(const std::string& name) {
   if (name.empty()) return "the factor name is empty";
-  if (PlanLower(name) == "run" || PlanLower(name) == "order") {
-    return name + " is a column the sheet keeps for itself, not a factor name";
+  switch (KindOfHeader(name)) {
+    case HeaderKind::kRun:
+    case HeaderKind::kOrder:
+      return name + " is a column the sheet keeps for itself, not a factor name";
+    case HeaderKind::kResponse:
+      return name + " names a response column, not a factor";
+    case HeaderKind::kFactor:
+      break;
   }
-  if (IsResponseColumnName(name)) return name + " names a response column, not a factor";
   return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "sheet/column_headers.h"
+
 namespace l8 {
 
 std::vector<int> RunOrder(int runs, std::optional<std::uint64_t> seed) {
@@ -25,9 +27,9 @@ std::vector<std::vector<std::string>> RunSheetRows(const OrthogonalArray& array,
                                                    const std::vector<int>& columns, int repetitions,
                                                    std::optional<std::uint64_t> seed) {
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> header = {"run", "order"};
+  std::vector<std::string> header = {std::string(kRunHeader), std::string(kOrderHeader)};
   for (const PlannedFactor& factor : factors) header.push_back(factor.name);
-  for (int y = 1; y <= repetitions; ++y) header.push_back("y" + std::to_string(y));
+  for (int y = 1; y <= repetitions; ++y) header.push_back(ResponseHeader(y));
   rows.push_back(std::move(header));
   const std::vector<int> order = RunOrder(array.Runs(), seed);
   for (std::size_t place = 0; place < order.size(); ++place) {

@@ -4,20 +4,10 @@
 #include <algorithm>
 #include <map>
 
+#include "sheet/column_headers.h"
+
 namespace l8 {
 namespace {
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-bool IsResponseHeader(const std::string& header) {
-  return header.size() >= 2 && (header[0] == 'y' || header[0] == 'Y') &&
-         std::all_of(header.begin() + 1, header.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::string ColumnName(int index) { return "column " + std::to_string(index + 1); }
 
@@ -34,11 +24,13 @@ SheetRefusal CheckUnheadedColumn(const std::vector<SheetRow>& rows, int index) {
   return {};
 }
 
-// A run or order column: at most one of each, whatever the case.
-SheetRefusal TakeSpecialColumn(const std::string& header, int index, int* taken) {
+// A run or order column (`kind` its name in lower case): at most one of
+// each, whatever the case.
+SheetRefusal TakeSpecialColumn(const std::string& header, std::string_view kind, int index,
+                               int* taken) {
   if (*taken >= 0) {
     return SheetRefusal::Refused(ColumnName(index) + ": " + QuotedSheetText(header) + " is a second " +
-                                 LowerAscii(header) + " column after " + ColumnName(*taken));
+                                 std::string(kind) + " column after " + ColumnName(*taken));
   }
   *taken = index;
   return {};
@@ -79,19 +71,23 @@ SheetRefusal ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptio
       return SheetRefusal::Refused(ColumnName(c) + ": the header " + QuotedSheetText(name) +
                                    " repeats " + ColumnName(at->second));
     }
-    const std::string lower = LowerAscii(name);
-    if (lower == "run") {
-      L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, c, &layout->run_column));
-      column.role = SheetColumnRole::kRun;
-    } else if (lower == "order") {
-      L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, c, &order_column));
-      column.role = SheetColumnRole::kOrder;
-    } else if (IsResponseHeader(name)) {
-      column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
-      layout->response_names.push_back(name);
-    } else {
-      column = {SheetColumnRole::kFactor, static_cast<int>(layout->factor_names.size())};
-      layout->factor_names.push_back(name);
+    switch (KindOfHeader(name)) {
+      case HeaderKind::kRun:
+        L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
+        column.role = SheetColumnRole::kRun;
+        break;
+      case HeaderKind::kOrder:
+        L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, kOrderHeader, c, &order_column));
+        column.role = SheetColumnRole::kOrder;
+        break;
+      case HeaderKind::kResponse:
+        column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
+        layout->response_names.push_back(name);
+        break;
+      case HeaderKind::kFactor:
+        column = {SheetColumnRole::kFactor, static_cast<int>(layout->factor_names.size())};
+        layout->factor_names.push_back(name);
+        break;
     }
     layout->columns.push_back(column);
   }

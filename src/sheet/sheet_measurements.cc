@@ -2,6 +2,8 @@
 // headers.
 #include "sheet/sheet_measurements.h"
 
+#include "sheet/column_headers.h"
+
 namespace l8 {
 namespace {
 
@@ -13,19 +15,13 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-bool IsResponseColumnName(const std::string& header) {
-  const std::string name = Trimmed(header);
-  if (name.empty() || (name[0] != 'y' && name[0] != 'Y')) return false;
-  return name.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
 bool HoldsMeasuredValue(const std::vector<CsvRecord>& records, std::string* where) {
   if (records.empty()) return false;
   const std::vector<std::string>& header = records.front().fields;
   for (std::size_t r = 1; r < records.size(); ++r) {
     const std::vector<std::string>& cells = records[r].fields;
     for (std::size_t c = 0; c < header.size() && c < cells.size(); ++c) {
-      if (IsResponseColumnName(header[c]) && !Trimmed(cells[c]).empty()) {
+      if (KindOfHeader(Trimmed(header[c])) == HeaderKind::kResponse && !Trimmed(cells[c]).empty()) {
         *where = "row " + std::to_string(records[r].row) + ", " + Trimmed(header[c]);
         return true;
       }

@@ -172,6 +172,26 @@ TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
   }
 }
 
+// A bare y names a factor, as the sheet reader reads it: design takes it,
+// and values under a bare y in an existing sheet are levels, not
+// measurements.
+TEST(DesignCommandTest, ABareYIsAFactorName) {
+  MemoryFileSystem files;
+  files.Add("s.csv", "run,y,y1\n1,lo,\n2,hi,\n");
+  DesignRun run;
+  RunDesignLine({"design", "L4", "--factor", "y=lo,hi", "--factor", "B=b1,b2", "-o", "s.csv"},
+                files, &run);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "L4: A=1 B=2\n");
+  const std::string sheet = run.outputs.Contents("s.csv");
+  EXPECT_EQ(sheet, "run,order,y,B,y1\n1,1,lo,b1,\n2,2,lo,b2,\n3,3,hi,b1,\n4,4,hi,b2,\n");
+  const SheetReading reading =
+      ReadSheet("run,order,y,B,y1\n1,1,lo,b1,1\n2,2,lo,b2,2\n3,3,hi,b1,3\n4,4,hi,b2,4\n", {});
+  ASSERT_TRUE(reading.ok()) << reading.error;
+  ASSERT_EQ(reading.experiment.factors.size(), 2u);
+  EXPECT_EQ(reading.experiment.factors[0].name, "y");
+}
+
 TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
   using Args = std::vector<std::string>;
   const Args three = {"--factor", "A=1,2", "--factor", "B=1,2", "--factor", "C=1,2"};

@@ -7,11 +7,7 @@
 namespace l8 {
 namespace {
 
-TEST(SheetMeasurementsTest, ResponseHeadersAndTheFirstMeasuredCell) {
-  for (const char* name : {"y1", "Y12", " y3 ", "y"}) EXPECT_TRUE(IsResponseColumnName(name)) << name;
-  for (const char* name : {"", "run", "y1a", "x1", "yield", "1y"}) {
-    EXPECT_FALSE(IsResponseColumnName(name)) << name;
-  }
+TEST(SheetMeasurementsTest, TheFirstMeasuredCellUnderAResponseHeader) {
   struct MeasuredCase {
     const char* text;
     const char* where;  // empty: no measurement
@@ -21,6 +17,8 @@ TEST(SheetMeasurementsTest, ResponseHeadersAndTheFirstMeasuredCell) {
       // Only response columns count; a short row has no cells there.
       {"run,notes,y1\n1,filled in,\n2\n", ""},
       {"A, Y3 \n1,4.5\n", "row 2, Y3"},
+      // A bare y heads a factor, as the sheet reader reads it.
+      {"A,y,y1a,y2\n1,4.5,6,\n", ""},
       {"", ""},
   };
   for (const MeasuredCase& c : cases) {

@@ -1,0 +1,195 @@
+// The options of `l8static analyse` (or `analyze`), read with CLI11, their
+// form checked, and its help.
+#include "cli/analyse_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "analysis/array_analysis_options.h"
+#include "cli/command_line_stops.h"
+#include "cli/command_parse.h"
+#include "cli/interval_options.h"
+#include "platform/output_target.h"
+
+namespace l8 {
+namespace {
+
+constexpr const char* kAnalyseHelp =
+    "l8static analyse - analyse the runs of an experiment on any orthogonal array\n"
+    "\n"
+    "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
+    "         [--interaction A*B ...] [--pool percent|half|none|LIST]\n"
+    "         [--predict LEVELS ...] [--ignore COLUMN ...] [--confidence C]\n"
+    "         [--confirmation-runs R] [--json FILE|-] [--html FILE|-]\n"
+    "         [--effects-svg FILE|-] [--title TEXT] [--characteristic NAME]\n"
+    "         [--units TEXT] [-q]\n"
+    "(also 'l8static analyze').\n"
+    "\n"
+    "SHEET.csv is a run sheet as 'l8static design' writes it, with the measured\n"
+    "values in its y1, y2, ... columns (an empty cell is a missing value).\n"
+    "  --sn TYPE               what each run is summed up by (default smaller):\n"
+    "                          smaller, larger, nominal, mean, inverse-mean\n"
+    "                          (the classic five, also 1 to 5 and their long\n"
+    "                          forms), nominal-variance (-10 log10 s^2), raw (the\n"
+    "                          run mean, larger is better), raw-smaller (the run\n"
+    "                          mean, smaller is better)\n"
+    "  --ideal V               every observation y is taken as |y - V|\n"
+    "  --target T              two-step optimisation (nominal or\n"
+    "                          nominal-variance): the factor that moves the mean\n"
+    "                          to T without the S/N ratio\n"
+    "  --interaction A*B       an interaction in the model (repeatable)\n"
+    "  --pool RULE             percent (default: below 5 % or below 30 % / terms),\n"
+    "                          half (smallest mean squares up to half the degrees\n"
+    "                          of freedom), none, or a list of terms: B,D,A*C\n"
+    "  --predict LEVELS        a prediction: a level number per factor (0 leaves\n"
+    "                          one out), as 1,3,0,2, or NAME=LEVEL pairs, as\n"
+    "                          Speed=high,Feed=2 (repeatable)\n"
+    "  --ignore COLUMN         a notes column that is not a factor (repeatable)\n"
+    "  --confidence C          of the t intervals, 0 < C < 1 (default 0.95)\n"
+    "  --confirmation-runs R   runs the prediction interval is for (default 4)\n"
+    "  --json FILE             the results document (- for standard output,\n"
+    "                          which leaves out the summary)\n"
+    "  --html FILE             the report page: one self-contained HTML file\n"
+    "  --effects-svg FILE      the effects plot alone, an SVG file\n"
+    "                          (one output at most on -; none may name the sheet\n"
+    "                          or another output)\n"
+    "  --title TEXT            the page's title (default: the sheet's file name)\n"
+    "  --characteristic NAME   what was measured (default y)\n"
+    "  --units TEXT            its units (default none)\n"
+    "  -q, --quiet             no summary\n"
+    "\n"
+    "Exit status: 0 when analysed, 1 when the sheet cannot be analysed as asked,\n"
+    "2 for a usage error or an output that cannot be written; any status but 0\n"
+    "comes with one line on standard error saying why.\n";
+
+// The option texts of `analyse` as CLI11 hands them over.
+struct RawAnalyseOptions {
+  AnalyseRequest request;
+  std::string ideal, target, confidence, runs, title;
+  bool help = false;
+  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *confidence_opt, *runs_opt, *json_opt,
+      *html_opt, *svg_opt, *title_opt;
+};
+
+void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
+  CLI::App* analyse = app.add_subcommand("analyse", "analyse the runs of an experiment");
+  analyse->alias("analyze");
+  analyse->set_help_flag();
+  analyse->add_flag("-h,--help", raw.help);
+  AnalyseRequest& request = raw.request;
+  raw.sheet_opt = analyse->add_option("SHEET", request.sheet);
+  analyse->add_option("--sn", request.sn);
+  raw.ideal_opt = analyse->add_option("--ideal", raw.ideal);
+  raw.target_opt = analyse->add_option("--target", raw.target);
+  analyse->add_option("--interaction", request.interactions)->allow_extra_args(false);
+  analyse->add_option("--pool", request.pool);
+  analyse->add_option("--predict", request.predictions)->allow_extra_args(false);
+  analyse->add_option("--ignore", request.ignored)->allow_extra_args(false);
+  raw.confidence_opt = analyse->add_option("--confidence", raw.confidence);
+  raw.runs_opt = analyse->add_option("--confirmation-runs", raw.runs);
+  raw.json_opt = analyse->add_option("--json", request.json);
+  raw.html_opt = analyse->add_option("--html", request.html);
+  raw.svg_opt = analyse->add_option("--effects-svg", request.effects_svg);
+  raw.title_opt = analyse->add_option("--title", raw.title);
+  analyse->add_option("--characteristic", request.characteristic);
+  analyse->add_option("--units", request.units);
+  analyse->add_flag("-q,--quiet", request.quiet);
+}
+
+// A finite decimal number, or none.
+std::optional<double> FiniteNumber(const std::string& value) {
+  double x = 0;
+  const char* end = value.data() + value.size();
+  auto [ptr, ec] = std::from_chars(value.data(), end, x);
+  if (ec != std::errc() || ptr != end || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+// The numbers of `analyse`; nullopt when every one is taken.
+std::optional<CommandLineAnswer> ReadAnalyseNumbers(RawAnalyseOptions& raw) {
+  AnalyseRequest& request = raw.request;
+  const std::pair<CLI::Option*, std::pair<const char*, std::string*>> numbers[] = {
+      {raw.ideal_opt, {"--ideal", &raw.ideal}}, {raw.target_opt, {"--target", &raw.target}}};
+  for (const auto& [option, named] : numbers) {
+    if (option->count() == 0) continue;
+    const std::optional<double> x = FiniteNumber(*named.second);
+    if (!x) return ValueError(named.first, *named.second, "not a decimal number");
+    (option == raw.ideal_opt ? request.ideal : request.target) = *x;
+  }
+  StatisticsOptions intervals{request.confidence, request.confirmation_runs};
+  if (auto error = ReadIntervalOptions(
+          raw.confidence_opt->count() > 0 ? std::optional(raw.confidence) : std::nullopt,
+          raw.runs_opt->count() > 0 ? std::optional(raw.runs) : std::nullopt, &intervals)) {
+    return error;
+  }
+  request.confidence = intervals.confidence;
+  request.confirmation_runs = intervals.confirmation_runs;
+  return std::nullopt;
+}
+
+// The output paths of `analyse`: none empty, at most one on standard
+// output; nullopt when they are taken.
+std::optional<CommandLineAnswer> ReadAnalyseOutputs(const RawAnalyseOptions& raw) {
+  const AnalyseRequest& request = raw.request;
+  const std::pair<CLI::Option*, const std::string*> outputs[] = {
+      {raw.json_opt, &request.json}, {raw.html_opt, &request.html},
+      {raw.svg_opt, &request.effects_svg}};
+  std::vector<std::string> on_stdout;
+  for (const auto& [option, path] : outputs) {
+    if (option->count() == 0) continue;
+    if (path->empty()) {
+      return EndWith(2, "", "l8static: " + option->get_name() + ": the path is empty\n");
+    }
+    if (DescriptorOfPath(*path) == 1) on_stdout.push_back(option->get_name());
+  }
+  if (on_stdout.size() > 1) {
+    return EndWith(2, "", "l8static: " + on_stdout[0] + " and " + on_stdout[1] +
+                              " are both '-': only one output can go to standard output\n");
+  }
+  return std::nullopt;
+}
+
+CommandLineAnswer ReadAnalyseCommand(RawAnalyseOptions& raw) {
+  if (raw.help) return EndWith(0, kAnalyseHelp, "");
+  AnalyseRequest& request = raw.request;
+  if (raw.sheet_opt->count() == 0 || request.sheet.empty()) {
+    return EndWith(2, "", "l8static: analyse: give the SHEET to analyse\n");
+  }
+  if (!ParseArraySnType(request.sn)) {
+    return ValueError("--sn", request.sn, "an S/N type: smaller, larger, nominal, mean, inverse-mean, "
+                                          "nominal-variance, raw or raw-smaller");
+  }
+  if (auto error = ReadAnalyseOutputs(raw)) return *error;
+  if (request.characteristic.find_first_not_of(" \t") == std::string::npos) {
+    return EndWith(2, "", "l8static: --characteristic: the name is empty\n");
+  }
+  if (raw.title_opt->count() > 0) request.title = raw.title;
+  for (const std::string& column : request.ignored) {
+    if (column.find_first_not_of(" \t") == std::string::npos) {
+      return EndWith(2, "", "l8static: --ignore: the column name is empty\n");
+    }
+  }
+  if (auto error = ReadAnalyseNumbers(raw)) return *error;
+  CommandLineAnswer answer;
+  answer.analyse = std::move(request);
+  return answer;
+}
+
+}  // namespace
+
+CommandLineAnswer ReadAnalyseOptions(const std::vector<std::string>& arguments) {
+  CLI::App program("l8static", "l8static");
+  RawAnalyseOptions raw;
+  DeclareAnalyseCommand(program, raw);
+  if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
+    // Every refusal of analyse is one line.
+    return EndWith(2, "", "l8static: " + arguments[0] + ": " + *refusal + "\n");
+  }
+  return ReadAnalyseCommand(raw);
+}
+
+}  // namespace l8

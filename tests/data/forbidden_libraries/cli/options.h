@@ -1,0 +1,1 @@
+#include <CLI/App.hpp>
