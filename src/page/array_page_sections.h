@@ -10,6 +10,7 @@
 #include "analysis/array_analysis_result.h"
 #include "doe/array_experiment.h"
 #include "page/html_table.h"
+#include "page/statistics_text.h"
 #include "results/analysis_source.h"
 
 namespace l8 {
@@ -45,12 +46,6 @@ bool TermPooled(const ArrayAnalysis& analysis, const std::string& term);
 
 // The largest level count of the factors.
 std::size_t MostLevels(const ArrayExperiment& experiment);
-
-// A confidence level as a percentage text: 0.95 gives "95 %".
-std::string ArrayConfidenceText(const ArrayAnalysis& analysis);
-
-// "a to b" with `decimals` decimals, or "" without an interval.
-std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int decimals);
 
 // The header cell of a factor's row, tagged "pooled" when its main effect
 // was pooled.

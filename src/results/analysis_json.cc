@@ -13,19 +13,14 @@ namespace {
 
 constexpr int kAnalysisFormatVersion = 1;
 
-template <typename T>
-nlohmann::json NullableJson(const std::optional<T>& value) {
-  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
-}
-
 nlohmann::json Experiment(const AnalysisSource& source, const ArrayAnalysisOptions& options) {
   return {{"sheet", source.sheet},
           {"title", source.title},
           {"characteristic", source.characteristic},
           {"units", source.units},
           {"sn_type", ArraySnTypeWord(options.sn_type)},
-          {"ideal", NullableJson(options.ideal)},
-          {"target", NullableJson(options.target)},
+          {"ideal", OrNull(options.ideal)},
+          {"target", OrNull(options.target)},
           {"confidence", options.confidence},
           {"confirmation_runs", options.confirmation_runs},
           {"pooling_rule", PoolingRuleText(options.pooling)}};
@@ -35,7 +30,7 @@ nlohmann::json Array(const ArrayExperiment& experiment) {
   if (!experiment.array_name) return nullptr;
   nlohmann::json columns = nlohmann::json::object();
   for (const ArrayFactor& factor : experiment.factors) {
-    columns[factor.letter] = NullableJson(factor.column);
+    columns[factor.letter] = OrNull(factor.column);
   }
   return {{"name", *experiment.array_name},
           {"runs", experiment.runs.size()},
@@ -48,7 +43,7 @@ nlohmann::json Factors(const ArrayExperiment& experiment) {
     factors.push_back({{"letter", factor.letter},
                        {"name", factor.name},
                        {"level_names", factor.level_names},
-                       {"column", NullableJson(factor.column)}});
+                       {"column", OrNull(factor.column)}});
   }
   return factors;
 }
@@ -57,12 +52,12 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   nlohmann::json out = nlohmann::json::array();
   for (const ArrayRunSummary& run : runs) {
     nlohmann::json observations = nlohmann::json::array();
-    for (const std::optional<double>& y : run.observations) observations.push_back(NullableJson(y));
+    for (const std::optional<double>& y : run.observations) observations.push_back(OrNull(y));
     out.push_back({{"run", run.run},
                    {"levels", run.levels},
                    {"observations", observations},
                    {"mean", run.mean},
-                   {"std_dev", NullableJson(run.std_dev)},
+                   {"std_dev", OrNull(run.std_dev)},
                    {"sn_db", run.sn_db}});
   }
   return out;
@@ -75,17 +70,17 @@ nlohmann::json Block(const VarianceBlock& block, bool after_pooling) {
                      {"dof", test.dof},
                      {"ss", test.ss},
                      {"ms", test.ms},
-                     {"f_ratio", NullableJson(test.f_ratio)},
-                     {"p_value", NullableJson(test.p_value)},
-                     {"percent_raw", NullableJson(test.percent_raw)},
-                     {"percent_pure", NullableJson(test.percent_pure)}});
+                     {"f_ratio", OrNull(test.f_ratio)},
+                     {"p_value", OrNull(test.p_value)},
+                     {"percent_raw", OrNull(test.percent_raw)},
+                     {"percent_pure", OrNull(test.percent_pure)}});
   }
   nlohmann::json out = {{"terms", terms},
                         {"error_dof", block.error_dof},
                         {"error_ss", block.error_ss},
-                        {"error_ms", NullableJson(block.error_ms)},
-                        {"note", NullableJson(block.note)}};
-  if (after_pooling) out["error_percent_pure"] = NullableJson(block.error_percent_pure);
+                        {"error_ms", OrNull(block.error_ms)},
+                        {"note", OrNull(block.note)}};
+  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
   return out;
 }
 
@@ -97,27 +92,14 @@ nlohmann::json Anova(const VarianceAnalysis& anova) {
           {"pooled", anova.pooled}};
 }
 
-nlohmann::json Responses(const std::vector<LevelResponse>& rows) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const LevelResponse& row : rows) {
-    out.push_back({{"letter", row.letter},
-                   {"levels", row.levels},
-                   {"delta", row.delta},
-                   {"rank", row.rank}});
-  }
-  return out;
-}
+std::string OwnLetter(const LevelResponse& row) { return row.letter; }
 
 nlohmann::json Response(const ArrayAnalysis& analysis) {
-  return {{"sn_db", Responses(analysis.response_sn_db)},
-          {"mean", Responses(analysis.response_mean)},
-          {"std_dev", analysis.response_std_dev ? Responses(*analysis.response_std_dev)
-                                                : nlohmann::json(nullptr)}};
-}
-
-nlohmann::json IntervalJson(const std::optional<ArrayInterval>& interval) {
-  return interval ? nlohmann::json::array({(*interval)[0], (*interval)[1]})
-                  : nlohmann::json(nullptr);
+  return {{"sn_db", ResponseRowsJson(analysis.response_sn_db, OwnLetter)},
+          {"mean", ResponseRowsJson(analysis.response_mean, OwnLetter)},
+          {"std_dev", analysis.response_std_dev
+                          ? ResponseRowsJson(*analysis.response_std_dev, OwnLetter)
+                          : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json Prediction(const ArrayPrediction& p) {
@@ -125,19 +107,31 @@ nlohmann::json Prediction(const ArrayPrediction& p) {
           {"predicted_db", p.predicted_db},
           {"predicted_mean", p.predicted_mean},
           {"effective_replications", p.effective_replications},
-          {"t", NullableJson(p.t)},
-          {"confidence_interval_db", IntervalJson(p.confidence_interval_db)},
-          {"prediction_interval_db", IntervalJson(p.prediction_interval_db)}};
+          {"t", OrNull(p.t)},
+          {"confidence_interval_db", OrNull(p.confidence_interval_db)},
+          {"prediction_interval_db", OrNull(p.prediction_interval_db)}};
 }
 
 nlohmann::json AdjustmentJson(const std::optional<Adjustment>& adjustment) {
   if (!adjustment) return nullptr;
-  return {{"factor", NullableJson(adjustment->factor)},
-          {"level", NullableJson(adjustment->level)},
-          {"predicted_mean", NullableJson(adjustment->predicted_mean)}};
+  return {{"factor", OrNull(adjustment->factor)},
+          {"level", OrNull(adjustment->level)},
+          {"predicted_mean", OrNull(adjustment->predicted_mean)}};
 }
 
 }  // namespace
+
+nlohmann::json ResponseRowsJson(const std::vector<LevelResponse>& rows,
+                                const std::function<std::string(const LevelResponse&)>& letter) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const LevelResponse& row : rows) {
+    out.push_back({{"letter", letter(row)},
+                   {"levels", row.levels},
+                   {"delta", row.delta},
+                   {"rank", row.rank}});
+  }
+  return out;
+}
 
 std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
                              const ArrayAnalysis& analysis) {
