@@ -9,13 +9,9 @@
 namespace l8 {
 namespace {
 
-// The row for factor `letter` in a list of rows with a letter, or null.
-template <typename Row>
-const Row* RowOf(const std::vector<Row>& rows, const std::string& letter) {
-  for (const Row& row : rows) {
-    if (CleanUtf8(row.letter) == letter) return &row;
-  }
-  return nullptr;
+// The classic analysis of factor `i` (0-based, design order), or null.
+const AnalysedFactor* ClassicFactor(const RunResults& results, std::size_t i) {
+  return i < results.factors.size() ? &results.factors[i] : nullptr;
 }
 
 HtmlCell FactorCell(const PageFactor& f) {
@@ -97,8 +93,8 @@ std::string BeforePooling(const RunResults& results, const std::vector<PageFacto
   const VarianceBlock& before = analysis ? analysis->anova.before_pooling : kNone;
   std::vector<HtmlRow> body;
   for (std::size_t i = 0; i < factors.size(); ++i) {
-    body.push_back(AnovaFactorRow(factors[i], ClassicFactorTest(before, i),
-                                  RowOf(results.factors, factors[i].letter)));
+    body.push_back(
+        AnovaFactorRow(factors[i], ClassicFactorTest(before, i), ClassicFactor(results, i)));
   }
   const int dof = analysis ? before.error_dof : results.anova.error_dof;
   const std::optional<double> ms = before.error_ms;
@@ -124,7 +120,7 @@ std::string AfterPooling(const RunResults& results, const std::vector<PageFactor
       pooled_names += (pooled_names.empty() ? "" : ", ") + f.letter;
       continue;
     }
-    body.push_back(AnovaFactorRow(f, ClassicFactorTest(after, i), RowOf(results.factors, f.letter)));
+    body.push_back(AnovaFactorRow(f, ClassicFactorTest(after, i), ClassicFactor(results, i)));
   }
   std::optional<double> ms = after.error_ms;
   if (!ms && pooled_error) ms = pooled_error->ms;

@@ -16,6 +16,7 @@
 #include "base/text_encoding.h"
 #include "support/page_cells.h"
 #include "support/results_fixture.h"
+#include "support/run_harness.h"
 
 namespace l8 {
 namespace {
@@ -176,6 +177,36 @@ TEST(ReportPageTest, AnAbortedRunShowsTheAnalysisBeforePoolingAndWhyItEnds) {
     ASSERT_EQ(response.size(), 4u) << what;
     ExpectCellShows(response[0], statistics["response"]["sn_db"][i]["levels"][0], 3, what);
     ExpectCellShows(response[1], statistics["response"]["sn_db"][i]["levels"][1], 3, what);
+  }
+}
+
+// Two factors with the same symbol (the parameter file may repeat one):
+// each row of the response table and of the analysis of variance shows
+// the statistics of its own factor, as the document lists them in design
+// order.
+TEST(ReportPageTest, FactorsSharingASymbolShowTheirOwnStatistics) {
+  std::string parameters = ExampleFile("SPLD7.PAR");
+  const std::string third = "\r\nC\r\nDEPTH OF CUT\r\n";
+  ASSERT_NE(parameters.find(third), std::string::npos);
+  parameters.replace(parameters.find(third), third.size(), "\r\nA\r\nDEPTH OF CUT\r\n");
+  const ExampleRun run =
+      RunExample("SPLD7", parameters, ExampleFile("SPLD7.DAT"), 1, "1,1,1,1,1", {});
+  ASSERT_EQ(run.exit_status, 0);
+  const std::string page = PageOf(run.results);
+  const json& statistics = run.document["statistics"];
+  for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+    // C is pooled: its header is tagged.
+    const std::string label =
+        "A. " + run.document["experiment"]["factors"][i]["name"].get<std::string>() +
+        (run.document["factors"][i]["pooled"] == true ? " <span class=\"tag\">pooled</span>" : "");
+    ASSERT_EQ(statistics["response"]["sn_db"][i]["letter"], "A");
+    const std::vector<std::string> response = RowCells(TableMarkup(page, "response-sn"), label);
+    ASSERT_EQ(response.size(), 4u) << label;
+    ExpectCellShows(response[0], statistics["response"]["sn_db"][i]["levels"][0], 3, label);
+    ExpectCellShows(response[1], statistics["response"]["sn_db"][i]["levels"][1], 3, label);
+    const std::vector<std::string> anova = RowCells(TableMarkup(page, "anova-before"), label);
+    ASSERT_EQ(anova.size(), 7u) << label;
+    ExpectCellShows(anova[1], statistics["before_pooling"]["factors"][i]["ss"], 4, label);
   }
 }
 

@@ -43,6 +43,14 @@ class KeepingOutputs : public RunEndOutputs {
 
 ExampleRun RunExample(const std::string& base, int sn, const std::optional<std::string>& nominal,
                       const std::vector<std::string>& trials) {
+  return RunExample(base, ExampleFile(base + ".PAR"), ExampleFile(base + ".DAT"), sn, nominal,
+                    trials);
+}
+
+ExampleRun RunExample(const std::string& base, const std::string& parameters,
+                      const std::string& measurements, int sn,
+                      const std::optional<std::string>& nominal,
+                      const std::vector<std::string>& trials) {
   RunOptions options;
   BatchAnswers batch;
   batch.parameter_file = batch.parameter_path = base + ".PAR";
@@ -53,8 +61,8 @@ ExampleRun RunExample(const std::string& base, int sn, const std::optional<std::
   options.json_path = "r.json";
   ScriptedConsole console;
   MemoryFileSystem files;
-  files.Add(base + ".PAR", ExampleFile(base + ".PAR"));
-  files.Add(base + ".DAT", ExampleFile(base + ".DAT"));
+  files.Add(base + ".PAR", parameters);
+  files.Add(base + ".DAT", measurements);
   MemoryOutputFiles outputs;
   FixedClock clock(FixedReading());
   KeepingOutputs end(options, outputs);

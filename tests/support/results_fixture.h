@@ -26,6 +26,12 @@ struct ExampleRun {
 // clock of the run harness.
 ExampleRun RunExample(const std::string& base, int sn, const std::optional<std::string>& nominal,
                       const std::vector<std::string>& trials);
+// The same with the texts of the parameter file BASE.PAR and the
+// measurement file BASE.DAT given.
+ExampleRun RunExample(const std::string& base, const std::string& parameters,
+                      const std::string& measurements, int sn,
+                      const std::optional<std::string>& nominal,
+                      const std::vector<std::string>& trials);
 
 // SPLD7 smaller-the-better with the nominal levels 1,1,1,1,1 and the trials
 // 2,2,2,2,2 and 0,1,2,0,1: the run the outputs master keeps as SPLD7_sn1
