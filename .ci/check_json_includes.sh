@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks where nlohmann/json.hpp is included under the given folder
 # (default: src/): only by the .cc files of the results writers (those in a
-# folder named results, and the writers results_json.cc, statistics_json.cc
-# and json_text.cc), never by a header, so that the library is parsed by a
-# handful of translation units. Lists each file that breaks the rule and
+# folder named results, and the writers results_json.cc and json_text.cc),
+# never by a header, so that the library is parsed by a handful of
+# translation units. Lists each file that breaks the rule and
 # fails when there is one. json_fwd.hpp may be included anywhere.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
@@ -16,7 +16,7 @@ while IFS= read -r -d '' file; do
   case $rel in
     *.cc)
       if [[ $rel == results/* || $rel == */results/* || $name == results_json.cc ||
-            $name == statistics_json.cc || $name == json_text.cc ]]; then
+            $name == json_text.cc ]]; then
         continue
       fi
       echo "$rel: only the results writers may include nlohmann/json.hpp"

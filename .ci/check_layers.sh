@@ -26,25 +26,12 @@ declare -A allowed=(
 # folder". The results reach the classic program's records through one file
 # alone; the command line (cli) includes classic by its row.
 adapters=(
-  "results/classic_adapter.cc classic"
+  "results/gather_results.cc classic"
 )
 
 # Edges that are known and are being removed: "file target". Each is
 # reported, none fails the check. Delete an entry as soon as its edge is gone.
 waived=(
-  "results/characteristic_from_sn.cc classic/sn_kind.h"
-  "results/classic_statistics.cc classic/sn_kind.h"
-  "results/classic_statistics.h classic/anova_result.h"
-  "results/classic_statistics.h classic/experiment_design.h"
-  "results/classic_statistics.h classic/observation_table.h"
-  "results/classic_statistics.h classic/settings_prediction.h"
-  "results/gather_results.cc classic/anova.h"
-  "results/gather_results.h classic/anova_result.h"
-  "results/gather_results.h classic/experiment_design.h"
-  "results/gather_results.h classic/l8_array.h"
-  "results/gather_results.h classic/observation_table.h"
-  "results/gather_results.h classic/settings_prediction.h"
-  "results/gather_results.h classic/settings_translation.h"
 )
 
 status=0

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "results/classic_statistics.h"
 #include "classic/run_sequence.h"
 #include "cli/classic_sheet.h"
 #include "cli/output_preflight.h"
@@ -21,52 +20,16 @@ OutputPaths OutputPathsOf(const RunOptions& options) {
                      options.sheet_path};
 }
 
-ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options) {
-  ResultsRecords r;
-  r.aborted = state.ABORTED;
-  r.version = kVersion;
-  r.RUNDATE = state.RUNDATE;
-  r.RUNTIME = state.RUNTIME;
-  r.BASENAME = state.BASENAME;
-  r.PARNAME = state.PARNAME;
-  r.DATNAME = state.DATNAME;
-  r.SN_KIND = state.SN_KIND;
-  r.GRMODE = state.GRMODE;
-  r.design = &state.design;
-  r.l8 = &state.l8;
-  r.observations = &state.observations;
-  r.before_pooling = &state.before_pooling;
-  // An aborted run has no analysis after pooling: its values are those
-  // before.
-  r.anova = state.ABORTED ? &state.before_pooling : &state.pooled.analysis;
-  r.pooling = &state.pooled.decision;
+Status BuildResults(const RunState& state, const RunOptions& options,
+                    const StatisticsOptions& statistics_options, RunResults* results) {
   // A batch run without --nominal answers the nominal line with zeros only
   // to get through the dialogue: it has no settings to show.
   const bool batch_without_nominal = options.batch && !options.batch->nominal;
-  r.settings_given = state.settings.nominal_given && !batch_without_nominal;
-  r.NOMSET = state.settings.nominal;
-  r.passes = state.settings.passes;
-  return r;
-}
-
-Status BuildResults(const RunState& state, const RunOptions& options,
-                    const StatisticsOptions& statistics_options, RunResults* results) {
-  std::vector<LevelSet> passes;
-  for (const SettingsPass& pass : state.settings.passes) passes.push_back(pass.NEWSET);
-  CompanionStatistics statistics;
-  if (state.ABORTED) {
-    L8_RETURN_IF_ERROR(ComputeAbortedRunStatistics(state.design, state.observations,
-                                                   state.before_pooling, statistics_options,
-                                                   &statistics));
-  } else {
-    L8_RETURN_IF_ERROR(ComputeCompanionStatistics(
-        state.design, state.observations, state.SN_KIND, state.pooled.analysis,
-        state.pooled.decision, passes, statistics_options, &statistics));
-  }
-  ResultsRecords records = ResultsRecordsOf(state, options);
-  records.statistics = std::move(statistics);
-  *results = GatherRunResults(records);
-  return Status::Ok();
+  ResultsContext context;
+  context.version = kVersion;
+  context.settings_given = state.settings.nominal_given && !batch_without_nominal;
+  context.statistics = statistics_options;
+  return GatherRunResults(state, context, results);
 }
 
 Status ResultOutputs::Check(const RunState& state, FileSystem& files,

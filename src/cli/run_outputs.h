@@ -23,13 +23,9 @@ namespace l8 {
 // The output paths the run's options name.
 OutputPaths OutputPathsOf(const RunOptions& options);
 
-// The records of the run as the results are gathered from them, the
-// statistics left out.
-ResultsRecords ResultsRecordsOf(const RunState& state, const RunOptions& options);
-
-// The results record of the run with its companion statistics (with the
-// confidence and confirmation runs of `statistics`). Fails when a statistic
-// cannot be computed.
+// The results record of the run with its statistics (with the confidence
+// and confirmation runs of `statistics`). Fails when a statistic cannot be
+// computed.
 Status BuildResults(const RunState& state, const RunOptions& options,
                     const StatisticsOptions& statistics, RunResults* results);
 

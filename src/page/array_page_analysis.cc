@@ -45,11 +45,6 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   return HtmlTable(id, "", caption, {head}, body);
 }
 
-HtmlRow AnovaHead() {
-  return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"),    HeaderCell("MS"),
-          HeaderCell("F"),      HeaderCell("p"),  HeaderCell("Raw %"), HeaderCell("Pure %")};
-}
-
 // The header cell of a term: the factor's label for a main effect, the
 // term itself ("A*B") for an interaction.
 HtmlCell TermCell(const ArrayPageInput& in, const Term& term) {
@@ -83,7 +78,7 @@ std::string BlockTable(const ArrayPageInput& in, const std::string& id, const st
                   NumberCell(anova.total_ss, 4), NumberCell(std::nullopt, 0),
                   NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0), NumberCell(hundred, 1),
                   NumberCell(std::nullopt, 0)});
-  return HtmlTable(id, "", caption, {AnovaHead()}, body) + NoteParagraph(block.note);
+  return HtmlTable(id, "", caption, {AnovaHeadRow()}, body) + NoteParagraph(block.note);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ std::string LevelsText(const ArrayExperiment& experiment, const std::vector<int>
 HtmlRow PredictionRow(const ArrayPageInput& in, const std::string& what, const ArrayPrediction& p) {
   HtmlCell levels = TextCell(LevelsText(in.experiment, p.levels));
   levels.css_class = "levels-named";
-  HtmlCell ci = TextCell(ArrayIntervalText(p.confidence_interval_db, 3));
-  HtmlCell pi = TextCell(ArrayIntervalText(p.prediction_interval_db, 3));
+  HtmlCell ci = TextCell(IntervalText(p.confidence_interval_db, 3));
+  HtmlCell pi = TextCell(IntervalText(p.prediction_interval_db, 3));
   for (HtmlCell* cell : {&ci, &pi}) {
     cell->number = true;
     if (cell->text.empty()) cell->text = "\xE2\x80\x93";
@@ -64,7 +64,7 @@ std::string ArrayAdjustmentParagraph(const ArrayPageInput& in) {
 
 std::string ArrayPredictionsSection(const ArrayPageInput& in) {
   const ArrayAnalysis& analysis = in.analysis;
-  const std::string level = ArrayConfidenceText(analysis);
+  const std::string level = ConfidenceText(analysis.options.confidence);
   const int runs = analysis.options.confirmation_runs;
   std::vector<HtmlRow> body = {PredictionRow(in, "Optimum", analysis.optimum)};
   for (std::size_t i = 0; i < analysis.predictions.size(); ++i) {

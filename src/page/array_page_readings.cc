@@ -1,7 +1,6 @@
 // The readings of an analysis of any array that the page's sections share.
 #include <algorithm>
 
-#include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "page/array_page_sections.h"
 
@@ -58,18 +57,6 @@ std::size_t MostLevels(const ArrayExperiment& experiment) {
     most = std::max(most, factor.level_names.size());
   }
   return most;
-}
-
-std::string ArrayConfidenceText(const ArrayAnalysis& analysis) {
-  std::string text = FixedDecimals(analysis.options.confidence * 100, 2);
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text + " %";
-}
-
-std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int decimals) {
-  if (!interval) return "";
-  return FixedDecimals((*interval)[0], decimals) + " to " + FixedDecimals((*interval)[1], decimals);
 }
 
 HtmlCell ArrayFactorCell(const ArrayPageInput& in, int factor) {

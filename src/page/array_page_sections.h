@@ -11,6 +11,7 @@
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 #include "page/html_table.h"
+#include "page/statistics_text.h"
 #include "results/analysis_source.h"
 
 namespace l8 {
@@ -49,12 +50,6 @@ std::string ArrayTermsText(const ArrayExperiment& experiment, const std::vector<
 
 // The largest level count of the factors.
 std::size_t MostLevels(const ArrayExperiment& experiment);
-
-// A confidence level as a percentage text: 0.95 gives "95 %".
-std::string ArrayConfidenceText(const ArrayAnalysis& analysis);
-
-// "a to b" with `decimals` decimals, or "" without an interval.
-std::string ArrayIntervalText(const std::optional<ArrayInterval>& interval, int decimals);
 
 // The header cell of the row of factor `factor` (0-based), tagged "pooled"
 // when its main effect was pooled.

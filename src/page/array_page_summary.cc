@@ -113,13 +113,13 @@ std::string PredictionTable(const ArrayPageInput& in) {
   const ArrayAnalysis& analysis = in.analysis;
   const ArrayPrediction& p = analysis.optimum;
   const std::string unit = EtaUnit(analysis);
-  const std::string level = ArrayConfidenceText(analysis);
+  const std::string level = ConfidenceText(analysis.options.confidence);
   const int runs = analysis.options.confirmation_runs;
   const std::string what_runs = runs == 1
                                     ? "1 confirmation run"
                                     : "the mean of " + std::to_string(runs) + " confirmation runs";
-  const std::string ci = ArrayIntervalText(p.confidence_interval_db, 3);
-  const std::string pi = ArrayIntervalText(p.prediction_interval_db, 3);
+  const std::string ci = IntervalText(p.confidence_interval_db, 3);
+  const std::string pi = IntervalText(p.prediction_interval_db, 3);
   std::string units = CleanUtf8(in.source.units);
   if (!units.empty()) units = " " + units;
   std::vector<HtmlRow> body = {

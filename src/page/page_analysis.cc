@@ -9,13 +9,9 @@
 namespace l8 {
 namespace {
 
-// The row for factor `letter` in a list of rows with a letter, or null.
-template <typename Row>
-const Row* RowOf(const std::vector<Row>& rows, const std::string& letter) {
-  for (const Row& row : rows) {
-    if (CleanUtf8(row.letter) == letter) return &row;
-  }
-  return nullptr;
+// The classic analysis of factor `i` (0-based, design order), or null.
+const AnalysedFactor* ClassicFactor(const RunResults& results, std::size_t i) {
+  return i < results.factors.size() ? &results.factors[i] : nullptr;
 }
 
 HtmlCell FactorCell(const PageFactor& f) {
@@ -27,26 +23,27 @@ HtmlCell FactorCell(const PageFactor& f) {
   return cell;
 }
 
+// A response table of the analysis: the engine's rows are its factors in
+// design order, as the page's factors are.
 std::string ResponseTable(const std::string& id, const std::string& caption,
-                          const std::vector<ResponseRow>& rows,
+                          const std::vector<LevelResponse>& rows,
                           const std::vector<PageFactor>& factors, int significant) {
   std::vector<std::optional<double>> all;
-  for (const ResponseRow& row : rows) {
-    for (int l = 0; l < 2; ++l) all.push_back(row.levels[l]);
-  }
+  for (const LevelResponse& row : rows) all.insert(all.end(), row.levels.begin(), row.levels.end());
   const int decimals = significant == 0 ? 3 : ColumnDecimals(all, significant);
   std::vector<HtmlRow> body;
-  for (const PageFactor& f : factors) {
-    // A factor without a row (none in a run's own record) shows dashes.
-    const ResponseRow* row = RowOf(rows, f.letter);
-    if (!row) {
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const PageFactor& f = factors[i];
+    // A factor without a row (none in a record without an analysis) shows dashes.
+    if (i >= rows.size() || rows[i].levels.size() < 2) {
       body.push_back({FactorCell(f), NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
                       NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0)});
       continue;
     }
-    body.push_back({FactorCell(f), NumberCell(row->levels[0], decimals),
-                    NumberCell(row->levels[1], decimals), NumberCell(row->delta, decimals),
-                    NumberCell(row->rank, 0)});
+    const LevelResponse& row = rows[i];
+    body.push_back({FactorCell(f), NumberCell(row.levels[0], decimals),
+                    NumberCell(row.levels[1], decimals), NumberCell(row.delta, decimals),
+                    NumberCell(row.rank, 0)});
   }
   return HtmlTable(id, "", caption,
                    {{HeaderCell("Factor"), HeaderCell("Level 1"), HeaderCell("Level 2"),
@@ -54,20 +51,20 @@ std::string ResponseTable(const std::string& id, const std::string& caption,
                    body);
 }
 
-// A factor's row against the companion test `row` (null when there is
+// A factor's row against the analysis's test `test` (null when there is
 // none: the classic sum of squares `classic` then stands alone).
-HtmlRow AnovaFactorRow(const PageFactor& f, const FactorTest* row, const AnalysedFactor* classic) {
-  static const FactorTest kNone{};
-  const FactorTest& test = row ? *row : kNone;
+HtmlRow AnovaFactorRow(const PageFactor& f, const TermTest* test, const AnalysedFactor* classic) {
+  static const TermTest kNone{};
+  const TermTest& t = test ? *test : kNone;
   std::optional<double> ss;
-  if (row) {
-    ss = row->ss;
+  if (test) {
+    ss = test->ss;
   } else if (classic) {
     ss = classic->ss;
   }
   return {FactorCell(f), NumberCell(1, 0), NumberCell(ss, 4), NumberCell(ss, 4),
-          NumberCell(test.f_ratio, 2), PValueCell(test.p_value),
-          NumberCell(test.percent_raw, 1), NumberCell(test.percent_pure, 1)};
+          NumberCell(t.f_ratio, 2), PValueCell(t.p_value),
+          NumberCell(t.percent_raw, 1), NumberCell(t.percent_pure, 1)};
 }
 
 // The share of the total sum of squares that `ss` is, in percent.
@@ -77,55 +74,53 @@ std::optional<double> RawPercent(std::optional<double> ss, const RunResults& res
   return 100 * *ss / total;
 }
 
-HtmlRow ClassicAnovaHead() {
-  return {HeaderCell("Source"), HeaderCell("DF"), HeaderCell("SS"), HeaderCell("MS"),
-          HeaderCell("F"), HeaderCell("p"), HeaderCell("Raw %"), HeaderCell("Pure %")};
-}
-
 HtmlRow TotalRow(const RunResults& results) {
   return {HeaderCell("Total"), NumberCell(7, 0), NumberCell(results.anova.total_ss, 4),
           NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
           NumberCell(100, 1), NumberCell(std::nullopt, 0)};
 }
 
+// The note of a block of the analysis in the run's words, as a paragraph.
+std::string BlockNote(const ArrayAnalysis* analysis, bool after_pooling) {
+  if (!analysis) return "";
+  const std::string note = CleanUtf8(ClassicNote(*analysis, after_pooling).value_or(""));
+  return note.empty() ? "" : "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
+}
+
 std::string BeforePooling(const RunResults& results, const std::vector<PageFactor>& factors) {
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  static const ErrorAnalysis kNone{};
-  const ErrorAnalysis& before = statistics ? statistics->before_pooling : kNone;
+  const ArrayAnalysis* analysis = AnalysisOf(results);
+  static const VarianceBlock kNone{};
+  const VarianceBlock& before = analysis ? analysis->anova.before_pooling : kNone;
   std::vector<HtmlRow> body;
-  for (const PageFactor& f : factors) {
-    body.push_back(AnovaFactorRow(f, RowOf(before.factors, f.letter),
-                                  RowOf(results.factors, f.letter)));
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    body.push_back(
+        AnovaFactorRow(factors[i], ClassicFactorTest(before, i), ClassicFactor(results, i)));
   }
-  const int dof = statistics ? before.error_dof : results.anova.error_dof;
+  const int dof = analysis ? before.error_dof : results.anova.error_dof;
   const std::optional<double> ms = before.error_ms;
   const std::optional<double> ss = results.anova.error_ss;
   body.push_back({HeaderCell("Error"), NumberCell(dof, 0), NumberCell(ss, 4), NumberCell(ms, 4),
                   NumberCell(std::nullopt, 0), NumberCell(std::nullopt, 0),
                   NumberCell(RawPercent(ss, results), 1), NumberCell(std::nullopt, 0)});
   body.push_back(TotalRow(results));
-  std::string out = HtmlTable("anova-before", "", "Before pooling", {ClassicAnovaHead()}, body);
-  if (const std::string note = CleanUtf8(before.note.value_or("")); !note.empty()) {
-    out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
-  }
-  return out;
+  return HtmlTable("anova-before", "", "Before pooling", {AnovaHeadRow()}, body) +
+         BlockNote(analysis, false);
 }
 
 std::string AfterPooling(const RunResults& results, const std::vector<PageFactor>& factors) {
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  static const ErrorAnalysis kNone{};
-  const ErrorAnalysis& after =
-      statistics && !statistics->aborted ? statistics->after_pooling : kNone;
+  const ArrayAnalysis* analysis = AnalysisOf(results);
+  static const VarianceBlock kNone{};
+  const VarianceBlock& after = analysis ? analysis->anova.after_pooling : kNone;
   const std::optional<PooledError>& pooled_error = results.pooled_error;
   std::vector<HtmlRow> body;
-  for (const PageFactor& f : factors) {
-    if (f.pooled) continue;
-    body.push_back(AnovaFactorRow(f, RowOf(after.factors, f.letter),
-                                  RowOf(results.factors, f.letter)));
-  }
   std::string pooled_names;
-  for (const PageFactor& f : factors) {
-    if (f.pooled) pooled_names += (pooled_names.empty() ? "" : ", ") + f.letter;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    const PageFactor& f = factors[i];
+    if (f.pooled) {
+      pooled_names += (pooled_names.empty() ? "" : ", ") + f.letter;
+      continue;
+    }
+    body.push_back(AnovaFactorRow(f, ClassicFactorTest(after, i), ClassicFactor(results, i)));
   }
   std::optional<double> ms = after.error_ms;
   if (!ms && pooled_error) ms = pooled_error->ms;
@@ -137,29 +132,26 @@ std::string AfterPooling(const RunResults& results, const std::vector<PageFactor
                   NumberCell(std::nullopt, 0), NumberCell(RawPercent(ss, results), 1),
                   NumberCell(after.error_percent_pure, 1)});
   body.push_back(TotalRow(results));
-  std::string out = HtmlTable("anova-after", "", "After pooling", {ClassicAnovaHead()}, body);
-  if (const std::string note = CleanUtf8(after.note.value_or("")); !note.empty()) {
-    out += "<p class=\"note\">" + XmlEscape(note) + "</p>\n";
-  }
-  return out;
+  return HtmlTable("anova-after", "", "After pooling", {AnovaHeadRow()}, body) +
+         BlockNote(analysis, true);
 }
 
 }  // namespace
 
 std::string ResponseSection(const RunResults& results) {
-  static const CompanionStatistics kNone{};
-  const CompanionStatistics* found = StatisticsOf(results);
-  const CompanionStatistics& statistics = found ? *found : kNone;
+  static const ArrayAnalysis kNone{};
+  const ArrayAnalysis* found = AnalysisOf(results);
+  const ArrayAnalysis& analysis = found ? *found : kNone;
   const std::vector<PageFactor> factors = ReadPageFactors(results);
   std::string out = "<section id=\"response\">\n<h2>Response tables</h2>\n";
   out += "<p>Level averages before pooling; delta is the larger minus the smaller level value, "
          "rank 1 the largest delta.</p>\n";
-  out += ResponseTable("response-sn", "S/N ratio (dB)", statistics.response_sn_db, factors, 0);
+  out += ResponseTable("response-sn", "S/N ratio (dB)", analysis.response_sn_db, factors, 0);
   const std::string label = CharacteristicLabel(results);
-  out += ResponseTable("response-mean", "Mean of " + label, statistics.response_mean, factors, 5);
-  if (statistics.response_std_dev && !statistics.response_std_dev->empty()) {
+  out += ResponseTable("response-mean", "Mean of " + label, analysis.response_mean, factors, 5);
+  if (analysis.response_std_dev && !analysis.response_std_dev->empty()) {
     out += ResponseTable("response-sd", "Standard deviation of " + label,
-                         *statistics.response_std_dev, factors, 4);
+                         *analysis.response_std_dev, factors, 4);
   }
   return out + "</section>\n";
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "page/page_sections.h"
 
@@ -52,11 +51,6 @@ int ColumnDecimals(const std::vector<std::optional<double>>& values, int signifi
   return std::clamp(significant - digits, 0, 8);
 }
 
-std::string IntervalText(const std::optional<Interval>& pair, int decimals) {
-  if (!pair) return "";
-  return FixedDecimals((*pair)[0], decimals) + " to " + FixedDecimals((*pair)[1], decimals);
-}
-
 std::string CharacteristicLabel(const RunResults& results) {
   std::string label = CleanUtf8(results.experiment.characteristic);
   const std::string units = CleanUtf8(results.experiment.units);
@@ -70,19 +64,15 @@ std::string TranslatedLabel(const RunResults& results) {
   return CharacteristicLabel(results);
 }
 
-const CompanionStatistics* StatisticsOf(const RunResults& results) {
-  return results.statistics ? &*results.statistics : nullptr;
+const ArrayAnalysis* AnalysisOf(const RunResults& results) {
+  return results.analysis ? &*results.analysis : nullptr;
+}
+
+const ArrayAnalysisOptions& AnalysisOptionsOf(const RunResults& results) {
+  static const ArrayAnalysisOptions kDefaults;
+  return results.analysis ? results.analysis->options : kDefaults;
 }
 
 bool RunAborted(const RunResults& results) { return results.aborted; }
-
-std::string ConfidenceText(const RunResults& results) {
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  if (!statistics) return "95 %";
-  std::string text = FixedDecimals(statistics->confidence * 100, 2);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text + " %";
-}
 
 }  // namespace l8

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "results/statistics_record.h"
+#include "analysis/array_analysis_result.h"
 #include "page/html_table.h"
+#include "page/statistics_text.h"
 #include "results/run_results.h"
 
 namespace l8 {
@@ -36,10 +37,6 @@ std::string LevelsText(const std::vector<int>& levels, const std::vector<PageFac
 // in one column: taken from the largest magnitude, 0 to 8.
 int ColumnDecimals(const std::vector<std::optional<double>>& values, int significant);
 
-// "a to b" with `decimals` decimals for a [low, high] pair, or "" when
-// there is none.
-std::string IntervalText(const std::optional<Interval>& pair, int decimals);
-
 // The characteristic's name with its units in parentheses, "RA ROUGHNESS
 // (MICRON)".
 std::string CharacteristicLabel(const RunResults& results);
@@ -49,15 +46,18 @@ std::string CharacteristicLabel(const RunResults& results);
 // variation, the standard deviation over the mean.
 std::string TranslatedLabel(const RunResults& results);
 
-// The companion statistics of the record, or null when it has none.
-const CompanionStatistics* StatisticsOf(const RunResults& results);
+// The engine's analysis of the record (its statistics), or null when it
+// has none. The page reads it in the run's terms through
+// results/classic_statistics.h.
+const ArrayAnalysis* AnalysisOf(const RunResults& results);
+
+// The options the analysis was computed with (confidence, confirmation
+// runs), or the defaults when the record has no analysis.
+const ArrayAnalysisOptions& AnalysisOptionsOf(const RunResults& results);
 
 // True when the record says the run was aborted at the verdict on
 // additivity: it holds nothing computed after the analysis of variance.
 bool RunAborted(const RunResults& results);
-
-// A confidence level as a percentage text: 0.95 gives "95 %".
-std::string ConfidenceText(const RunResults& results);
 
 // The page's sections, in page order.
 std::string SummarySection(const RunResults& results);

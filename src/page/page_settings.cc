@@ -9,19 +9,20 @@
 namespace l8 {
 namespace {
 
-// The companion predictions of the settings passes, in pass order (none
-// without statistics).
-const std::vector<PredictionStatistics>& StatisticsPasses(const RunResults& results) {
-  static const std::vector<PredictionStatistics> kNone;
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  return statistics && !statistics->aborted ? statistics->passes : kNone;
-}
-
-// The companion prediction of pass `i`, or an empty one.
-const PredictionStatistics& StatisticsPass(const RunResults& results, std::size_t i) {
-  static const PredictionStatistics kNone{};
-  const std::vector<PredictionStatistics>& passes = StatisticsPasses(results);
-  return i < passes.size() ? passes[i] : kNone;
+// The analysis's prediction of settings pass `i` and what the run adds to
+// it (the intervals in the characteristic's units); empty ones without an
+// analysis.
+struct PassStatistics {
+  const ArrayPrediction& prediction;
+  const ClassicPrediction& translated;
+};
+PassStatistics StatisticsPass(const RunResults& results, std::size_t i) {
+  static const ArrayPrediction kNone{};
+  static const ClassicPrediction kNoUnits{};
+  const ArrayAnalysis* analysis = AnalysisOf(results);
+  const bool found = analysis && !RunAborted(results) && i < analysis->predictions.size();
+  return {found ? analysis->predictions[i] : kNone,
+          found && i < results.classic.passes.size() ? results.classic.passes[i] : kNoUnits};
 }
 
 HtmlCell NumberText(const std::string& text) {
@@ -39,7 +40,8 @@ int UnitDecimals(const RunResults& results) {
     if (const auto& c = passes[i].characteristic) {
       values.insert(values.end(), {c->nominal, c->predicted, c->low, c->high, c->mean});
     }
-    const std::optional<Interval>& interval = StatisticsPass(results, i).prediction_interval;
+    const std::optional<ArrayInterval>& interval =
+        StatisticsPass(results, i).translated.prediction_interval;
     if (interval) values.push_back((*interval)[1]);
   }
   return ColumnDecimals(values, 5);
@@ -86,12 +88,12 @@ std::optional<double> ImprovementDb(const ResultsSettingsPass& pass) {
 std::string PassTable(const RunResults& results, std::size_t i,
                       const std::vector<PageFactor>& factors, int decimals) {
   const ResultsSettingsPass& pass = results.settings->passes[i];
-  const PredictionStatistics& stats = StatisticsPass(results, i);
+  const PassStatistics stats = StatisticsPass(results, i);
   static const CharacteristicPrediction kNone{};
   const CharacteristicPrediction& c = pass.characteristic ? *pass.characteristic : kNone;
   const bool translated = pass.characteristic.has_value();
   const bool ratio = results.run.sn_type == 3;
-  const std::string level = ConfidenceText(results);
+  const std::string level = ConfidenceText(AnalysisOptionsOf(results).confidence);
   std::string range;
   if (translated && std::isfinite(c.low) && std::isfinite(c.high)) {
     range = FixedDecimals(c.low, decimals) + " to " + FixedDecimals(c.high, decimals);
@@ -104,11 +106,11 @@ std::string PassTable(const RunResults& results, std::size_t i,
       {HeaderCell("Predicted"), NumberText(FixedDecimals(pass.predicted_db, 3)),
        NumberText(units(c.predicted, decimals))},
       {HeaderCell(level + " confidence interval"),
-       NumberText(IntervalText(stats.confidence_interval_db, 3)),
-       NumberText(IntervalText(stats.confidence_interval, decimals))},
+       NumberText(IntervalText(stats.prediction.confidence_interval_db, 3)),
+       NumberText(IntervalText(stats.translated.confidence_interval, decimals))},
       {HeaderCell(level + " prediction interval"),
-       NumberText(IntervalText(stats.prediction_interval_db, 3)),
-       NumberText(IntervalText(stats.prediction_interval, decimals))},
+       NumberText(IntervalText(stats.prediction.prediction_interval_db, 3)),
+       NumberText(IntervalText(stats.translated.prediction_interval, decimals))},
       {HeaderCell("Classic range (\xC2\xB1" "band)"), NumberText(""), NumberText(range)},
       {HeaderCell(ratio ? "Improvement over the nominal (ratio nominal / new)"
                         : "Improvement over the nominal"),

@@ -107,36 +107,39 @@ HtmlRow PredictionRow(const std::string& what, const std::string& db, const std:
 // What the prediction interval covers: one confirmation run, or the mean
 // of several.
 std::string ConfirmationRuns(const RunResults& results) {
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  const int runs = statistics ? statistics->confirmation_runs : 4;
+  const int runs = AnalysisOptionsOf(results).confirmation_runs;
   if (runs == 1) return "1 confirmation run";
   return "the mean of " + std::to_string(runs) + " confirmation runs";
 }
 
-// The companion prediction at the optimum, or null without one.
-const PredictionStatistics* OptimumStatistics(const RunResults& results) {
-  const CompanionStatistics* statistics = StatisticsOf(results);
-  return statistics && !statistics->aborted ? &statistics->optimum : nullptr;
+// The analysis's prediction at the optimum, or null without one (no
+// analysis, or an aborted run).
+const ArrayPrediction* OptimumPrediction(const RunResults& results) {
+  const ArrayAnalysis* analysis = AnalysisOf(results);
+  return analysis && !RunAborted(results) ? &analysis->optimum : nullptr;
 }
 
 std::string PredictionTable(const RunResults& results) {
-  static const PredictionStatistics kNone{};
-  const PredictionStatistics* found = OptimumStatistics(results);
-  const PredictionStatistics& stats = found ? *found : kNone;
+  static const ArrayPrediction kNone{};
+  static const ClassicPrediction kNoUnits{};
+  const ArrayPrediction* found = OptimumPrediction(results);
+  const ArrayPrediction& p = found ? *found : kNone;
+  const ClassicPrediction& translated = found ? results.classic.optimum : kNoUnits;
   const std::optional<CharacteristicPrediction> pass_values = OptimumPassValues(results);
   std::optional<double> predicted;
-  if (found) predicted = stats.predicted_db;
+  if (found) predicted = p.predicted_db;
   std::optional<double> band;
   if (results.optimum) band = results.optimum->sd_prediction_db;
   std::vector<std::optional<double>> in_units(3);
   if (pass_values) in_units = {pass_values->predicted, pass_values->low, pass_values->high};
-  for (const std::optional<Interval>* interval : {&stats.confidence_interval, &stats.prediction_interval}) {
+  for (const std::optional<ArrayInterval>* interval :
+       {&translated.confidence_interval, &translated.prediction_interval}) {
     for (int k = 0; k < 2; ++k) {
       in_units.push_back(*interval ? std::optional<double>((**interval)[k]) : std::nullopt);
     }
   }
   const int decimals = ColumnDecimals(in_units, 5);
-  const std::string level = ConfidenceText(results);
+  const std::string level = ConfidenceText(AnalysisOptionsOf(results).confidence);
   const std::string runs = ConfirmationRuns(results);
   std::string classic_db, classic_units;
   if (band) classic_db = "\xC2\xB1" + FixedDecimals(*band, 3);
@@ -148,11 +151,11 @@ std::string PredictionTable(const RunResults& results) {
                     predicted ? FixedDecimals(*predicted, 3) : "",
                     in_units[0] ? FixedDecimals(*in_units[0], decimals) : ""),
       PredictionRow(level + " confidence interval of the mean response",
-                    IntervalText(stats.confidence_interval_db, 3),
-                    IntervalText(stats.confidence_interval, decimals)),
+                    IntervalText(p.confidence_interval_db, 3),
+                    IntervalText(translated.confidence_interval, decimals)),
       PredictionRow(level + " prediction interval for " + runs,
-                    IntervalText(stats.prediction_interval_db, 3),
-                    IntervalText(stats.prediction_interval, decimals)),
+                    IntervalText(p.prediction_interval_db, 3),
+                    IntervalText(translated.prediction_interval, decimals)),
       PredictionRow("Classic band of the reports*", classic_db, classic_units)};
   return HtmlTable("prediction-table", "", "Prediction at the optimum",
                    {{HeaderCell(""), HeaderCell("S/N (dB)"), HeaderCell(TranslatedLabel(results))}},
@@ -174,10 +177,10 @@ std::string SummarySection(const RunResults& results) {
   if (RunAborted(results)) return out + AbortedNote() + "</section>\n";
   out += "<div class=\"pair\">\n" + OptimumTable(ReadPageFactors(results)) +
          "<div class=\"prediction\">" + PredictionTable(results) + "</div>\n</div>\n";
-  if (const PredictionStatistics* optimum = OptimumStatistics(results)) {
-    for (const std::optional<std::string>* note :
-         {&StatisticsOf(results)->after_pooling.note, &optimum->note}) {
-      const std::string text = CleanUtf8(note->value_or(""));
+  if (OptimumPrediction(results)) {
+    for (const std::optional<std::string>& note :
+         {ClassicNote(*AnalysisOf(results), true), results.classic.optimum.note}) {
+      const std::string text = CleanUtf8(note.value_or(""));
       if (!text.empty()) out += "<p class=\"note\">" + XmlEscape(text) + "</p>\n";
     }
   }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kAnalysisFormatVersion = 1;
 
-template <typename T>
-nlohmann::json NullableJson(const std::optional<T>& value) {
-  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
-}
-
 // The terms' texts in the experiment's letters.
 std::vector<std::string> TermTexts(const std::vector<Term>& terms,
                                    const ArrayExperiment& experiment) {
@@ -35,8 +30,8 @@ nlohmann::json Experiment(const AnalysisSource& source, const ArrayExperiment& e
           {"characteristic", source.characteristic},
           {"units", source.units},
           {"sn_type", ArraySnTypeWord(options.sn_type)},
-          {"ideal", NullableJson(options.ideal)},
-          {"target", NullableJson(options.target)},
+          {"ideal", OrNull(options.ideal)},
+          {"target", OrNull(options.target)},
           {"confidence", options.confidence},
           {"confirmation_runs", options.confirmation_runs},
           {"pooling_rule", PoolingRuleText(options.pooling, experiment)}};
@@ -46,7 +41,7 @@ nlohmann::json Array(const ArrayExperiment& experiment) {
   if (!experiment.array_name) return nullptr;
   nlohmann::json columns = nlohmann::json::object();
   for (const ArrayFactor& factor : experiment.factors) {
-    columns[factor.letter] = NullableJson(factor.column);
+    columns[factor.letter] = OrNull(factor.column);
   }
   return {{"name", *experiment.array_name},
           {"runs", experiment.runs.size()},
@@ -59,7 +54,7 @@ nlohmann::json Factors(const ArrayExperiment& experiment) {
     factors.push_back({{"letter", factor.letter},
                        {"name", factor.name},
                        {"level_names", factor.level_names},
-                       {"column", NullableJson(factor.column)}});
+                       {"column", OrNull(factor.column)}});
   }
   return factors;
 }
@@ -68,12 +63,12 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   nlohmann::json out = nlohmann::json::array();
   for (const ArrayRunSummary& run : runs) {
     nlohmann::json observations = nlohmann::json::array();
-    for (const std::optional<double>& y : run.observations) observations.push_back(NullableJson(y));
+    for (const std::optional<double>& y : run.observations) observations.push_back(OrNull(y));
     out.push_back({{"run", run.run},
                    {"levels", run.levels},
                    {"observations", observations},
                    {"mean", run.mean},
-                   {"std_dev", NullableJson(run.std_dev)},
+                   {"std_dev", OrNull(run.std_dev)},
                    {"sn_db", run.sn_db}});
   }
   return out;
@@ -87,17 +82,17 @@ nlohmann::json Block(const ArrayExperiment& experiment, const VarianceBlock& blo
                      {"dof", test.dof},
                      {"ss", test.ss},
                      {"ms", test.ms},
-                     {"f_ratio", NullableJson(test.f_ratio)},
-                     {"p_value", NullableJson(test.p_value)},
-                     {"percent_raw", NullableJson(test.percent_raw)},
-                     {"percent_pure", NullableJson(test.percent_pure)}});
+                     {"f_ratio", OrNull(test.f_ratio)},
+                     {"p_value", OrNull(test.p_value)},
+                     {"percent_raw", OrNull(test.percent_raw)},
+                     {"percent_pure", OrNull(test.percent_pure)}});
   }
   nlohmann::json out = {{"terms", terms},
                         {"error_dof", block.error_dof},
                         {"error_ss", block.error_ss},
-                        {"error_ms", NullableJson(block.error_ms)},
-                        {"note", NullableJson(block.note)}};
-  if (after_pooling) out["error_percent_pure"] = NullableJson(block.error_percent_pure);
+                        {"error_ms", OrNull(block.error_ms)},
+                        {"note", OrNull(block.note)}};
+  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
   return out;
 }
 
@@ -109,29 +104,15 @@ nlohmann::json Anova(const ArrayExperiment& experiment, const VarianceAnalysis& 
           {"pooled", TermTexts(anova.pooled, experiment)}};
 }
 
-nlohmann::json Responses(const ArrayExperiment& experiment,
-                         const std::vector<LevelResponse>& rows) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const LevelResponse& row : rows) {
-    out.push_back({{"letter", experiment.factors[static_cast<std::size_t>(row.factor)].letter},
-                   {"levels", row.levels},
-                   {"delta", row.delta},
-                   {"rank", row.rank}});
-  }
-  return out;
-}
-
 nlohmann::json Response(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
-  return {{"sn_db", Responses(experiment, analysis.response_sn_db)},
-          {"mean", Responses(experiment, analysis.response_mean)},
+  const auto letter = [&](const LevelResponse& row) {
+    return experiment.factors.at(static_cast<std::size_t>(row.factor)).letter;
+  };
+  return {{"sn_db", ResponseRowsJson(analysis.response_sn_db, letter)},
+          {"mean", ResponseRowsJson(analysis.response_mean, letter)},
           {"std_dev", analysis.response_std_dev
-                          ? Responses(experiment, *analysis.response_std_dev)
+                          ? ResponseRowsJson(*analysis.response_std_dev, letter)
                           : nlohmann::json(nullptr)}};
-}
-
-nlohmann::json IntervalJson(const std::optional<ArrayInterval>& interval) {
-  return interval ? nlohmann::json::array({(*interval)[0], (*interval)[1]})
-                  : nlohmann::json(nullptr);
 }
 
 nlohmann::json Prediction(const ArrayPrediction& p) {
@@ -139,9 +120,9 @@ nlohmann::json Prediction(const ArrayPrediction& p) {
           {"predicted_db", p.predicted_db},
           {"predicted_mean", p.predicted_mean},
           {"effective_replications", p.effective_replications},
-          {"t", NullableJson(p.t)},
-          {"confidence_interval_db", IntervalJson(p.confidence_interval_db)},
-          {"prediction_interval_db", IntervalJson(p.prediction_interval_db)}};
+          {"t", OrNull(p.t)},
+          {"confidence_interval_db", OrNull(p.confidence_interval_db)},
+          {"prediction_interval_db", OrNull(p.prediction_interval_db)}};
 }
 
 nlohmann::json AdjustmentJson(const ArrayExperiment& experiment,
@@ -149,14 +130,26 @@ nlohmann::json AdjustmentJson(const ArrayExperiment& experiment,
   if (!adjustment) return nullptr;
   std::optional<std::string> letter;
   if (adjustment->factor) {
-    letter = experiment.factors[static_cast<std::size_t>(*adjustment->factor)].letter;
+    letter = experiment.factors.at(static_cast<std::size_t>(*adjustment->factor)).letter;
   }
-  return {{"factor", NullableJson(letter)},
-          {"level", NullableJson(adjustment->level)},
-          {"predicted_mean", NullableJson(adjustment->predicted_mean)}};
+  return {{"factor", OrNull(letter)},
+          {"level", OrNull(adjustment->level)},
+          {"predicted_mean", OrNull(adjustment->predicted_mean)}};
 }
 
 }  // namespace
+
+nlohmann::json ResponseRowsJson(const std::vector<LevelResponse>& rows,
+                                const std::function<std::string(const LevelResponse&)>& letter) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const LevelResponse& row : rows) {
+    out.push_back({{"letter", letter(row)},
+                   {"levels", row.levels},
+                   {"delta", row.delta},
+                   {"rank", row.rank}});
+  }
+  return out;
+}
 
 std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
                              const ArrayAnalysis& analysis) {

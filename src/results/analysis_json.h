@@ -3,7 +3,11 @@
 // value of the analysis, each under the key of the same name.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "analysis/array_analysis_result.h"
 #include "doe/array_experiment.h"
@@ -18,5 +22,12 @@ namespace l8 {
 // from `experiment`.
 std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
                              const ArrayAnalysis& analysis);
+
+// The rows of a response table as both documents write them, one
+// {"letter", "levels", "delta", "rank"} per row in order, the row's factor
+// named by `letter` (this document: the row's own letter; the classic
+// results document: the run's own symbol of the factor).
+nlohmann::json ResponseRowsJson(const std::vector<LevelResponse>& rows,
+                                const std::function<std::string(const LevelResponse&)>& letter);
 
 }  // namespace l8

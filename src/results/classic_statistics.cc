@@ -1,117 +1,46 @@
-// The classic run handed to the analysis engine: the L8 experiment, its
-// S/N ratios, pooling, optimum and settings passes.
+// The classic run's reading of the engine's analysis: factor symbols by
+// the factor a term is the main effect of, and the notes in the run's words.
 #include "results/classic_statistics.h"
 
-#include <string>
-#include <utility>
-
-#include "analysis/array_analysis.h"
-#include "classic/sn_kind.h"
-#include "doe/factor_letter.h"
-#include "doe/l8_rows.h"
-#include "results/statistics_from_analysis.h"
+#include "doe/term.h"
 
 namespace l8 {
 namespace {
 
-// The L8 with the control factors in columns 1 to NFACT, the observations
-// as measured. The factors carry the engine's own letters: the run's
-// FACTCHAR may be any character, repeated or not a letter, so the record
-// takes the letters back from the design.
-ArrayExperiment L8Experiment(const ExperimentDesign& design, const ObservationTable& observations) {
-  ArrayExperiment e;
-  for (int f = 1; f <= design.NFACT; ++f) {
-    e.factors.push_back({FactorLetter(f - 1), design.FACTNAME_WHOLE[f],
-                         {design.LEVNAME_WHOLE[f][1], design.LEVNAME_WHOLE[f][2]}, f});
-  }
-  const int nobs = static_cast<int>(observations.NOBS);
-  for (int r = 1; r <= kRuns; ++r) {
-    ArrayRun run;
-    run.run = r;
-    for (int f = 1; f <= design.NFACT; ++f) run.levels.push_back(L8Level(r, f));
-    const std::vector<float>& y = observations.YMEASURED[r];
-    for (int k = 1; k <= nobs && k < static_cast<int>(y.size()); ++k) {
-      run.observations.push_back(static_cast<double>(y[k]));
-    }
-    e.runs.push_back(std::move(run));
-  }
-  e.array_name = "L8";
-  return e;
-}
-
-// The S/N ratios as eta and the columns without a control factor, whose
-// sums of squares form the error before pooling.
-GivenRunValues GivenValues(const ExperimentDesign& design, const std::array<float, 9>& sn) {
-  GivenRunValues given;
-  for (int r = 1; r <= kRuns; ++r) given.eta.push_back(static_cast<double>(sn[r]));
-  for (int c = design.NFACT + 1; c <= kColumns; ++c) {
-    std::vector<int> column;
-    for (int r = 1; r <= kRuns; ++r) column.push_back(L8Level(r, c));
-    given.free_columns.push_back(std::move(column));
-  }
-  return given;
-}
-
-ArrayAnalysisOptions EngineOptions(const StatisticsOptions& options) {
-  ArrayAnalysisOptions o;
-  o.confidence = options.confidence;
-  o.confirmation_runs = options.confirmation_runs;
-  o.pooling.kind = PoolingRule::Kind::kNone;
-  return o;
-}
-
-// The engine's analysis turned into *out, or its error line.
-Status Record(const AnalysisOutcome<ArrayAnalysis>& analysis, const ClassicStatisticsContext& c,
-              CompanionStatistics* out) {
-  if (!analysis.ok()) return Status::Error(analysis.error().line);
-  *out = StatisticsFromAnalysis(analysis.value(), c);
-  return Status::Ok();
-}
-
-ClassicStatisticsContext Context(const ExperimentDesign& design,
-                                 const ObservationTable& observations, int sn_kind,
-                                 const AnovaResult& anova) {
-  ClassicStatisticsContext c;
-  for (int f = 1; f <= design.NFACT; ++f) c.letters.push_back(design.FACTCHAR[f]);
-  c.sn_kind = sn_kind;
-  c.yideal = observations.YIDEAL;
-  c.ymax = observations.YMAX;
-  c.classic_band_db = anova.SDPRED;
-  return c;
-}
+constexpr const char* kNoErrorBefore =
+    "every column of the array carries a control factor, so no degree of freedom "
+    "is left for the error before pooling: no error mean square, F ratio, p-value "
+    "or pure contribution";
+constexpr const char* kNoErrorAfter =
+    "no factor was pooled and every column of the array carries a control factor, "
+    "so the error has no degree of freedom: no error mean square, F ratio, "
+    "p-value, pure contribution, t quantile or interval";
+constexpr const char* kNoVariation =
+    "the S/N ratio is the same in every run: there is no variation to divide into "
+    "contributions, F ratios or p-values";
+constexpr const char* kZeroErrorMeanSquare =
+    "the error mean square is 0: F ratios and p-values are not defined";
 
 }  // namespace
 
-Status ComputeCompanionStatistics(const ExperimentDesign& design,
-                                  const ObservationTable& observations, int sn_kind,
-                                  const AnovaResult& anova, const PoolingDecision& pooling,
-                                  const std::vector<LevelSet>& passes,
-                                  const StatisticsOptions& options, CompanionStatistics* out) {
-  const int nfact = design.NFACT;
-  ArrayAnalysisOptions o = EngineOptions(options);
-  for (int f = 1; f <= nfact; ++f) {
-    if (!pooling.POOLFLAG[f]) continue;
-    o.pooling.kind = PoolingRule::Kind::kList;
-    o.pooling.terms.push_back(MainEffectTerm(f - 1));
-  }
-  for (const LevelSet& set : passes) {
-    o.predictions.emplace_back(set.begin() + 1, set.begin() + 1 + nfact);
-  }
-  GivenRunValues given = GivenValues(design, anova.SN);
-  given.optimum.assign(anova.OPTLEV.begin() + 1, anova.OPTLEV.begin() + 1 + nfact);
-  ClassicStatisticsContext c = Context(design, observations, sn_kind, anova);
-  return Record(AnalyseArrayWithEta(L8Experiment(design, observations), o, given), c, out);
+const std::string& ClassicLetter(const ClassicStatistics& statistics, int factor) {
+  return statistics.letters.at(static_cast<std::size_t>(factor));
 }
 
-Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
-                                   const ObservationTable& observations,
-                                   const AnovaResult& anova, const StatisticsOptions& options,
-                                   CompanionStatistics* out) {
-  ClassicStatisticsContext c = Context(design, observations, kSmallerTheBetter, anova);
-  c.aborted = true;
-  return Record(AnalyseArrayWithEta(L8Experiment(design, observations), EngineOptions(options),
-                                    GivenValues(design, anova.SN)),
-                c, out);
+const TermTest* ClassicFactorTest(const VarianceBlock& block, std::size_t factor) {
+  for (const TermTest& test : block.terms) {
+    if (test.term == MainEffectTerm(static_cast<int>(factor))) return &test;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> ClassicNote(const ArrayAnalysis& analysis, bool after_pooling) {
+  const VarianceBlock& block =
+      after_pooling ? analysis.anova.after_pooling : analysis.anova.before_pooling;
+  // The engine notes a block exactly when some of its values are null.
+  if (!block.note) return std::nullopt;
+  if (block.error_dof == 0) return after_pooling ? kNoErrorAfter : kNoErrorBefore;
+  return analysis.anova.total_ss == 0 ? kNoVariation : kZeroErrorMeanSquare;
 }
 
 }  // namespace l8

@@ -1,47 +1,54 @@
-// The statistics section of a classic run, computed by the analysis engine
-// that `analyse` uses (analysis/array_analysis.h): the L8 with the run's
-// control factors in columns 1 to NFACT, each run summed up by the S/N
-// ratio the classic single-precision analysis formed, the run's pooled
-// factors as the pooling list, evaluated at the run's optimum levels and at
-// the sets of levels of its settings passes.
+// The engine's analysis of a classic run read in the run's own terms: the
+// one mapping that the statistics section of the results document and the
+// statistics parts of the report page are drawn through. The numbers are
+// the analysis's own (ArrayAnalysis, which the run's record keeps whole);
+// beside it the record keeps only what the run adds to it: its own factor
+// symbols and the intervals in the characteristic's units.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "analysis/statistics_options.h"
-#include "base/status.h"
-#include "classic/anova_result.h"
-#include "classic/settings_prediction.h"
-#include "classic/experiment_design.h"
-#include "classic/observation_table.h"
-#include "results/statistics_record.h"
+#include "analysis/array_analysis_result.h"
 
 namespace l8 {
 
-// Every statistic of the run into *out, from the S/N ratios anova.SN[1..8],
-// the pooling flags pooling.POOLFLAG, the optimum anova.OPTLEV (0 for a
-// pooled factor) and the band anova.SDPRED; the run means and standard
-// deviations of the response tables from observations.YMEASURED[1..8][1..NOBS]
-// as measured, the intervals translated with YIDEAL and YMAX; one prediction
-// per set of `passes` (a factor at 0 or pooled is left out of it and of its
-// n_eff). Values that have no meaning in the run are null, with a note that
-// says why. REQUIRES: design.NFACT in 1 .. 7, every level of `passes` in
-// 0 .. 2, YMEASURED rows holding NOBS values. Fails with the engine's one
-// error line when an option is out of range or a result is beyond the range
-// of numbers.
-Status ComputeCompanionStatistics(const ExperimentDesign& design,
-                                  const ObservationTable& observations, int sn_kind,
-                                  const AnovaResult& anova, const PoolingDecision& pooling,
-                                  const std::vector<LevelSet>& passes,
-                                  const StatisticsOptions& options, CompanionStatistics* out);
+// What the run adds to one prediction of the analysis.
+struct ClassicPrediction {
+  // The prediction's confidence and prediction intervals turned back into
+  // the characteristic's units, the smaller end first; null for S/N type 5,
+  // without a t quantile, or with an end beyond the range of a double.
+  std::optional<ArrayInterval> confidence_interval;
+  std::optional<ArrayInterval> prediction_interval;
+  // Which of the two was left null for an end beyond the range of a double
+  // (a confidence very close to 1 with few error degrees of freedom), in
+  // words; null when none was.
+  std::optional<std::string> note;
+};
 
-// The statistics of a run aborted after the analysis of variance: the
-// options, before_pooling and the response tables as above, from anova.SN
-// and the observations; `aborted` set, after_pooling, optimum and passes
-// empty. Fails as ComputeCompanionStatistics does.
-Status ComputeAbortedRunStatistics(const ExperimentDesign& design,
-                                   const ObservationTable& observations,
-                                   const AnovaResult& anova, const StatisticsOptions& options,
-                                   CompanionStatistics* out);
+// What the run adds to the engine's analysis of its S/N ratios, whose
+// factors are the run's control factors in design order, named A, B, ...
+struct ClassicStatistics {
+  std::vector<std::string> letters;       // FACTCHAR of factors 1 to NFACT, as read
+  ClassicPrediction optimum;              // for the analysis's optimum
+  std::vector<ClassicPrediction> passes;  // for its predictions: one per settings pass
+};
+
+// The run's own symbol of factor `factor` (0-based, design order).
+// REQUIRES: `statistics.letters` has that factor.
+const std::string& ClassicLetter(const ClassicStatistics& statistics, int factor);
+
+// The test of the main effect of factor `factor` (0-based, design order)
+// in `block`; null when the block has none (a factor pooled into the error
+// after pooling).
+const TermTest* ClassicFactorTest(const VarianceBlock& block, std::size_t factor);
+
+// Why values of the analysis of variance before pooling (`after_pooling`
+// false) or after pooling are null, in the words of the classic run: no
+// error degree of freedom, no variation at all, or an error mean square of
+// 0. Null when no value of the block is null for such a reason.
+std::optional<std::string> ClassicNote(const ArrayAnalysis& analysis, bool after_pooling);
 
 }  // namespace l8

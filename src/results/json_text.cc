@@ -105,6 +105,16 @@ std::string DocumentText(std::string_view text) {
   return InputTextToUtf8(text.substr(start, end - start + 1));
 }
 
+template <typename T>
+nlohmann::json OrNull(const std::optional<T>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+template nlohmann::json OrNull(const std::optional<bool>&);
+template nlohmann::json OrNull(const std::optional<int>&);
+template nlohmann::json OrNull(const std::optional<double>&);
+template nlohmann::json OrNull(const std::optional<std::string>&);
+template nlohmann::json OrNull(const std::optional<std::array<double, 2>>&);
+
 std::string JsonText(const nlohmann::json& document) {
   std::string out;
   Append(document, 0, &out);

@@ -1,7 +1,10 @@
 // The text of a JSON document with every number written exactly, and the
-// helpers that put single-precision values and Latin-1 texts into one.
+// helpers that put single-precision values, Latin-1 texts and values that
+// may be missing into one.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,13 @@ double SingleNumber(float value);
 // valid UTF-8, else each byte taken as a Latin-1 character and encoded as
 // UTF-8 (InputTextToUtf8).
 std::string DocumentText(std::string_view text);
+
+// The value held, or null when there is none: the one way the documents
+// write a value that the run or the analysis left empty. Defined for bool,
+// int, double, std::string and a pair of doubles (an interval, written as
+// [low, high]).
+template <typename T>
+nlohmann::json OrNull(const std::optional<T>& value);
 
 // The document as text, indented by two blanks, ending with a line end. An
 // array of numbers, texts and nulls stands on one line. Every number is

@@ -3,18 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "results/analysis_json.h"
+#include "results/classic_statistics.h"
 #include "results/json_text.h"
-#include "results/statistics_json.h"
 
 namespace l8 {
 namespace {
 
 using nlohmann::json;
-
-template <typename T>
-json OrNull(const std::optional<T>& value) {
-  return value ? json(*value) : json(nullptr);
-}
 
 json RunSection(const ResultsRunIdentity& r) {
   return {{"date", r.date},
@@ -123,6 +119,82 @@ json SettingsSection(const std::optional<ResultsSettings>& settings) {
   return {{"nominal", settings->nominal}, {"passes", passes}};
 }
 
+// The tests of one block of the engine's analysis under the run's symbols;
+// after pooling also the pure contribution of the error.
+json ClassicBlockJson(const ArrayAnalysis& a, const ClassicStatistics& c, bool after_pooling) {
+  const VarianceBlock& block = after_pooling ? a.anova.after_pooling : a.anova.before_pooling;
+  json factors = json::array();
+  for (const TermTest& test : block.terms) {
+    factors.push_back({{"letter", ClassicLetter(c, test.term.factors.at(0))},
+                       {"ss", test.ss},
+                       {"f_ratio", OrNull(test.f_ratio)},
+                       {"p_value", OrNull(test.p_value)},
+                       {"percent_raw", OrNull(test.percent_raw)},
+                       {"percent_pure", OrNull(test.percent_pure)}});
+  }
+  json out = {{"error_dof", block.error_dof},
+              {"error_ms", OrNull(block.error_ms)},
+              {"factors", factors},
+              {"note", OrNull(ClassicNote(a, after_pooling))}};
+  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
+  return out;
+}
+
+// A prediction of the engine with what the run adds to it; `band` is the
+// run's classic band (SDPRED, held by the record's optimum), the same for
+// every prediction.
+json ClassicPredictionJson(const ArrayPrediction& p, const ClassicPrediction& c,
+                           const std::optional<double>& band) {
+  return {{"levels", p.levels},
+          {"predicted_db", p.predicted_db},
+          {"effective_replications", p.effective_replications},
+          {"t", OrNull(p.t)},
+          {"confidence_interval_db", OrNull(p.confidence_interval_db)},
+          {"prediction_interval_db", OrNull(p.prediction_interval_db)},
+          {"confidence_interval", OrNull(c.confidence_interval)},
+          {"prediction_interval", OrNull(c.prediction_interval)},
+          {"classic_band_db", OrNull(band)},
+          {"note", OrNull(c.note)}};
+}
+
+// The analysis after pooling and the predictions at the optimum and of the
+// settings passes: null in an aborted run, which computed nothing after the
+// analysis before pooling.
+void AfterTheVerdictJson(const RunResults& r, json* out) {
+  const ArrayAnalysis& a = *r.analysis;
+  const ClassicStatistics& c = r.classic;
+  if (r.aborted) {
+    (*out)["after_pooling"] = (*out)["optimum"] = (*out)["passes"] = nullptr;
+    return;
+  }
+  std::optional<double> band;
+  if (r.optimum) band = r.optimum->sd_prediction_db;
+  json passes = json::array();
+  for (std::size_t i = 0; i < a.predictions.size(); ++i) {
+    const ClassicPrediction& added = i < c.passes.size() ? c.passes[i] : ClassicPrediction{};
+    passes.push_back(ClassicPredictionJson(a.predictions[i], added, band));
+  }
+  (*out)["after_pooling"] = ClassicBlockJson(a, c, true);
+  (*out)["optimum"] = ClassicPredictionJson(a.optimum, c.optimum, band);
+  (*out)["passes"] = passes;
+}
+
+json StatisticsSection(const RunResults& r) {
+  if (!r.analysis) return nullptr;
+  const ArrayAnalysis& a = *r.analysis;
+  const auto letter = [&](const LevelResponse& row) { return ClassicLetter(r.classic, row.factor); };
+  json out = {{"confidence", a.options.confidence},
+              {"confirmation_runs", a.options.confirmation_runs},
+              {"before_pooling", ClassicBlockJson(a, r.classic, false)},
+              {"response",
+               {{"sn_db", ResponseRowsJson(a.response_sn_db, letter)},
+                {"mean", ResponseRowsJson(a.response_mean, letter)},
+                {"std_dev", a.response_std_dev ? ResponseRowsJson(*a.response_std_dev, letter)
+                                               : json(nullptr)}}}};
+  AfterTheVerdictJson(r, &out);
+  return out;
+}
+
 }  // namespace
 
 nlohmann::json ResultsJson(const RunResults& r) {
@@ -142,7 +214,7 @@ nlohmann::json ResultsJson(const RunResults& r) {
       {"pooling_rule", OrNull(r.pooling_rule)},
       {"optimum", OptimumSection(r.optimum)},
       {"settings", SettingsSection(r.settings)},
-      {"statistics", r.statistics ? StatisticsJson(*r.statistics) : json(nullptr)},
+      {"statistics", StatisticsSection(r)},
   };
 }
 

@@ -4,7 +4,9 @@
 // them: an analysis single as the double its shortest decimal reads as
 // (SingleNumber), a text trimmed and in UTF-8 (DocumentText), and a value
 // the run never computed (after an abort, or without meaning) as an empty
-// optional, which the document writes as null.
+// optional, which the document writes as null. The statistics are the
+// analysis engine's record itself (ArrayAnalysis), with what the classic run
+// adds to it beside it (ClassicStatistics).
 #pragma once
 
 #include <array>
@@ -12,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "results/statistics_record.h"
+#include "analysis/array_analysis_result.h"
+#include "results/classic_statistics.h"
 
 namespace l8 {
 
@@ -153,7 +156,11 @@ struct RunResults {
   std::optional<ResultsOptimum> optimum;
   // Present when the settings dialogue had a nominal line to show.
   std::optional<ResultsSettings> settings;
-  std::optional<CompanionStatistics> statistics;
+  // The analysis engine's analysis of the run's S/N ratios (the statistics
+  // section); empty when it was not computed. In an aborted run only its
+  // analysis before pooling and its response tables are shown.
+  std::optional<ArrayAnalysis> analysis;
+  ClassicStatistics classic;  // what the run adds to `analysis`; empty without it
 };
 
 }  // namespace l8

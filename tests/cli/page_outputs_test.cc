@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/results_fixture.h"
-#include "support/results_reader.h"
 #include "support/run_harness.h"
 #include "support/xml_check.h"
 
@@ -17,7 +16,7 @@ namespace l8 {
 namespace {
 
 TEST(PageOutputsTest, WritesThePageAndThePlotEachWhenAskedFor) {
-  const nlohmann::json doc = ResultsFixture("spld7");
+  const RunResults& results = Spld7Run().results;
   struct Case {
     const char* html;
     const char* svg;
@@ -33,14 +32,14 @@ TEST(PageOutputsTest, WritesThePageAndThePlotEachWhenAskedFor) {
     paths.html = c.html;
     paths.effects_svg = c.svg;
     MemoryOutputFiles outputs;
-    ASSERT_TRUE(WritePageOutputs(ResultsFromJson(doc), paths, outputs).ok());
+    ASSERT_TRUE(WritePageOutputs(results, paths, outputs).ok());
     EXPECT_EQ(outputs.writes(), c.writes) << c.html << " " << c.svg;
   }
   OutputPaths both;
   both.html = "page.html";
   both.effects_svg = "plot.svg";
   MemoryOutputFiles outputs;
-  ASSERT_TRUE(WritePageOutputs(ResultsFromJson(doc), both, outputs).ok());
+  ASSERT_TRUE(WritePageOutputs(results, both, outputs).ok());
   const std::string& page = outputs.Contents("page.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("<figure>\n<svg id=\"effects-plot\""), std::string::npos);
@@ -55,7 +54,7 @@ TEST(PageOutputsTest, AFailedPageWriteEndsWithItsLineAndNoPlot) {
   paths.effects_svg = "plot.svg";
   MemoryOutputFiles outputs;
   outputs.FailWrite("page.html");
-  const Status s = WritePageOutputs(ResultsFromJson(ResultsFixture("spld7")), paths, outputs);
+  const Status s = WritePageOutputs(Spld7Run().results, paths, outputs);
   EXPECT_EQ(s.exit_status(), 2);
   EXPECT_EQ(s.lines(),
             std::vector<std::string>{"l8static: cannot write page.html: the test makes it fail"});

@@ -1,8 +1,10 @@
 // The page of an analysis of any array, drawn from sheets read and analysed
 // as the analyse command does: sections in order, the interactions section
 // only for a model with interactions, the array and every factor's column
-// in the summary, S/N cells with 3 decimals, escaped texts, nothing loaded
-// from elsewhere, and no failure where the analysis leaves values undefined.
+// in the summary, S/N cells with 3 decimals, the predictions and their
+// intervals the values of the analysis document, escaped texts, nothing
+// loaded from elsewhere, and no failure where the analysis leaves values
+// undefined.
 #include "page/array_page.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,10 @@
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
 #include "page/array_svgs.h"
+#include "results/analysis_json.h"
 #include "sheet/array_identity.h"
 #include "sheet/sheet_reader.h"
+#include "support/page_cells.h"
 #include "support/results_fixture.h"
 #include "support/sample_files.h"
 #include "support/xml_check.h"
@@ -150,6 +154,60 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   EXPECT_NE(
       page.find("<th scope=\"row\">Set 1</th><td class=\"levels-named\">A1 150, B2 long</td>"),
       std::string::npos);
+}
+
+// Every prediction the page shows, in the predictions table and in the
+// summary, is the value of the analysis document of the same analysis: the
+// eta, the mean, n eff and each interval in its own column or row.
+TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
+  ArrayAnalysisOptions options;
+  options.interactions = {{0, 1}};
+  options.pooling = {PoolingRule::Kind::kNone, {}};
+  options.predictions = {{1, 2, 0}, {2, 1, 2}};
+  const AnalysedSheet l8 = AnalysedPageSheet(kArrayPageL8, options);
+  const AnalysisSource source = PageSource("Gas trial");
+  const std::string page = RenderArrayPage(source, l8.experiment, l8.analysis);
+  const nlohmann::json doc =
+      nlohmann::json::parse(AnalysisJsonText(source, l8.experiment, l8.analysis));
+  const std::string table = TableMarkup(page, "predictions-table");
+  const struct {
+    const char* row;
+    const nlohmann::json& prediction;
+  } rows[] = {{"Optimum", doc["optimum"]},
+              {"Set 1", doc["predictions"][0]},
+              {"Set 2", doc["predictions"][1]}};
+  for (const auto& r : rows) {
+    const std::vector<std::string> cells = RowCells(table, r.row);
+    ASSERT_EQ(cells.size(), 6u) << r.row;
+    ExpectCellShows(cells[1], r.prediction["predicted_db"], 3, std::string(r.row) + " eta");
+    ExpectCellShows(cells[2], r.prediction["predicted_mean"], 4, std::string(r.row) + " mean");
+    ExpectCellShows(cells[3], r.prediction["effective_replications"], 2,
+                    std::string(r.row) + " n eff");
+    ExpectCellShows(cells[4], r.prediction["confidence_interval_db"], 3,
+                    std::string(r.row) + " confidence interval");
+    ExpectCellShows(cells[5], r.prediction["prediction_interval_db"], 3,
+                    std::string(r.row) + " prediction interval");
+  }
+  const std::string summary = TableMarkup(page, "prediction-table");
+  const nlohmann::json& optimum = doc["optimum"];
+  const struct {
+    const char* row;
+    const nlohmann::json& value;
+    int decimals;
+    const char* unit;
+  } facts[] = {
+      {"Predicted S/N ratio", optimum["predicted_db"], 3, " dB"},
+      {"95 % confidence interval", optimum["confidence_interval_db"], 3, " dB"},
+      {"95 % prediction interval for the mean of 4 confirmation runs",
+       optimum["prediction_interval_db"], 3, " dB"},
+      {"Predicted mean of Ra", optimum["predicted_mean"], 4, " \xC2\xB5m"},
+      {"Effective replications", optimum["effective_replications"], 2, ""},
+  };
+  for (const auto& f : facts) {
+    const std::vector<std::string> cells = RowCells(summary, f.row);
+    ASSERT_EQ(cells.size(), 1u) << f.row;
+    ExpectCellShows(cells[0], f.value, f.decimals, f.row, f.unit);
+  }
 }
 
 TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "analysis/array_analysis.h"
-#include "base/fixed_decimals.h"
 #include "doe/catalogue.h"
 #include "doe/factor_letter.h"
 #include "support/results_fixture.h"
@@ -150,36 +149,66 @@ TEST(ArrayPlotsTest, EveryFactorHasAMarkerAtEachOfItsLevels) {
   }
 }
 
+// An experiment on `array` with factors A, B, C in columns 1, 2 and 3 and
+// one observation a run chosen so that its S/N ratio (smaller the better,
+// -20 log10 y) is eta = -20 + 2 (level of A - 1) + (level of column 4 - 2):
+// A's level averages are -20, -18, ..., B's and C's all the overall mean
+// (-18 on the L9, -19 on the L18), and the error is column 4's sum of
+// squares alone.
+ArrayExperiment HandMadeExperiment(const char* array) {
+  const OrthogonalArray& oa = *FindArray(array);
+  ArrayExperiment e = PlotExperiment(array, {1, 2, 3});
+  e.response_names = {"y1"};
+  for (ArrayRun& run : e.runs) {
+    const double eta = -20 + 2 * (run.levels[0] - 1) + (oa.Level(run.run, 4) - 2);
+    run.observations = {std::pow(10.0, -eta / 20)};
+  }
+  return e;
+}
+
 // The bars are one standard deviation of a level mean after pooling,
 // sqrt(V_e' / n) with n the runs at a level: the same for every factor of
 // the L9 (quoted in the legend), 9 and 6 runs for the L18's two- and
-// three-level factors (not quoted then).
+// three-level factors (not quoted then). Column 4's deviations -1, 0, 1
+// give it a sum of squares of 6 on the L9 (3 runs a level) and 12 on the
+// L18 (6 runs a level); pooling C (no effect) into the error leaves
+// V_e' = 6 / 4 = 1.5 on 2 + 2 degrees of freedom, and 12 / 14 = 6 / 7 on
+// 12 + 2.
 TEST(ArrayPlotsTest, ErrorBarsAreTheStandardDeviationOfALevelMeanAfterPooling) {
   struct Case {
     const char* array;
-    std::vector<int> columns;
-    std::vector<double> runs_at_a_level;
+    std::vector<double> sd;
+    std::vector<std::vector<double>> means;
     bool quoted;
   };
-  const Case cases[] = {{"L9", {1, 2, 3}, {3, 3, 3}, true}, {"L18", {1, 2, 3}, {9, 6, 6}, false}};
+  const Case cases[] = {
+      {"L9",
+       {std::sqrt(1.5 / 3), std::sqrt(1.5 / 3), std::sqrt(1.5 / 3)},
+       {{-20, -18, -16}, {-18, -18, -18}, {-18, -18, -18}},
+       true},
+      {"L18",
+       {std::sqrt(6.0 / 7 / 9), std::sqrt(6.0 / 7 / 6), std::sqrt(6.0 / 7 / 6)},
+       {{-20, -18}, {-19, -19, -19}, {-19, -19, -19}},
+       false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.array);
-    const ArrayExperiment e = PlotExperiment(c.array, c.columns);
-    const ArrayAnalysis a = AnalysedForPlot(e, PlotPoolingList({MainEffectTerm(2)}));
-    const double error_ms = a.anova.after_pooling.error_ms.value();
-    const EffectsPlot plot = ArraySnEffectsPlot(e, a, {});
+    const ArrayExperiment e = HandMadeExperiment(c.array);
+    const EffectsPlot plot =
+        ArraySnEffectsPlot(e, AnalysedForPlot(e, PlotPoolingList({MainEffectTerm(2)})), {});
     ASSERT_EQ(plot.panels.size(), 3u);
     for (std::size_t f = 0; f < 3; ++f) {
       ASSERT_TRUE(plot.panels[f].sd);
-      EXPECT_NEAR(*plot.panels[f].sd, std::sqrt(error_ms / c.runs_at_a_level[f]), 1e-12);
-      EXPECT_EQ(plot.panels[f].means,
-                std::vector<std::optional<double>>(a.response_sn_db[f].levels.begin(),
-                                                   a.response_sn_db[f].levels.end()));
+      EXPECT_NEAR(*plot.panels[f].sd, c.sd[f], 1e-12);
+      ASSERT_EQ(plot.panels[f].means.size(), c.means[f].size());
+      for (std::size_t l = 0; l < c.means[f].size(); ++l) {
+        ASSERT_TRUE(plot.panels[f].means[l]);
+        EXPECT_NEAR(*plot.panels[f].means[l], c.means[f][l], 1e-12) << f << " " << l;
+      }
     }
     EXPECT_EQ(plot.no_bars_reason, std::nullopt);
     const std::string svg = RenderEffectsPlot(plot);
-    const std::string quoted = "level average (" + FixedDecimals(*plot.panels[0].sd, 3) + " dB)";
-    EXPECT_EQ(svg.find(quoted) != std::string::npos, c.quoted) << quoted;
+    // sqrt(0.5) = 0.70711 on the L9.
+    EXPECT_EQ(svg.find("level average (0.707 dB)") != std::string::npos, c.quoted);
     EXPECT_NE(svg.find(">\xC2\xB1"
                        "1 standard deviation of a level average"),
               std::string::npos);

@@ -1,6 +1,7 @@
-// The presentation main-effects plot drawn from a results document: a
-// well-formed picture with one group per control factor, pooled factors
-// marked, round ticks, escaped texts, and no failure on a thin document.
+// The presentation main-effects plot drawn from the results record of a
+// run: a well-formed picture with one group per control factor, pooled
+// factors marked, round ticks, escaped texts, and no failure on a thin
+// record.
 #include "page/effects_svg.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "support/results_fixture.h"
-#include "support/results_reader.h"
 #include "support/xml_check.h"
 
 namespace l8 {
@@ -23,7 +23,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
-  const std::string svg = RenderEffectsSvg(ResultsFromJson(ResultsFixture("spld7")));
+  const std::string svg = RenderEffectsSvg(Spld7Run().results);
   EXPECT_EQ(XmlProblem(svg), "") << svg;
   EXPECT_EQ(svg.rfind("<svg id=\"effects-plot\" xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_EQ(StartTags(svg, "<g class=\"factor"),
@@ -48,13 +48,13 @@ TEST(EffectsSvgTest, OneGroupPerControlFactorPooledOnesMarked) {
   EXPECT_EQ(Occurrences(svg, "stroke-dasharray=\"6 4\""), 2u);   // mean line and its legend
   EXPECT_NE(svg.find(">overall mean \xE2\x88\x92" "3.949 dB</text>"), std::string::npos);
   EXPECT_NE(svg.find("(0.330 dB)</text>"), std::string::npos);
-  for (const char* name : {">CUTTING SP<", ">120M<", ">180M<", ">FLOOD<"}) {
+  for (const char* name : {">CUTTING SPEED<", ">120M<", ">180M<", ">FLOOD<"}) {
     EXPECT_NE(svg.find(name), std::string::npos) << name;
   }
 }
 
 TEST(EffectsSvgTest, TickLabelsAreRoundAndSpanTheErrorBars) {
-  const std::string svg = RenderEffectsSvg(ResultsFromJson(ResultsFixture("spld7")));
+  const std::string svg = RenderEffectsSvg(Spld7Run().results);
   // Level averages -5.815 - 0.330 to -2.083 + 0.330: ticks -7 to -1 dB.
   const std::vector<std::string> ticks = ElementTexts(svg, "<text text-anchor=\"end\" x=\"62.0\"");
   EXPECT_EQ(ticks, (std::vector<std::string>{"\xE2\x88\x92" "7", "\xE2\x88\x92" "6",
@@ -63,34 +63,32 @@ TEST(EffectsSvgTest, TickLabelsAreRoundAndSpanTheErrorBars) {
                                              "\xE2\x88\x92" "1"}));
 }
 
-TEST(EffectsSvgTest, TextsAreEscapedAndAThinDocumentStillDraws) {
-  nlohmann::json doc = ResultsFixture("spld7");
-  doc["experiment"]["characteristic"] = "<b>R&D\x01</b>";
-  doc["experiment"]["factors"][0]["name"] = "\xC3\x84NDERUNG";  // "ÄNDERUNG" in UTF-8
-  doc["factors"].erase(4);  // E has no analysis
-  const std::string svg = RenderEffectsSvg(ResultsFromJson(doc));
+TEST(EffectsSvgTest, TextsAreEscapedAndAThinRecordStillDraws) {
+  RunResults results = Spld7Run().results;
+  results.experiment.characteristic = "<b>R&D\x01</b>";
+  results.experiment.factors[0].name = "\xC3\x84NDERUNG";  // "ÄNDERUNG" in UTF-8
+  results.factors.pop_back();  // E has no analysis
+  const std::string svg = RenderEffectsSvg(results);
   EXPECT_EQ(XmlProblem(svg), "");
   EXPECT_NE(svg.find(">&lt;b&gt;R&amp;D\xEF\xBF\xBD&lt;/b&gt;: main effects"), std::string::npos);
   EXPECT_NE(svg.find(">\xC3\x84NDERUNG</text>"), std::string::npos);
   EXPECT_EQ(Occurrences(svg, "<line class=\"effect\""), 4u);  // none for E
   EXPECT_EQ(Occurrences(svg, "<g class=\"factor"), 5u);
 
-  for (const nlohmann::json& thin : {nlohmann::json(), nlohmann::json::parse("{\"factors\": 3}")}) {
-    const std::string empty = RenderEffectsSvg(ResultsFromJson(thin));
-    EXPECT_EQ(XmlProblem(empty), "");
-    EXPECT_EQ(Occurrences(empty, "<g class=\"factor"), 0u);
-  }
+  const std::string empty = RenderEffectsSvg(RunResults());
+  EXPECT_EQ(XmlProblem(empty), "");
+  EXPECT_EQ(Occurrences(empty, "<g class=\"factor"), 0u);
 }
 
 // A name as read may be far longer than its panel: it stays whole, on two
 // lines and pressed into the panel's width where needed, instead of running
 // into the next panel.
 TEST(EffectsSvgTest, LongNamesStayWholeWithinTheirPanel) {
-  nlohmann::json doc = ResultsFixture("spld7");
-  doc["experiment"]["factors"][0]["name"] = "CUTTING SPEED OF THE LATHE SPINDLE";
-  doc["experiment"]["factors"][1]["name"] = "FEEDRATE-OF-THE-CROSS-SLIDE";
-  doc["experiment"]["factors"][0]["levels"][0] = "120 METRES PER MINUTE";
-  const std::string svg = RenderEffectsSvg(ResultsFromJson(doc));
+  RunResults results = Spld7Run().results;
+  results.experiment.factors[0].name = "CUTTING SPEED OF THE LATHE SPINDLE";
+  results.experiment.factors[1].name = "FEEDRATE-OF-THE-CROSS-SLIDE";
+  results.experiment.factors[0].levels[0] = "120 METRES PER MINUTE";
+  const std::string svg = RenderEffectsSvg(results);
   EXPECT_EQ(XmlProblem(svg), "");
   const auto tag_of = [&](const std::string& text) {
     const std::size_t end = svg.find(">" + text + "</text>");
@@ -107,7 +105,7 @@ TEST(EffectsSvgTest, LongNamesStayWholeWithinTheirPanel) {
                 .find("textLength=\"118.8\" lengthAdjust=\"spacingAndGlyphs\""),
             std::string::npos);
   EXPECT_NE(tag_of("120 METRES PER MINUTE").find("textLength=\"61.4\""), std::string::npos);
-  for (const char* fits : {"DEPTH OF C", "180M"}) {
+  for (const char* fits : {"DEPTH OF CUT", "180M"}) {
     ASSERT_FALSE(tag_of(fits).empty()) << fits;
     EXPECT_EQ(tag_of(fits).find("textLength"), std::string::npos) << fits;
   }

@@ -1,285 +1,162 @@
-// The statistics section of a classic run, computed by the analysis
-// engine, against values computed independently
-// (tests/data/statistics_reference.py and its output), and its null values,
-// notes and failures.
+// The statistics section of the results document, written from the
+// engine's analysis through the classic run's reading of it: its keys, the
+// run's own symbols, the notes in the run's words, its nulls and its
+// numbers as the shortest decimals that read back to the same value.
 #include "results/classic_statistics.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <fstream>
-#include <limits>
-#include <sstream>
-#include <string>
-
-#include "classic/sn_kind.h"
-#include "results/characteristic_from_sn.h"
-#include "results/statistics_json.h"
-#include "support/analysis_fixture.h"
+#include "results/results_json.h"
 
 namespace l8 {
 namespace {
 
 using nlohmann::json;
 
-// The inputs of one computation, as plain records.
-struct Inputs {
-  ExperimentDesign design;
-  ObservationTable observations;
-  int sn_kind = 1;
-  AnovaResult anova;
-  PoolingDecision pooling;
-  std::vector<LevelSet> passes;
-  StatisticsOptions options;
-};
+std::vector<std::string> Keys(const json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
 
-Inputs InputsFromReference(const json& in) {
-  Inputs i;
-  const int nfact = in["nfact"];
-  i.design = SampleDesign(nfact);
-  i.sn_kind = in["sn_type"];
-  for (int r = 1; r <= 8; ++r) i.anova.SN[r] = in["sn"][r - 1].get<float>();
-  for (int f = 1; f <= nfact; ++f) {
-    i.pooling.POOLFLAG[f] = in["pooled"][f - 1].get<int>() != 0;
-    i.anova.OPTLEV[f] = in["optimum"][f - 1].get<int16_t>();
+// A run of two factors with the symbols "x" and "y", an error degree of
+// freedom after pooling only, of type 5 (no translation) and one
+// observation per run.
+RunResults SmallRun() {
+  ArrayAnalysis a;
+  a.anova.total_ss = 1;
+  a.anova.before_pooling.terms = {{MainEffectTerm(0), 1, 0.1, 0.1, std::nullopt, std::nullopt, 10.0, std::nullopt},
+                                  {MainEffectTerm(1), 1, 0.5, 0.5, std::nullopt, std::nullopt, 50.0, std::nullopt}};
+  a.anova.before_pooling.note = "the engine's own words";
+  a.anova.after_pooling = {{{MainEffectTerm(1), 1, 0.5, 0.5, 5.0, 1.0 / 3.0, 50.0, 40.0}}, 1, 0.1, 0.1, 40.0,
+                           std::nullopt};
+  a.optimum.levels = {0, 2};
+  a.optimum.predicted_db = -3.5;
+  a.optimum.predicted_mean = 7;  // the classic document has no such key
+  a.optimum.effective_replications = 4;
+  a.optimum.t = 12.706204736174707;
+  a.optimum.confidence_interval_db = ArrayInterval{-5.25, -1.75};
+  a.response_sn_db = {{0, {-3.5, -4.0}, 0.5, 2}, {1, {-3.0, -4.5}, 1.5, 1}};
+  a.response_mean = a.response_sn_db;
+  RunResults r;
+  r.analysis = a;
+  r.classic.letters = {"x", "y"};
+  r.optimum = ResultsOptimum{{0, 2}, "A0 B2", 4, 1.143};
+  return r;
+}
+
+TEST(ClassicStatisticsTest, HoldsExactlyTheDocumentedKeys) {
+  const json j = ResultsJson(SmallRun())["statistics"];
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(Keys(j), (Names{"after_pooling", "before_pooling", "confidence",
+                            "confirmation_runs", "optimum", "passes", "response"}));
+  EXPECT_EQ(Keys(j["before_pooling"]), (Names{"error_dof", "error_ms", "factors", "note"}));
+  EXPECT_EQ(Keys(j["after_pooling"]),
+            (Names{"error_dof", "error_ms", "error_percent_pure", "factors", "note"}));
+  EXPECT_EQ(Keys(j["after_pooling"]["factors"][0]),
+            (Names{"f_ratio", "letter", "p_value", "percent_pure", "percent_raw", "ss"}));
+  EXPECT_EQ(Keys(j["optimum"]),
+            (Names{"classic_band_db", "confidence_interval", "confidence_interval_db",
+                   "effective_replications", "levels", "note", "predicted_db",
+                   "prediction_interval", "prediction_interval_db", "t"}));
+  EXPECT_EQ(Keys(j["response"]), (Names{"mean", "sn_db", "std_dev"}));
+  EXPECT_EQ(Keys(j["response"]["sn_db"][1]), (Names{"delta", "letter", "levels", "rank"}));
+  EXPECT_EQ(j["passes"], json::array());
+}
+
+TEST(ClassicStatisticsTest, WritesTheRunsSymbolsItsNotesNullsAndShortestNumbers) {
+  const json j = ResultsJson(SmallRun())["statistics"];
+  EXPECT_EQ(j["before_pooling"].dump(),
+            R"({"error_dof":0,"error_ms":null,"factors":[)"
+            R"({"f_ratio":null,"letter":"x","p_value":null,"percent_pure":null,"percent_raw":10.0,"ss":0.1},)"
+            R"({"f_ratio":null,"letter":"y","p_value":null,"percent_pure":null,"percent_raw":50.0,"ss":0.5}],)"
+            R"("note":"every column of the array carries a control factor, so no degree of )"
+            R"(freedom is left for the error before pooling: no error mean square, F ratio, )"
+            R"(p-value or pure contribution"})");
+  EXPECT_EQ(j["after_pooling"]["factors"][0]["letter"], "y");
+  EXPECT_EQ(j["after_pooling"]["factors"][0]["p_value"].dump(), "0.3333333333333333");
+  EXPECT_EQ(j["after_pooling"]["note"].dump(), "null");
+  EXPECT_EQ(j["optimum"].dump(),
+            R"({"classic_band_db":1.143,"confidence_interval":null,)"
+            R"("confidence_interval_db":[-5.25,-1.75],"effective_replications":4.0,)"
+            R"("levels":[0,2],"note":null,"predicted_db":-3.5,"prediction_interval":null,)"
+            R"("prediction_interval_db":null,"t":12.706204736174707})");
+  EXPECT_EQ(j["response"]["std_dev"].dump(), "null");
+  EXPECT_EQ(j["response"]["mean"][0].dump(),
+            R"({"delta":0.5,"letter":"x","levels":[-3.5,-4.0],"rank":2})");
+  EXPECT_EQ(j["confidence"].dump() + " " + j["confirmation_runs"].dump(), "0.95 4");
+}
+
+TEST(ClassicStatisticsTest, ThePassesTheirIntervalsInUnitsAndAnAbortedRunsNulls) {
+  RunResults r = SmallRun();
+  r.analysis->predictions = {r.analysis->optimum};
+  r.classic.optimum.confidence_interval = ArrayInterval{0.5, 1.5};
+  r.classic.passes = {{ArrayInterval{0.25, 2.5}, std::nullopt,
+                       "the prediction interval reaches beyond the range of a double"}};
+  json j = ResultsJson(r)["statistics"];
+  EXPECT_EQ(j["optimum"]["confidence_interval"], json::parse("[0.5, 1.5]"));
+  EXPECT_TRUE(j["optimum"]["note"].is_null());
+  ASSERT_EQ(j["passes"].size(), 1u);
+  EXPECT_EQ(j["passes"][0]["confidence_interval"], json::parse("[0.25, 2.5]"));
+  EXPECT_EQ(j["passes"][0]["confidence_interval_db"], json::parse("[-5.25, -1.75]"));
+  EXPECT_EQ(j["passes"][0]["note"], *r.classic.passes[0].note);
+  // An aborted run has nothing after the analysis before pooling.
+  r.aborted = true;
+  j = ResultsJson(r)["statistics"];
+  for (const char* key : {"after_pooling", "optimum", "passes"}) {
+    EXPECT_TRUE(j[key].is_null()) << key;
   }
-  i.anova.SDPRED = in["sdpred"].get<float>();
-  i.observations.YIDEAL = in["yideal"].get<float>();
-  i.observations.YMAX = in["ymax"].get<float>();
-  i.observations.NOBS = static_cast<float>(in["measured"][0].size());
-  for (int r = 1; r <= 8; ++r) {
-    i.observations.YMEASURED[r] = {0.0f};
-    for (const json& v : in["measured"][r - 1]) i.observations.YMEASURED[r].push_back(v);
-  }
-  for (const json& pass : in["passes"]) {
-    LevelSet set{};
-    for (int f = 1; f <= nfact; ++f) set[f] = pass[f - 1];
-    i.passes.push_back(set);
-  }
-  i.options.confidence = in["confidence"];
-  i.options.confirmation_runs = in["confirmation_runs"];
-  return i;
+  EXPECT_EQ(j["before_pooling"]["factors"].size(), 2u);
+  EXPECT_EQ(j["response"]["sn_db"].size(), 2u);
+  // Without an analysis there are no statistics.
+  r.analysis.reset();
+  EXPECT_TRUE(ResultsJson(r)["statistics"].is_null());
 }
 
-Status Compute(const Inputs& i, CompanionStatistics* out) {
-  return ComputeCompanionStatistics(i.design, i.observations, i.sn_kind, i.anova,
-                                    i.pooling, i.passes, i.options, out);
-}
-
-// Same keys, same nulls, numbers within 1e-9 relative (1e-12 absolute near
-// 0). A note is checked for being there or not; its words are the program's.
-void ExpectJsonNear(const json& actual, const json& expected, const std::string& path) {
-  if (expected.is_null()) {
-    EXPECT_TRUE(actual.is_null()) << path << " is " << actual.dump();
-  } else if (expected.is_number()) {
-    ASSERT_TRUE(actual.is_number()) << path << " is " << actual.dump();
-    const double a = actual.get<double>(), e = expected.get<double>();
-    EXPECT_LE(std::fabs(a - e), 1e-9 * std::max(std::fabs(a), std::fabs(e)) + 1e-12)
-        << path << ": " << a << " against " << e;
-  } else if (expected.is_string()) {
-    EXPECT_TRUE(actual.is_string() && !actual.get<std::string>().empty()) << path;
-  } else if (expected.is_array()) {
-    ASSERT_TRUE(actual.is_array()) << path;
-    ASSERT_EQ(actual.size(), expected.size()) << path;
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-      ExpectJsonNear(actual[k], expected[k], path + "[" + std::to_string(k) + "]");
-    }
-  } else {
-    ASSERT_TRUE(actual.is_object()) << path;
-    for (const auto& [key, value] : expected.items()) {
-      ASSERT_TRUE(actual.contains(key)) << path << " lacks " << key;
-      ExpectJsonNear(actual[key], value, path + "." + key);
-    }
-    for (const auto& [key, value] : actual.items()) {
-      EXPECT_TRUE(expected.contains(key)) << path << " has an extra key " << key;
-    }
-  }
-}
-
-json ReferenceCases() {
-  std::ifstream file(std::string(L8_TEST_DATA_DIR) + "/statistics_reference.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  return json::parse(text.str());
-}
-
-// The cases: RESIST nominal-the-best with one error degree of freedom and
-// the mean and standard-deviation tables; WELDSP with seven factors and no
-// error before pooling; SPLD7 of type 5 (no translation); FILLWT with the
-// ideal value below the data; a mean-type set with nothing pooled, one
-// observation per run and tied deltas.
-TEST(ClassicStatisticsTest, AgreesWithTheIndependentComputation) {
-  const json cases = ReferenceCases();
-  ASSERT_EQ(cases.size(), 5u);
-  for (const json& c : cases) {
-    const Inputs inputs = InputsFromReference(c["inputs"]);
-    CompanionStatistics stats;
-    ASSERT_TRUE(Compute(inputs, &stats).ok()) << c["name"];
-    ExpectJsonNear(StatisticsJson(stats), c["statistics"], c["name"].get<std::string>());
-  }
-}
-
-Inputs SevenFactorInputs(const std::array<float, 9>& sn) {
-  Inputs i;
-  i.design = SampleDesign(7);
-  i.anova.SN = sn;
-  i.observations.NOBS = 2;
-  for (int r = 1; r <= 8; ++r) i.observations.YMEASURED[r] = {0.0f, 1.0f, 3.0f};
-  return i;
-}
-
-TEST(ClassicStatisticsTest, NotesSayWhyValuesAreNull) {
-  const std::array<float, 8> effects = {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f};
-  Inputs i = SevenFactorInputs(SnFromEffects(-4, effects));
-  CompanionStatistics stats;
-  ASSERT_TRUE(Compute(i, &stats).ok());
-  EXPECT_NE(stats.before_pooling.note->find("no degree of freedom"), std::string::npos)
-      << *stats.before_pooling.note;
-  EXPECT_NE(stats.after_pooling.note->find("no factor was pooled"), std::string::npos)
-      << *stats.after_pooling.note;
-  // Five factors that explain every run exactly: the error has degrees of
-  // freedom but a mean square of 0, so no F ratio or p-value; the pure
-  // contributions equal the raw ones.
-  Inputs five = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0, 0}));
-  five.design = SampleDesign(5);
-  ASSERT_TRUE(Compute(five, &stats).ok());
-  const ErrorAnalysis& exact = stats.before_pooling;
-  EXPECT_EQ(exact.error_ms, 0.0);
-  EXPECT_EQ(*exact.note, "the error mean square is 0: F ratios and p-values are not defined");
-  EXPECT_FALSE(exact.factors[4].f_ratio || exact.factors[4].p_value);
-  EXPECT_EQ(exact.factors[4].percent_pure, exact.factors[4].percent_raw);
-  // Every run alike: the error mean square is 0 and there is nothing to
-  // divide, so only the sums of squares and the predictions remain.
-  i.anova.SN.fill(-4.0f);
-  i.pooling.POOLFLAG[7] = true;
-  ASSERT_TRUE(Compute(i, &stats).ok());
-  const ErrorAnalysis& after = stats.after_pooling;
-  EXPECT_NE(after.note->find("the same in every run"), std::string::npos) << *after.note;
-  EXPECT_EQ(after.error_ms, 0.0);
-  EXPECT_FALSE(after.factors[0].f_ratio || after.factors[0].p_value ||
-               after.factors[0].percent_raw || after.factors[0].percent_pure ||
-               after.error_percent_pure);
-  EXPECT_EQ(stats.optimum.prediction_interval_db, (Interval{-4.0, -4.0}));
-  // The spread of every run is alike: equal deltas share rank 1.
-  for (const ResponseRow& row : *stats.response_std_dev) {
-    EXPECT_DOUBLE_EQ(row.levels[0], std::sqrt(2.0));
-    EXPECT_EQ(row.delta, 0.0);
-    EXPECT_EQ(row.rank, 1);
-  }
-}
-
-TEST(ClassicStatisticsTest, KeepsTheRunsOwnFactorSymbols) {
-  // Symbols that are not the engine's letters, one of them twice: every
-  // table names each factor by its own symbol, and the pooled one (the
-  // second "e") is out of the analysis after pooling and of the optimum.
-  Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 0.5f, 0.25f, 2, 1, 0.5f, 0.125f}));
-  i.design = SampleDesign(5);
-  i.design.FACTCHAR = {"", "e", "1", "e", "*", "z", "", ""};
-  i.pooling.POOLFLAG[3] = true;
-  i.anova.OPTLEV = {0, 2, 2, 0, 2, 2, 0, 0};
-  CompanionStatistics stats;
-  ASSERT_TRUE(Compute(i, &stats).ok());
-  const auto letters = [](const auto& rows) {
-    std::string text;
-    for (const auto& row : rows) text += row.letter;
-    return text;
-  };
-  EXPECT_EQ(letters(stats.before_pooling.factors), "e1e*z");
-  EXPECT_EQ(letters(stats.after_pooling.factors), "e1*z");
-  EXPECT_EQ(letters(stats.response_sn_db), "e1e*z");
-  EXPECT_EQ(letters(*stats.response_std_dev), "e1e*z");
-  EXPECT_EQ(stats.after_pooling.error_dof, 3);
-  EXPECT_EQ(stats.optimum.levels, (std::vector<int>{2, 2, 0, 2, 2}));
-  EXPECT_EQ(stats.optimum.effective_replications, 8.0 / 5);
-  EXPECT_EQ(stats.optimum.predicted_db, -4 + 1 + 0.5 + 2 + 1);
-}
-
-TEST(ClassicStatisticsTest, RefusesOptionsOutOfRange) {
+// The notes of the two blocks in the classic run's words: no error degree
+// of freedom (before or after pooling), no variation at all, or an error
+// mean square of 0; none where the engine has none.
+TEST(ClassicStatisticsTest, NotesAreInTheRunsWords) {
   const struct {
-    double confidence;
-    int runs;
-    const char* line;
-  } kCases[] = {
-      {0.0, 4, "l8static: the confidence must lie strictly between 0 and 1"},
-      {1.0, 4, "l8static: the confidence must lie strictly between 0 and 1"},
-      {std::nan(""), 4, "l8static: the confidence must lie strictly between 0 and 1"},
-      {0.95, 0, "l8static: the confirmation runs must be 1 to 1000000"},
+    int error_dof;
+    double total_ss;
+    bool engine_note;
+    bool after_pooling;
+    const char* starts;
+  } cases[] = {
+      {0, 1, true, false, "every column of the array carries a control factor"},
+      {0, 1, true, true, "no factor was pooled and every column"},
+      {2, 0, true, true, "the S/N ratio is the same in every run"},
+      {2, 1, true, false, "the error mean square is 0"},
+      {2, 1, false, false, ""},
   };
-  for (const auto& c : kCases) {
-    Inputs i = SevenFactorInputs(SnFromEffects(-4, {0, 1, 1, 1, 1, 1, 1, 1}));
-    i.options = {c.confidence, c.runs};
-    CompanionStatistics stats;
-    const Status status = Compute(i, &stats);
-    EXPECT_EQ(status.exit_status(), 2) << c.confidence << " " << c.runs;
-    EXPECT_EQ(status.lines(), std::vector<std::string>{c.line});
+  for (const auto& c : cases) {
+    ArrayAnalysis a;
+    a.anova.total_ss = c.total_ss;
+    VarianceBlock& block = c.after_pooling ? a.anova.after_pooling : a.anova.before_pooling;
+    block.error_dof = c.error_dof;
+    if (c.engine_note) block.note = "the engine's words";
+    const std::string note = ClassicNote(a, c.after_pooling).value_or("");
+    EXPECT_EQ(note.rfind(c.starts, 0), 0u) << c.starts << ": " << note;
+    EXPECT_EQ(note.empty(), !c.engine_note) << c.starts;
   }
 }
 
-TEST(ClassicStatisticsTest, ATranslatedEndBeyondTheDoubleRangeIsNullWithANote) {
-  // Mean type near 3100 dB: 10^(P/10) is beyond the double range, so both
-  // intervals in the characteristic's units are left out; the dB ones stay.
-  Inputs i = SevenFactorInputs(SnFromEffects(3100, {0, 1, 1, 1, 1, 1, 1, 1}));
-  i.sn_kind = kMean;
-  i.pooling.POOLFLAG[7] = true;
-  i.passes = {LevelSet{0, 1, 1, 1, 1, 1, 1, 1}};
-  CompanionStatistics stats;
-  ASSERT_TRUE(Compute(i, &stats).ok());
-  for (const PredictionStatistics& p : {stats.optimum, stats.passes[0]}) {
-    EXPECT_TRUE(p.confidence_interval_db && p.prediction_interval_db);
-    EXPECT_FALSE(p.confidence_interval || p.prediction_interval);
-    ASSERT_TRUE(p.note);
-    EXPECT_EQ(p.note->rfind("the confidence interval in the characteristic's units and the "
-                            "prediction interval in the characteristic's units reach beyond "
-                            "the range of a double", 0), 0u) << *p.note;
-  }
-  // Far below the range the intervals are finite again: no note.
-  i = SevenFactorInputs(SnFromEffects(30, {0, 1, 1, 1, 1, 1, 1, 1}));
-  i.sn_kind = kMean;
-  i.pooling.POOLFLAG[7] = true;
-  ASSERT_TRUE(Compute(i, &stats).ok());
-  EXPECT_TRUE(stats.optimum.confidence_interval && !stats.optimum.note);
-}
-
-TEST(ClassicStatisticsTest, AnAbortedRunKeepsTheAnalysisBeforePoolingOnly) {
-  Inputs i = InputsFromReference(ReferenceCases()[0]["inputs"]);
-  CompanionStatistics full, aborted;
-  ASSERT_TRUE(Compute(i, &full).ok());
-  ASSERT_TRUE(ComputeAbortedRunStatistics(i.design, i.observations, i.anova, i.options,
-                                          &aborted).ok());
-  EXPECT_TRUE(aborted.aborted);
-  EXPECT_EQ(StatisticsJson(aborted)["before_pooling"], StatisticsJson(full)["before_pooling"]);
-  EXPECT_EQ(StatisticsJson(aborted)["response"], StatisticsJson(full)["response"]);
-  EXPECT_TRUE(aborted.passes.empty());
-  i.options.confidence = 1;
-  EXPECT_FALSE(ComputeAbortedRunStatistics(i.design, i.observations, i.anova, i.options,
-                                           &aborted).ok());
-}
-
-TEST(CharacteristicFromSnTest, EachTypeTranslatesBack) {
-  const struct {
-    int kind;
-    float yideal, ymax;
-    double p;
-    std::optional<double> value;
-  } kCases[] = {
-      {kSmallerTheBetter, 5, 4, 20, 4.9},   // ideal above the data: |5 - 0.1|
-      {kSmallerTheBetter, 2, 2, 20, 1.9},   // ideal equal to the largest value: above
-      {kSmallerTheBetter, 0, 3, 20, 0.1},   // ideal below the data: |0 + 0.1|
-      {kSmallerTheBetter, -1, 3, 0, 0.0},   // |-1 + 1|
-      {kLargerTheBetter, 0, 3, 20, 10.0},
-      {kNominalTheBest, 0, 3, 20, 0.1},
-      {kMean, 0, 3, 20, 100.0},
-      {kMean, 0, 3, -10, 0.1},
-      {kCaseFive, 0, 3, 20, std::nullopt},
-  };
-  for (const auto& c : kCases) {
-    const std::optional<double> v = CharacteristicFromSn(c.kind, c.yideal, c.ymax, c.p);
-    ASSERT_EQ(v.has_value(), c.value.has_value()) << "type " << c.kind;
-    if (v) {
-      EXPECT_NEAR(*v, *c.value, 1e-15) << "type " << c.kind << " at " << c.p;
-    }
-  }
+// A factor's test is found by the factor it is the main effect of, also
+// when a pooled factor is missing from the block.
+TEST(ClassicStatisticsTest, FindsEachFactorsTestAndSymbol) {
+  VarianceBlock after;
+  after.terms = {{MainEffectTerm(0), 1, 0.5}, {MainEffectTerm(2), 1, 0.25}};
+  ASSERT_NE(ClassicFactorTest(after, 0), nullptr);
+  EXPECT_EQ(ClassicFactorTest(after, 0)->ss, 0.5);
+  EXPECT_EQ(ClassicFactorTest(after, 1), nullptr);
+  ASSERT_NE(ClassicFactorTest(after, 2), nullptr);
+  EXPECT_EQ(ClassicFactorTest(after, 2)->ss, 0.25);
+  ClassicStatistics c;
+  c.letters = {"e", "1", "e"};
+  EXPECT_EQ(ClassicLetter(c, 2), "e");
+  EXPECT_EQ(ClassicLetter(c, 1), "1");
 }
 
 }  // namespace

@@ -1,17 +1,47 @@
-// The results documents the page tests draw from: hand-made fixtures in
-// tests/data, with the values the program computes for the bundled
-// examples.
+// The results the page, plot and output tests draw from, written by the
+// program itself: a batch run of a bundled example in memory, with the
+// typed record its end built and the results document it wrote from that
+// record; and small markup searches for the tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "results/run_results.h"
+
 namespace l8 {
 
-// tests/data/results_<name>.json parsed ("spld7" for the SPLD7 example).
-nlohmann::json ResultsFixture(const std::string& name);
+struct ExampleRun {
+  int exit_status = -1;      // the run's exit status
+  RunResults results;        // the record the end of the run built
+  nlohmann::json document;   // the results document the run wrote (--json)
+};
+
+// A batch run of the bundled example `base` ("SPLD7") with S/N type `sn`,
+// the nominal levels `nominal` ("1,1,1,1,1"; none: no settings block) and a
+// settings pass per entry of `trials` after the optimum's, on the fixed
+// clock of the run harness.
+ExampleRun RunExample(const std::string& base, int sn, const std::optional<std::string>& nominal,
+                      const std::vector<std::string>& trials);
+// The same with the texts of the parameter file BASE.PAR and the
+// measurement file BASE.DAT given.
+ExampleRun RunExample(const std::string& base, const std::string& parameters,
+                      const std::string& measurements, int sn,
+                      const std::optional<std::string>& nominal,
+                      const std::vector<std::string>& trials);
+
+// SPLD7 smaller-the-better with the nominal levels 1,1,1,1,1 and the trials
+// 2,2,2,2,2 and 0,1,2,0,1: the run the outputs master keeps as SPLD7_sn1
+// (three settings passes, the optimum's first). Run once per test program.
+const ExampleRun& Spld7Run();
+
+// FILLWT larger-the-better: the verdict on additivity ends the run (status
+// 1), whose record holds nothing after the analysis of variance before
+// pooling. Run once per test program.
+const ExampleRun& AbortedFillwtRun();
 
 // The elements of `markup` that start with `opening` (e.g. "<td class=\"num sn\""),
 // each up to the end of its start tag.
