@@ -3,6 +3,7 @@
 #include "base/fixed_decimals.h"
 #include "base/shortest_decimal.h"
 #include "base/text_encoding.h"
+#include "page/statistics_text.h"
 #include "page/array_page_sections.h"
 
 namespace l8 {
@@ -33,11 +34,6 @@ std::string SnText(ArraySnType type) {
       return "the run mean itself, smaller is better";
   }
   return "";
-}
-
-std::string Fact(const std::string& term, const std::string& value) {
-  if (value.empty()) return "";
-  return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
 }
 
 // "2 per run", or "1 to 3 per run (2 missing)" when cells were left empty.
@@ -74,11 +70,12 @@ std::string Facts(const ArrayPageInput& in) {
   if (options.target)
     target = ShortestDecimal(*options.target) + (units.empty() ? "" : " " + units);
   return "<dl class=\"facts\">\n" +
-         Fact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
-         Fact("S/N ratio", SnText(options.sn_type)) +
-         Fact("Observations", ObservationsText(in.experiment)) + Fact("Ideal value", ideal) +
-         Fact("Target", target) + Fact("Pooling", Pooling(in)) +
-         Fact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
+         SummaryFact("Quality characteristic", ArrayCharacteristicLabel(in.source)) +
+         SummaryFact("S/N ratio", SnText(options.sn_type)) +
+         SummaryFact("Observations", ObservationsText(in.experiment)) +
+         SummaryFact("Ideal value", ideal) +
+         SummaryFact("Target", target) + SummaryFact("Pooling", Pooling(in)) +
+         SummaryFact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
 }
 
 // The optimum's level of every factor with its column: a pooled factor may

@@ -3,6 +3,7 @@
 // intervals beside the classic band.
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
+#include "page/statistics_text.h"
 #include "page/page_sections.h"
 
 namespace l8 {
@@ -24,11 +25,6 @@ std::string AbortedNote() {
          "reports end at the verdict.</p>\n";
 }
 
-std::string Fact(const std::string& term, const std::string& value) {
-  if (value.empty()) return "";
-  return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
-}
-
 std::string Facts(const RunResults& results) {
   const ResultsRunIdentity& run = results.run;
   std::string sn = CleanUtf8(run.sn_name) + " (type " + std::to_string(run.sn_type) + ")";
@@ -44,9 +40,11 @@ std::string Facts(const RunResults& results) {
   if (const double value = results.experiment.ideal_in_force; value != 0) {
     ideal = FixedDecimals(value, ShortestDecimals(value));
   }
-  return "<dl class=\"facts\">\n" + Fact("Quality characteristic", CharacteristicLabel(results)) +
-         Fact("S/N characteristic", sn) + Fact("Observations", observations) +
-         Fact("Ideal value", ideal) + Fact("Run", when) + Fact("Input files", files) + "</dl>\n";
+  return "<dl class=\"facts\">\n" +
+         SummaryFact("Quality characteristic", CharacteristicLabel(results)) +
+         SummaryFact("S/N characteristic", sn) + SummaryFact("Observations", observations) +
+         SummaryFact("Ideal value", ideal) + SummaryFact("Run", when) +
+         SummaryFact("Input files", files) + "</dl>\n";
 }
 
 // The verdict on additivity; without one, the record's reason why it

@@ -2,6 +2,7 @@
 #include "page/statistics_text.h"
 
 #include "base/fixed_decimals.h"
+#include "base/text_encoding.h"
 
 namespace l8 {
 
@@ -15,6 +16,11 @@ std::string ConfidenceText(double confidence) {
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text + " %";
+}
+
+std::string SummaryFact(const std::string& term, const std::string& value) {
+  if (value.empty()) return "";
+  return "<dt>" + XmlEscape(term) + "</dt><dd>" + XmlEscape(value) + "</dd>\n";
 }
 
 HtmlRow AnovaHeadRow() {

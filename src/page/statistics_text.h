@@ -1,6 +1,7 @@
 // The parts of an analysis that both pages show alike (the report page of a
 // classic run and the page of an analysis of any array): an interval, a
-// confidence level and the head row of an analysis-of-variance table.
+// confidence level, an entry of the summary's facts and the head row of an
+// analysis-of-variance table.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,10 @@ std::string IntervalText(const std::optional<ArrayInterval>& interval, int decim
 // A confidence level as a percentage with up to two decimals and no
 // trailing zeros: 0.95 gives "95 %", 0.995 "99.5 %".
 std::string ConfidenceText(double confidence);
+
+// One entry of a summary's list of facts, "<dt>term</dt><dd>value</dd>"
+// and a line end, both escaped; "" when `value` is empty.
+std::string SummaryFact(const std::string& term, const std::string& value);
 
 // The header row of an analysis-of-variance table: Source, DF, SS, MS, F,
 // p, Raw % and Pure %.
