@@ -61,9 +61,9 @@ ArrayAnalysisOptions EngineOptions(const StatisticsOptions& options) {
 }
 
 // The engine's analysis turned into *out, or its error line.
-Status Record(const AnalysisOutcome<ArrayAnalysis>& analysis, const ClassicStatisticsContext& c,
+Status Record(const Result<ArrayAnalysis>& analysis, const ClassicStatisticsContext& c,
               CompanionStatistics* out) {
-  if (!analysis.ok()) return Status::Error(analysis.error().line);
+  if (!analysis.ok()) return Status::Error(analysis.status().message());
   *out = StatisticsFromAnalysis(analysis.value(), c);
   return Status::Ok();
 }
