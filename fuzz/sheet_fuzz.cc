@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const l8::CsvReading csv = l8::ReadCsv(bytes);
   if (csv.ok()) CheckRoundTrip(csv);
-  const l8::SheetReading reading = l8::ReadSheet(bytes, {});
-  if (reading.ok() == !reading.error.empty()) __builtin_trap();
-  if (reading.error.find('\n') != std::string::npos) __builtin_trap();
-  if (reading.ok()) CheckExperiment(reading.experiment);
+  const l8::Result<l8::ArrayExperiment> reading = l8::ReadSheet(bytes, {});
+  const std::string error = reading.status().message();
+  if (reading.ok() == !error.empty()) __builtin_trap();
+  if (error.find('\n') != std::string::npos) __builtin_trap();
+  if (reading.ok()) CheckExperiment(reading.value());
   return 0;
 }

@@ -21,45 +21,45 @@
 namespace l8 {
 namespace {
 
-AnalysisCheck CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
+Status CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
   if (!(o.confidence > 0.0 && o.confidence < 1.0)) {
-    return AnalysisError::Usage("l8static: the confidence must lie strictly between 0 and 1");
+    return Status::Usage("l8static: the confidence must lie strictly between 0 and 1");
   }
   if (o.confirmation_runs < 1 || o.confirmation_runs > kMaxConfirmationRuns) {
-    return AnalysisError::Usage("l8static: the confirmation runs must be 1 to " +
-                                std::to_string(kMaxConfirmationRuns));
+    return Status::Usage("l8static: the confirmation runs must be 1 to " +
+                         std::to_string(kMaxConfirmationRuns));
   }
   if ((o.ideal && !std::isfinite(*o.ideal)) || (o.target && !std::isfinite(*o.target))) {
-    return AnalysisError::Usage("l8static: the ideal value and the target must be numbers");
+    return Status::Usage("l8static: the ideal value and the target must be numbers");
   }
   if (o.target && o.sn_type != ArraySnType::kNominal &&
       o.sn_type != ArraySnType::kNominalVariance) {
-    return AnalysisError::Usage(
+    return Status::Usage(
         "l8static: a target needs the S/N type nominal or "
         "nominal-variance");
   }
   for (const std::vector<int>& set : o.predictions) {
     if (set.size() != e.factors.size()) {
-      return AnalysisError::Usage(
+      return Status::Usage(
           "l8static: a set of levels to predict needs one level per "
           "factor (" +
           std::to_string(e.factors.size()) + ")");
     }
     for (std::size_t f = 0; f < set.size(); ++f) {
       if (set[f] < 0 || set[f] > LevelCount(e, f)) {
-        return AnalysisError::Usage("l8static: factor " + e.factors[f].letter + " has no level " +
-                                    std::to_string(set[f]) + " to predict at");
+        return Status::Usage("l8static: factor " + e.factors[f].letter + " has no level " +
+                             std::to_string(set[f]) + " to predict at");
       }
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-AnalysisCheck CheckExperiment(const ArrayExperiment& e) {
-  if (e.runs.size() < 2) return AnalysisError::Data("l8static: the sheet needs two runs or more");
+Status CheckExperiment(const ArrayExperiment& e) {
+  if (e.runs.size() < 2) return Status::Data("l8static: the sheet needs two runs or more");
   for (std::size_t f = 0; f < e.factors.size(); ++f) {
     if (LevelCount(e, f) < 2) {
-      return AnalysisError::Data("l8static: factor " + e.factors[f].letter + " has a single level");
+      return Status::Data("l8static: factor " + e.factors[f].letter + " has a single level");
     }
   }
   for (const ArrayRun& run : e.runs) {
@@ -68,28 +68,28 @@ AnalysisCheck CheckExperiment(const ArrayExperiment& e) {
       fits = run.levels[f] >= 1 && run.levels[f] <= LevelCount(e, f);
     }
     if (!fits) {
-      return AnalysisError::Data("l8static: run " + std::to_string(run.run) +
-                                 " has no valid level for every factor");
+      return Status::Data("l8static: run " + std::to_string(run.run) +
+                          " has no valid level for every factor");
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The model's terms, checked: the options, the experiment, a pooling
 // list's terms (before the data is looked at) and the estimability.
-AnalysisOutcome<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
-                                                     const ArrayAnalysisOptions& o) {
-  if (AnalysisCheck error = CheckOptions(e, o)) return *error;
-  if (AnalysisCheck error = CheckExperiment(e)) return *error;
-  AnalysisOutcome<std::vector<ModelTerm>> terms = BuildModelTerms(e, o.interactions);
+Result<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
+                                            const ArrayAnalysisOptions& o) {
+  L8_RETURN_IF_ERROR(CheckOptions(e, o));
+  L8_RETURN_IF_ERROR(CheckExperiment(e));
+  Result<std::vector<ModelTerm>> terms = BuildModelTerms(e, o.interactions);
   if (!terms.ok()) return terms;
   if (o.pooling.kind == PoolingRule::Kind::kList) {
     const std::vector<double> no_ss(terms.value().size(), 0.0);
     const PoolingInputs in{&terms.value(), &no_ss, 0.0, 0, static_cast<int>(e.runs.size())};
-    AnalysisOutcome<std::vector<bool>> list = ChoosePooled(e, o.pooling, in);
-    if (!list.ok()) return list.error();
+    Result<std::vector<bool>> list = ChoosePooled(e, o.pooling, in);
+    if (!list.ok()) return list.status();
   }
-  if (AnalysisCheck error = CheckEstimable(e, terms.value())) return *error;
+  L8_RETURN_IF_ERROR(CheckEstimable(e, terms.value()));
   return terms;
 }
 
@@ -122,18 +122,17 @@ std::optional<double> FreeColumnsSs(const std::vector<std::vector<int>>& columns
   return ss;
 }
 
-AnalysisOutcome<FittedValue> FitAndPool(const ArrayExperiment& e,
-                                        const std::vector<ModelTerm>& terms,
-                                        const PoolingRule& rule, const std::vector<double>& v,
-                                        const std::vector<std::vector<int>>& free_columns) {
+Result<FittedValue> FitAndPool(const ArrayExperiment& e, const std::vector<ModelTerm>& terms,
+                               const PoolingRule& rule, const std::vector<double>& v,
+                               const std::vector<std::vector<int>>& free_columns) {
   FittedValue fitted;
   fitted.fit = FitModel(e, terms, v);
   const int runs = static_cast<int>(e.runs.size());
   const std::optional<double> free_ss = FreeColumnsSs(free_columns, v);
   const PoolingInputs in{&terms, &fitted.fit.term_ss, fitted.fit.total_ss,
                          ErrorBeforePooling(terms, fitted.fit, runs, free_ss).dof, runs};
-  AnalysisOutcome<std::vector<bool>> pooled = ChoosePooled(e, rule, in);
-  if (!pooled.ok()) return pooled.error();
+  Result<std::vector<bool>> pooled = ChoosePooled(e, rule, in);
+  if (!pooled.ok()) return pooled.status();
   fitted.pooled = std::move(pooled.value());
   fitted.anova = AnalyseVariance(terms, fitted.fit, fitted.pooled, runs, free_ss);
   return fitted;
@@ -201,49 +200,46 @@ void Describe(const ArrayExperiment& e, const std::vector<ModelTerm>& terms, con
 }
 
 // What a caller gives beyond the checks of AnalyseArray, checked.
-AnalysisCheck CheckGiven(const ArrayExperiment& e, const GivenRunValues& given) {
+Status CheckGiven(const ArrayExperiment& e, const GivenRunValues& given) {
   if (given.eta.size() != e.runs.size()) {
-    return AnalysisError::Usage("l8static: the values given to analyse need one per run (" +
-                                std::to_string(e.runs.size()) + ")");
+    return Status::Usage("l8static: the values given to analyse need one per run (" +
+                         std::to_string(e.runs.size()) + ")");
   }
   bool fits = given.optimum.empty() || given.optimum.size() == e.factors.size();
   for (std::size_t f = 0; fits && f < given.optimum.size(); ++f) {
     fits = given.optimum[f] >= 0 && given.optimum[f] <= LevelCount(e, f);
   }
   if (!fits) {
-    return AnalysisError::Usage("l8static: the optimum given needs one level per factor (" +
-                                std::to_string(e.factors.size()) + ")");
+    return Status::Usage("l8static: the optimum given needs one level per factor (" +
+                         std::to_string(e.factors.size()) + ")");
   }
   for (const std::vector<int>& column : given.free_columns) {
     const bool ok = column.size() == e.runs.size() &&
                     std::all_of(column.begin(), column.end(), [](int level) { return level >= 1; });
     if (!ok) {
-      return AnalysisError::Usage("l8static: a free column needs a level from 1 for every run");
+      return Status::Usage("l8static: a free column needs a level from 1 for every run");
     }
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The analysis from the checked terms and the run summaries, at
 // given.optimum and with given.free_columns when they are there.
-AnalysisOutcome<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
-                                           const std::vector<ModelTerm>& terms,
-                                           std::vector<ArrayRunSummary> runs,
-                                           const GivenRunValues& given) {
+Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
+                                  const std::vector<ModelTerm>& terms,
+                                  std::vector<ArrayRunSummary> runs, const GivenRunValues& given) {
   ArrayAnalysis a;
   a.options = o;
   for (auto& [first, second] : a.options.interactions) {
     if (first > second) std::swap(first, second);
   }
   a.runs = std::move(runs);
-  AnalysisOutcome<FittedValue> eta = FitAndPool(e, terms, o.pooling,
-                                                Column(a.runs, &ArrayRunSummary::sn_db),
-                                                given.free_columns);
-  AnalysisOutcome<FittedValue> mean = FitAndPool(e, terms, o.pooling,
-                                                 Column(a.runs, &ArrayRunSummary::mean),
-                                                 given.free_columns);
-  if (!eta.ok()) return eta.error();
-  if (!mean.ok()) return mean.error();
+  Result<FittedValue> eta =
+      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::sn_db), given.free_columns);
+  Result<FittedValue> mean =
+      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::mean), given.free_columns);
+  if (!eta.ok()) return eta.status();
+  if (!mean.ok()) return mean.status();
   a.anova = eta.value().anova;
   const VarianceBlock& error = a.anova.after_pooling;
   PredictionModel model{.experiment = &e,
@@ -254,11 +250,11 @@ AnalysisOutcome<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const Array
                         .error_ms = error.error_ms,
                         .confirmation_runs = o.confirmation_runs};
   if (error.error_dof > 0) model.t = TwoSidedT(o.confidence, error.error_dof);
-  AnalysisOutcome<std::vector<int>> best =
+  Result<std::vector<int>> best =
       given.optimum.empty()
           ? OptimumLevels(model, eta.value().pooled, o.sn_type == ArraySnType::kRawSmaller)
-          : AnalysisOutcome<std::vector<int>>(given.optimum);
-  if (!best.ok()) return best.error();
+          : Result<std::vector<int>>(given.optimum);
+  if (!best.ok()) return best.status();
   const std::vector<int>& optimum = best.value();
   const std::vector<bool> counted = Unpooled(eta.value().pooled);
   a.optimum = Predict(model, counted, optimum);
@@ -271,30 +267,28 @@ AnalysisOutcome<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const Array
     a.adjustment = Adjust(model, eta.value(), mean.value(), optimum, *o.target);
   }
   if (!AllFinite(a)) {
-    return AnalysisError::Data("l8static: a value of the analysis is beyond the range of numbers");
+    return Status::Data("l8static: a value of the analysis is beyond the range of numbers");
   }
   return a;
 }
 
 }  // namespace
 
-AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e,
-                                            const ArrayAnalysisOptions& o) {
-  AnalysisOutcome<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
-  if (!checked.ok()) return checked.error();
-  AnalysisOutcome<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o);
-  if (!runs.ok()) return runs.error();
+Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
+  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+  if (!checked.ok()) return checked.status();
+  Result<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o);
+  if (!runs.ok()) return runs.status();
   return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), GivenRunValues());
 }
 
-AnalysisOutcome<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& e,
-                                                   const ArrayAnalysisOptions& o,
-                                                   const GivenRunValues& given) {
-  AnalysisOutcome<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
-  if (!checked.ok()) return checked.error();
-  if (AnalysisCheck error = CheckGiven(e, given)) return *error;
-  AnalysisOutcome<std::vector<ArrayRunSummary>> runs = SummariseRunsWithEta(e, o, given.eta);
-  if (!runs.ok()) return runs.error();
+Result<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
+                                          const GivenRunValues& given) {
+  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+  if (!checked.ok()) return checked.status();
+  L8_RETURN_IF_ERROR(CheckGiven(e, given));
+  Result<std::vector<ArrayRunSummary>> runs = SummariseRunsWithEta(e, o, given.eta);
+  if (!runs.ok()) return runs.status();
   return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), given);
 }
 

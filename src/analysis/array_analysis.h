@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -38,8 +38,8 @@ namespace l8 {
 // its level is the one (the lower on a tie) whose predicted mean, over the
 // optimum's terms and the factor's own, with the other factors at the
 // optimum, is closest to the target.
-AnalysisOutcome<ArrayAnalysis> AnalyseArray(const ArrayExperiment& experiment,
-                                            const ArrayAnalysisOptions& options);
+Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& experiment,
+                                   const ArrayAnalysisOptions& options);
 
 // What a caller that has already summed up each run (the classic L8 run,
 // with its single-precision S/N ratios) gives in place of what the analysis
@@ -64,8 +64,8 @@ struct GivenRunValues {
 // given.eta has another count than the runs, given.optimum another count
 // than the factors or a level out of range, or a free column another count
 // than the runs or a level below 1.
-AnalysisOutcome<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& experiment,
-                                                   const ArrayAnalysisOptions& options,
-                                                   const GivenRunValues& given);
+Result<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& experiment,
+                                          const ArrayAnalysisOptions& options,
+                                          const GivenRunValues& given);
 
 }  // namespace l8

@@ -44,6 +44,11 @@ int ArraySnTypeMenuNumber(ArraySnType type);
 // How terms are pooled into the error.
 struct PoolingRule {
   enum class Kind { kPercent, kHalf, kNone, kList };
+  PoolingRule() = default;
+  PoolingRule(Kind kind_in, std::vector<Term> terms_in = {},
+              std::vector<std::string> typed_in = {})
+      : kind(kind_in), terms(std::move(terms_in)), typed(std::move(typed_in)) {}
+
   Kind kind = Kind::kPercent;
   std::vector<Term> terms;  // kList: the terms named, in the order given
   // kList: each term as the user typed it, trimmed of blanks ("b", "C*A"),

@@ -35,7 +35,7 @@ std::pair<std::vector<double>, std::vector<int>> GroupMeans(const std::vector<do
 
 }  // namespace
 
-AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
+Result<std::vector<ModelTerm>> BuildModelTerms(
     const ArrayExperiment& experiment, const std::vector<std::pair<int, int>>& interactions) {
   std::vector<ModelTerm> terms;
   const int factors = static_cast<int>(experiment.factors.size());
@@ -46,18 +46,17 @@ AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
   int index = 0;
   for (auto [a, b] : interactions) {
     if (a < 0 || b < 0 || a >= factors || b >= factors) {
-      return AnalysisError::Usage(
+      return Status::Usage(
           "l8static: an interaction names a factor that the sheet "
           "does not have");
     }
     const Term term = InteractionTerm(a, b);
     const std::string name = TermText(term, experiment);
     if (a == b) {
-      return AnalysisError::Usage("l8static: the interaction " + name +
-                                  " joins a factor with itself");
+      return Status::Usage("l8static: the interaction " + name + " joins a factor with itself");
     }
     if (FindTerm(terms, term) >= 0) {
-      return AnalysisError::Usage("l8static: the interaction " + name + " is given twice");
+      return Status::Usage("l8static: the interaction " + name + " is given twice");
     }
     const int dof = (LevelCount(experiment, a) - 1) * (LevelCount(experiment, b) - 1);
     terms.push_back({term, name, index++, dof});

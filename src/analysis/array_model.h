@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 
@@ -25,7 +25,7 @@ struct ModelTerm {
 // The main effects in letter order, then the interactions in the order
 // given. Fails with a usage error when an interaction names a factor that is
 // not there, the same factor twice, or a pair given before.
-AnalysisOutcome<std::vector<ModelTerm>> BuildModelTerms(
+Result<std::vector<ModelTerm>> BuildModelTerms(
     const ArrayExperiment& experiment, const std::vector<std::pair<int, int>>& interactions);
 
 // The fit of the model to values[r], one per run in standard order. Every

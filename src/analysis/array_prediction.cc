@@ -105,8 +105,8 @@ ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& c
   return p;
 }
 
-AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
-                                                const std::vector<bool>& pooled, bool minimise) {
+Result<std::vector<int>> OptimumLevels(const PredictionModel& model,
+                                       const std::vector<bool>& pooled, bool minimise) {
   const int factors = static_cast<int>(model.experiment->factors.size());
   std::vector<bool> counted(pooled.size());
   for (std::size_t t = 0; t < pooled.size(); ++t) counted[t] = !pooled[t];
@@ -123,9 +123,9 @@ AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
       names += (names.empty() ? "" : ", ") + model.experiment->factors[g].letter;
     }
     if (combinations > kMostCombinations) {
-      return AnalysisError::Data("l8static: the factors " + names +
-                                 ", tied by their interactions, have too many combinations of "
-                                 "levels to search for the optimum");
+      return Status::Data("l8static: the factors " + names +
+                          ", tied by their interactions, have too many combinations of "
+                          "levels to search for the optimum");
     }
     ChooseGroup(model, counted, group, minimise, &optimum);
   }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_result.h"
 #include "analysis/array_model.h"
 #include "analysis/interval_defaults.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -40,8 +40,8 @@ ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& c
 // first combination in lexicographic order); a factor whose main effect is
 // pooled gets level 0. Fails with a data error when a group has more than
 // kMostCombinations combinations of levels to try.
-AnalysisOutcome<std::vector<int>> OptimumLevels(const PredictionModel& model,
-                                                const std::vector<bool>& pooled, bool minimise);
+Result<std::vector<int>> OptimumLevels(const PredictionModel& model,
+                                       const std::vector<bool>& pooled, bool minimise);
 inline constexpr double kMostCombinations = 1e7;
 
 }  // namespace l8

@@ -8,8 +8,8 @@
 namespace l8 {
 namespace {
 
-AnalysisError RunError(int run, const std::string& why) {
-  return AnalysisError::Data("l8static: run " + std::to_string(run) + ": " + why);
+Status RunError(int run, const std::string& why) {
+  return Status::Data("l8static: run " + std::to_string(run) + ": " + why);
 }
 
 // The observations present in `run`, turned by the ideal value.
@@ -112,8 +112,8 @@ std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y
 
 // The summary of `run`; eta formed by the S/N type, or *given as it is
 // (given null for none).
-AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOptions& options,
-                                           const double* given) {
+Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOptions& options,
+                                  const double* given) {
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
@@ -139,14 +139,14 @@ AnalysisOutcome<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnaly
   return s;
 }
 
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment& experiment,
-                                                           const ArrayAnalysisOptions& options,
-                                                           const std::vector<double>* eta) {
+Result<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment& experiment,
+                                                  const ArrayAnalysisOptions& options,
+                                                  const std::vector<double>* eta) {
   std::vector<ArrayRunSummary> runs;
   for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
     const double* given = eta ? &(*eta)[r] : nullptr;
-    AnalysisOutcome<ArrayRunSummary> s = Summarise(experiment.runs[r], options, given);
-    if (!s.ok()) return s.error();
+    Result<ArrayRunSummary> s = Summarise(experiment.runs[r], options, given);
+    if (!s.ok()) return s.status();
     runs.push_back(std::move(s.value()));
   }
   return runs;
@@ -154,14 +154,14 @@ AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment
 
 }  // namespace
 
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                            const ArrayAnalysisOptions& options) {
+Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
+                                                   const ArrayAnalysisOptions& options) {
   return SummariseAll(experiment, options, nullptr);
 }
 
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRunsWithEta(
-    const ArrayExperiment& experiment, const ArrayAnalysisOptions& options,
-    const std::vector<double>& eta) {
+Result<std::vector<ArrayRunSummary>> SummariseRunsWithEta(const ArrayExperiment& experiment,
+                                                          const ArrayAnalysisOptions& options,
+                                                          const std::vector<double>& eta) {
   return SummariseAll(experiment, options, &eta);
 }
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -20,16 +20,16 @@ namespace l8 {
 // range of a double (a zero for larger or inverse-mean, a mean <= 0 for
 // mean, fewer than two observations or a standard deviation of 0 for
 // nominal and nominal-variance, ...).
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                            const ArrayAnalysisOptions& options);
+Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
+                                                   const ArrayAnalysisOptions& options);
 
 // The same summaries with eta[r] of each run taken as given instead of
 // formed by the S/N type: the mean and standard deviation are still of the
 // observations used. Fails with a data error naming the run when it has no
 // observation or a value is beyond the range of a double. REQUIRES:
 // eta.size() == experiment.runs.size().
-AnalysisOutcome<std::vector<ArrayRunSummary>> SummariseRunsWithEta(
-    const ArrayExperiment& experiment, const ArrayAnalysisOptions& options,
-    const std::vector<double>& eta);
+Result<std::vector<ArrayRunSummary>> SummariseRunsWithEta(const ArrayExperiment& experiment,
+                                                          const ArrayAnalysisOptions& options,
+                                                          const std::vector<double>& eta);
 
 }  // namespace l8

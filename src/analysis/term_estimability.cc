@@ -90,22 +90,20 @@ std::string Joined(const std::vector<std::string>& names) {
 
 // The error for interaction t, overlapping the terms `others` (all wholly
 // when `wholly`).
-AnalysisError Confounded(const ModelTerm& term, const std::vector<std::string>& others,
-                         bool wholly) {
+Status Confounded(const ModelTerm& term, const std::vector<std::string>& others, bool wholly) {
   if (wholly) {
-    return AnalysisError::Data("l8static: " + term.name + " is confounded with " + Joined(others) +
-                               ", so it cannot be estimated");
+    return Status::Data("l8static: " + term.name + " is confounded with " + Joined(others) +
+                        ", so it cannot be estimated");
   }
-  return AnalysisError::Data("l8static: " + term.name +
-                             " is spread over other columns (it overlaps " + Joined(others) +
-                             "), so it cannot be estimated");
+  return Status::Data("l8static: " + term.name + " is spread over other columns (it overlaps " +
+                      Joined(others) + "), so it cannot be estimated");
 }
 
 // The check of term t against the other terms: a main effect against the
 // other main effects (an interaction that overlaps it is blamed for it),
 // an interaction against every other term.
-AnalysisCheck CheckTerm(const std::vector<ModelTerm>& terms,
-                        const std::vector<Eigen::MatrixXd>& bases, std::size_t t) {
+Status CheckTerm(const std::vector<ModelTerm>& terms, const std::vector<Eigen::MatrixXd>& bases,
+                 std::size_t t) {
   std::vector<std::string> others;
   bool wholly = true;
   for (std::size_t u = 0; u < terms.size(); ++u) {
@@ -113,39 +111,37 @@ AnalysisCheck CheckTerm(const std::vector<ModelTerm>& terms,
     const Eigen::VectorXd overlap = Overlap(bases[t], bases[u]);
     if (overlap.size() == 0 || overlap(0) < kTolerance) continue;
     if (terms[t].interaction < 0 && terms[u].interaction < 0) {
-      return AnalysisError::Data("l8static: factors " + terms[t].name + " and " + terms[u].name +
-                                 " are not orthogonal");
+      return Status::Data("l8static: factors " + terms[t].name + " and " + terms[u].name +
+                          " are not orthogonal");
     }
     others.push_back(Described(terms[u]));
     wholly = wholly && Within(overlap, bases[t], bases[u]);
   }
-  if (others.empty()) return std::nullopt;
+  if (others.empty()) return Status::Ok();
   return Confounded(terms[t], others, wholly);
 }
 
 }  // namespace
 
-AnalysisCheck CheckEstimable(const ArrayExperiment& experiment,
-                             const std::vector<ModelTerm>& terms) {
+Status CheckEstimable(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms) {
   const std::vector<Eigen::MatrixXd> bases = TermBases(experiment, terms);
   for (std::size_t t = 0; t < terms.size(); ++t) {
     if (bases[t].cols() < terms[t].dof) {
       const ModelTerm& term = terms[t];
       if (term.interaction < 0) {
-        return AnalysisError::Data("l8static: factor " + term.name +
-                                   " does not show each of its levels");
+        return Status::Data("l8static: factor " + term.name + " does not show each of its levels");
       }
-      return AnalysisError::Data("l8static: " + term.name +
-                                 " cannot be estimated: not every "
-                                 "pair of levels of its two factors occurs in the runs");
+      return Status::Data("l8static: " + term.name +
+                          " cannot be estimated: not every "
+                          "pair of levels of its two factors occurs in the runs");
     }
   }
   // Main effects come first: two factors that are not orthogonal are named
   // as such before any interaction is blamed for it.
   for (std::size_t t = 0; t < terms.size(); ++t) {
-    if (AnalysisCheck error = CheckTerm(terms, bases, t)) return error;
+    L8_RETURN_IF_ERROR(CheckTerm(terms, bases, t));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace l8

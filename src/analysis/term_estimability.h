@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_model.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -20,7 +20,6 @@ namespace l8 {
 // that lies within other terms or holds them ("A*B is confounded with
 // factor C"); or one that overlaps others in part ("A*B is spread over
 // other columns: it overlaps C and D").
-AnalysisCheck CheckEstimable(const ArrayExperiment& experiment,
-                             const std::vector<ModelTerm>& terms);
+Status CheckEstimable(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms);
 
 }  // namespace l8

@@ -61,29 +61,29 @@ std::vector<bool> HalfRule(const PoolingInputs& in) {
   return pooled;
 }
 
-AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
-                                            const PoolingRule& rule, const PoolingInputs& in) {
+Result<std::vector<bool>> ListRule(const ArrayExperiment& experiment, const PoolingRule& rule,
+                                   const PoolingInputs& in) {
   const std::vector<ModelTerm>& terms = *in.terms;
   std::vector<bool> pooled(terms.size(), false);
   const bool as_typed = rule.typed.size() == rule.terms.size();
   for (std::size_t k = 0; k < rule.terms.size(); ++k) {
     const Term& term = rule.terms[k];
     if (!TermInExperiment(term, experiment)) {
-      return AnalysisError::Usage("l8static: --pool names a factor that the sheet does not have");
+      return Status::Usage("l8static: --pool names a factor that the sheet does not have");
     }
     const int t = FindTerm(terms, term);
     if (t < 0) {
       const std::string named = as_typed ? rule.typed[k] : TermText(term, experiment);
-      return AnalysisError::Usage("l8static: --pool names " + named +
-                                  ", which is not a term of the model");
+      return Status::Usage("l8static: --pool names " + named +
+                           ", which is not a term of the model");
     }
     pooled[t] = true;
   }
   for (std::size_t t = 0; t < terms.size(); ++t) {
     const int u = pooled[t] ? UnpooledInteractionOf(terms, pooled, t) : -1;
     if (u >= 0) {
-      return AnalysisError::Usage("l8static: --pool names " + terms[t].name +
-                                  ", a main effect of the unpooled interaction " + terms[u].name);
+      return Status::Usage("l8static: --pool names " + terms[t].name +
+                           ", a main effect of the unpooled interaction " + terms[u].name);
     }
   }
   return pooled;
@@ -91,8 +91,8 @@ AnalysisOutcome<std::vector<bool>> ListRule(const ArrayExperiment& experiment,
 
 }  // namespace
 
-AnalysisOutcome<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment,
-                                                const PoolingRule& rule, const PoolingInputs& in) {
+Result<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment, const PoolingRule& rule,
+                                       const PoolingInputs& in) {
   switch (rule.kind) {
     case PoolingRule::Kind::kPercent:
       return PercentRule(in);

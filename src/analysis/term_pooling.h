@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_model.h"
+#include "base/result.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -32,7 +32,7 @@ struct PoolingInputs {
 // A list fails with a usage error when it names a factor the experiment
 // does not have, a term that is not in the model, or a main effect of an
 // interaction it does not name.
-AnalysisOutcome<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment,
-                                                const PoolingRule& rule, const PoolingInputs& in);
+Result<std::vector<bool>> ChoosePooled(const ArrayExperiment& experiment, const PoolingRule& rule,
+                                       const PoolingInputs& in);
 
 }  // namespace l8

@@ -21,7 +21,7 @@ void ConsoleSession::Clear() {
 Status ConsoleSession::CheckOutput() {
   std::string reason;
   if (console_->Flush(&reason)) return Status::Ok();
-  return Status::Error(kOutputFailed + reason);
+  return Status::Output(kOutputFailed + reason);
 }
 
 Status ConsoleSession::ReadAnswer(const Question& question, int count, bool again,

@@ -30,9 +30,9 @@ class ConsoleSession {
   OutputStream& out() { return out_; }
   // The stop signal of the run: the console's (see base/stop_signal.h).
   StopSignal* stop() { return console_; }
-  // Throws ConsoleInterrupted once a stop signal has arrived, for a step
-  // that computes or writes files for a while without using the console.
-  void ThrowIfStopped() { ::l8::ThrowIfStopped(console_); }
+  // Status::Stopped once a stop signal has arrived, for a step that
+  // computes or writes files for a while without using the console.
+  Status CheckStop() { return StopStatus(console_); }
 
   // Pause(n): n seconds, ended early by a key; 0 waits for a key.
   void Pause(int seconds);

@@ -114,7 +114,7 @@ Result<AnovaResult> ComputeSnRatios(const L8Array& array, const ObservationTable
                                     ReportSet& reports) {
   AnovaResult sn_ratios;
   for (int r = 1; r <= kRuns; ++r) {
-    console.ThrowIfStopped();
+    L8_RETURN_IF_ERROR(console.CheckStop());
     L8_RETURN_IF_ERROR(ComputeSnRatio(table, sn_kind, r, &sn_ratios));
     WriteSnLogLine(table, sn_ratios, r, reports.Channel(7));
     WriteTable45Row(array, table, sn_ratios, r, reports.Channel(5));
@@ -136,7 +136,7 @@ Result<MeasuredRuns> RunDataPhase(const ExperimentDesign& design, const L8Array&
   L8_RETURN_IF_ERROR(ReadCounts(design.TITLE, sn_kind, trace, file, &table, console));
   ValueLines lines;  // where the values stand, to name a line with too many or few
   for (int r = 1; r <= kRuns; ++r) {
-    console.ThrowIfStopped();
+    L8_RETURN_IF_ERROR(console.CheckStop());
     WriteTable42Row(array, r, reports.Channel(2));
     WriteLogRows(design, array, r, reports.Channel(3));
     L8_RETURN_IF_ERROR(ReadRun(file, r, trace, &table, console, log, &lines));

@@ -10,6 +10,7 @@
 
 #include "base/status.h"
 #include "base/stop_signal.h"
+#include "platform/console.h"
 
 namespace l8 {
 
@@ -41,9 +42,10 @@ std::size_t ScanNumber(std::string_view text, double* value);
 // "Overflow". Every failure is an error (exit status 2).
 //
 // A cursor that watches a StopSignal looks at it once before each item it
-// hands out, and throws ConsoleInterrupted, reading nothing more, once a stop
-// signal has arrived: a file of a million items ends at the stop, not at its
-// end.
+// hands out, and throws ConsoleInterrupted (platform/console.h), reading
+// nothing more, once a stop signal has arrived: a file of a million items
+// ends at the stop, not at its end. It throws as the console does, since the
+// dialogue reads it among its console operations.
 class ItemCursor {
  public:
   // `name` is the file's name as the user gave it (empty: "the input file").

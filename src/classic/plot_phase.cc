@@ -45,11 +45,11 @@ Status RunPlotPhase(const ExperimentDesign& design, const PooledAnalysis& pooled
   const std::string name = PictureFileName(basename);
   std::string reason;
   std::unique_ptr<WritableFile> file = files.OpenForWrite(name, &reason);
-  if (!file) return Status::Error("l8static: cannot create the picture file " + name + ": " + reason);
+  if (!file) return Status::Output("l8static: cannot create the picture file " + name + ": " + reason);
   file->Append(SvgPicture(screen));
   if (!file->Close()) {
     reason = file->error();
-    return Status::Error("l8static: cannot write the picture file " + name +
+    return Status::Output("l8static: cannot write the picture file " + name +
                          (reason.empty() ? "" : ": " + reason));
   }
   console.out().Line(" MAIN-EFFECTS PLOT SAVED AS " + name);

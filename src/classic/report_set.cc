@@ -41,7 +41,7 @@ Status CannotCreate(const std::string& name, const std::string& reason) {
   const char* what = EndsWith(name, ".OUT")   ? "the report file "
                      : EndsWith(name, ".SVG") ? "the picture file "
                                               : "the file ";
-  return Status::Error("l8static: cannot create " + std::string(what) + name + ": " + reason);
+  return Status::Output("l8static: cannot create " + std::string(what) + name + ": " + reason);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ Status ReportSet::Close(int n) {
     std::string reason = channel.sink->error();
     channel.stream.reset();
     channel.sink.reset();
-    return Status::Error("l8static: cannot write the report file " + channel.name +
+    return Status::Output("l8static: cannot write the report file " + channel.name +
                          (reason.empty() ? "" : ": " + reason));
   }
   channel.stream.reset();

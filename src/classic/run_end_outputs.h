@@ -30,7 +30,8 @@ class RunEndOutputs {
   virtual Status Check(const RunState& state, FileSystem& files,
                        const std::vector<NamedFile>& guarded) = 0;
   // Writes the outputs from what the run computed. Fails with the line of
-  // the first output that cannot be built or written.
+  // the first output that cannot be built or written, or with
+  // Status::Stopped once the watched stop signal has arrived.
   virtual Status Write(const RunState& state) = 0;
 };
 

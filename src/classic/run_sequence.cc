@@ -25,7 +25,6 @@
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
 #include "classic/run_state.h"
-#include "platform/terminal_mode.h"
 
 namespace l8 {
 namespace {
@@ -430,6 +429,37 @@ class WatchedOutputs {
   RunEndOutputs* outputs_;
 };
 
+// The run from its banner to how it ended, shown on the console. A stop
+// signal ends it where it arrives, with the reports closed and nothing more
+// shown: the caller names the signal.
+Status RunToItsEnd(RunState& state, ConsoleSession& console, Console& device, FileSystem& files,
+                   Clock& clock, const RunOptions& options, RunEndOutputs* outputs,
+                   const BatchAnswerer* batch) {
+  Status status;
+  {
+    ReportSet reports;
+    status = RunSteps(state, console, files, clock, reports, options, outputs);
+    // Files keep what was written when the run ends early.
+    Status closed = reports.CloseAll();
+    if (status.ok()) status = closed;
+  }
+  if (status.code() == Status::Code::kStopped) return status;
+  // A batch answer the dialogue did not take ended the input.
+  if (batch && !batch->failure().empty()) status = Status::Error(batch->failure());
+  // A console that could not be written to hides how the run ended: that
+  // failure is the one to report.
+  Status output = console.CheckOutput();
+  const bool output_failed = !output.ok();
+  if (output_failed) status = output;
+  ShowEnd(status, console, device);
+  output = console.CheckOutput();
+  if (!output_failed && !output.ok()) {
+    device.ErrorLine(output.lines().front());
+    status = output;
+  }
+  return status;
+}
+
 }  // namespace
 
 bool TraceSwitch(std::string_view setting) { return setting == "YES" || setting == "yes"; }
@@ -452,31 +482,14 @@ int RunProgram(Console& device, FileSystem& files, Clock& clock, const RunOption
   ConsoleSession console(&device, batch.get());
   Status status;
   try {
-    {
-      ReportSet reports;
-      status = RunSteps(state, console, files, clock, reports, options, outputs);
-      // Files keep what was written when the run ends early.
-      Status closed = reports.CloseAll();
-      if (status.ok()) status = closed;
-    }
-    // A batch answer the dialogue did not take ended the input.
-    if (batch && !batch->failure().empty()) status = Status::Error(batch->failure());
-    // A console that could not be written to hides how the run ended:
-    // that failure is the one to report.
-    Status output = console.CheckOutput();
-    const bool output_failed = !output.ok();
-    if (output_failed) status = output;
-    ShowEnd(status, console, device);
-    output = console.CheckOutput();
-    if (!output_failed && !output.ok()) {
-      device.ErrorLine(output.lines().front());
-      status = output;
-    }
+    status = RunToItsEnd(state, console, device, files, clock, options, outputs, batch.get());
   } catch (const ConsoleInterrupted& stop) {
-    // The reports were closed with what was written as the run unwound.
-    device.ErrorLine(StoppedBySignal(stop.signal_number));
-    return 128 + stop.signal_number;
+    // A stop that came at a console operation or an item read: the reports
+    // were closed with what was written as the run unwound.
+    status = Status::Stopped(stop.signal_number);
   }
+  // A stop signal shows its line alone: nothing more goes to the console.
+  if (status.code() == Status::Code::kStopped) device.ErrorLine(status.message());
   return status.exit_status();
 }
 

@@ -25,42 +25,31 @@
 namespace l8 {
 namespace {
 
-CommandResult Failed(int status, const std::string& line) { return {status, "", line + "\n"}; }
-
-// The sheet read and placed in the catalogue, or the failure.
-std::optional<CommandResult> ReadExperiment(const AnalyseRequest& request, FileSystem& inputs,
-                                            ArrayExperiment* experiment) {
+// The sheet read and placed in the catalogue.
+Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem& inputs) {
   std::string bytes;
   std::string reason;
   if (!inputs.ReadFile(request.sheet, &bytes, &reason)) {
-    return Failed(2, "l8static: cannot open the sheet " + request.sheet + ": " + reason);
+    return Status::Error("l8static: cannot open the sheet " + request.sheet + ": " + reason);
   }
-  SheetReading reading = ReadSheet(bytes, SheetOptions{request.ignored});
-  if (!reading.ok()) {
-    return Failed(reading.exit_status, "l8static: " + request.sheet + ": " + reading.error);
+  Result<ArrayExperiment> read = ReadSheet(bytes, SheetOptions{request.ignored});
+  if (!read.ok()) return read.status().Prefixed("l8static: " + request.sheet + ": ");
+  ArrayExperiment experiment = std::move(read).value();
+  if (const std::optional<ArrayIdentity> identity = IdentifyArray(experiment, Catalogue())) {
+    ApplyArrayIdentity(*identity, &experiment);
   }
-  *experiment = std::move(reading.experiment);
-  if (const std::optional<ArrayIdentity> identity = IdentifyArray(*experiment, Catalogue())) {
-    ApplyArrayIdentity(*identity, experiment);
-  }
-  return std::nullopt;
-}
-
-std::optional<CommandResult> FailedStatus(const Status& status, const std::string& path) {
-  if (status.ok()) return std::nullopt;
-  return Failed(2, status.lines().empty() ? "l8static: cannot write " + path : status.lines()[0]);
+  return experiment;
 }
 
 // Every output path checked before anything is written: none onto the
 // sheet or onto another output, each one writable.
-std::optional<CommandResult> CheckOutputs(const AnalyseRequest& request, FileSystem& inputs,
-                                          OutputFiles& outputs) {
+Status CheckOutputs(const AnalyseRequest& request, FileSystem& inputs, OutputFiles& outputs) {
   OutputPaths paths;
   paths.json = request.json;
   paths.html = request.html;
   paths.effects_svg = request.effects_svg;
   const std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
-  return FailedStatus(CheckOutputPaths(paths, outputs, inputs, guarded), "an output");
+  return CheckOutputPaths(paths, outputs, inputs, guarded);
 }
 
 // The file name of a path, without its folders.
@@ -82,28 +71,21 @@ AnalysisSource SourceOf(const AnalyseRequest& request, const std::string& versio
 }
 
 // The outputs asked for, in the order --json, --html, --effects-svg.
-std::optional<CommandResult> WriteOutputs(const AnalyseRequest& request, OutputFiles& outputs,
-                                          const AnalysisSource& source,
-                                          const ArrayExperiment& experiment,
-                                          const ArrayAnalysis& analysis) {
+Status WriteOutputs(const AnalyseRequest& request, OutputFiles& outputs,
+                    const AnalysisSource& source, const ArrayExperiment& experiment,
+                    const ArrayAnalysis& analysis) {
   if (!request.json.empty()) {
-    const Status written =
-        outputs.Write(request.json, AnalysisJsonText(source, experiment, analysis));
-    if (auto failed = FailedStatus(written, request.json)) return failed;
+    L8_RETURN_IF_ERROR(outputs.Write(request.json, AnalysisJsonText(source, experiment, analysis)));
   }
   if (!request.html.empty()) {
-    const Status written =
-        outputs.Write(request.html, RenderArrayPage(source, experiment, analysis));
-    if (auto failed = FailedStatus(written, request.html)) return failed;
+    L8_RETURN_IF_ERROR(outputs.Write(request.html, RenderArrayPage(source, experiment, analysis)));
   }
   if (!request.effects_svg.empty()) {
     const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
                             ArrayEffectsSvg(source, experiment, analysis);
-    if (auto failed = FailedStatus(outputs.Write(request.effects_svg, svg), request.effects_svg)) {
-      return failed;
-    }
+    L8_RETURN_IF_ERROR(outputs.Write(request.effects_svg, svg));
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 bool AnyOnStandardOutput(const AnalyseRequest& request) {
@@ -115,26 +97,19 @@ bool AnyOnStandardOutput(const AnalyseRequest& request) {
 
 }  // namespace
 
-CommandResult RunAnalyse(const AnalyseRequest& request, FileSystem& inputs, OutputFiles& outputs,
-                         const std::string& version) {
-  ArrayExperiment experiment;
-  if (std::optional<CommandResult> failed = ReadExperiment(request, inputs, &experiment)) {
-    return *failed;
-  }
-  if (std::optional<CommandResult> failed = CheckOutputs(request, inputs, outputs)) return *failed;
-  AnalysisOutcome<ArrayAnalysisOptions> options = AnalysisOptionsFor(request, experiment);
-  if (!options.ok()) return Failed(options.error().exit_status(), options.error().line);
-  AnalysisOutcome<ArrayAnalysis> analysis = AnalyseArray(experiment, options.value());
-  if (!analysis.ok()) return Failed(analysis.error().exit_status(), analysis.error().line);
-  const AnalysisSource source = SourceOf(request, version);
-  if (auto failed = WriteOutputs(request, outputs, source, experiment, analysis.value())) {
-    return *failed;
-  }
-  CommandResult result;
+Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
+                                 OutputFiles& outputs, const std::string& version) {
+  L8_ASSIGN_OR_RETURN(const ArrayExperiment experiment, ReadExperiment(request, inputs));
+  L8_RETURN_IF_ERROR(CheckOutputs(request, inputs, outputs));
+  L8_ASSIGN_OR_RETURN(const ArrayAnalysisOptions options, AnalysisOptionsFor(request, experiment));
+  L8_ASSIGN_OR_RETURN(const ArrayAnalysis analysis, AnalyseArray(experiment, options));
+  L8_RETURN_IF_ERROR(
+      WriteOutputs(request, outputs, SourceOf(request, version), experiment, analysis));
+  CommandOutput output;
   if (!request.quiet && !AnyOnStandardOutput(request)) {
-    result.out = AnalysisSummaryText(request.sheet, experiment, analysis.value());
+    output.out = AnalysisSummaryText(request.sheet, experiment, analysis);
   }
-  return result;
+  return output;
 }
 
 }  // namespace l8

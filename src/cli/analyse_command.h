@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "analysis/interval_defaults.h"
+#include "base/result.h"
+#include "cli/command_output.h"
 #include "platform/file_system.h"
 #include "platform/output_files.h"
 
@@ -35,23 +37,18 @@ struct AnalyseRequest {
   bool quiet = false;                     // -q: no summary
 };
 
-// What the command gives: its exit status (0; 1 for a sheet that cannot be
-// analysed; 2 for a usage error or an output that cannot be written), the
-// summary for standard output, and one line for standard error when it
-// fails.
-struct CommandResult {
-  int exit_status = 0;
-  std::string out;
-  std::string err;
-};
-
 // Runs the command. The sheet is read through `inputs` and the outputs (the
 // document, the page, the effects plot) written through `outputs` (both
 // relative to the start folder). Every output path is checked before the
 // first is written: none may name the sheet or another output, and each
-// must be writable. The summary is left out with `quiet` or when an output
-// goes to standard output.
-CommandResult RunAnalyse(const AnalyseRequest& request, FileSystem& inputs, OutputFiles& outputs,
-                         const std::string& version);
+// must be writable. Gives the summary for standard output, left out with
+// `quiet` or when an output goes to standard output. Fails with one line:
+// a data error for a sheet that cannot be analysed (status 1), a usage
+// error for an option that names what the sheet does not have, an output
+// error for an output that cannot be written, an error for a sheet that
+// cannot be opened (status 2 each); a stop signal that arrives while the
+// outputs are written ends it as Status::Stopped.
+Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
+                                 OutputFiles& outputs, const std::string& version);
 
 }  // namespace l8

@@ -109,8 +109,8 @@ std::optional<double> FiniteNumber(const std::string& value) {
   return x;
 }
 
-// The numbers of `analyse`; nullopt when every one is taken.
-std::optional<CommandLineAnswer> ReadAnalyseNumbers(RawAnalyseOptions& raw) {
+// The numbers of `analyse`, taken into the request when every one is.
+Status ReadAnalyseNumbers(RawAnalyseOptions& raw) {
   AnalyseRequest& request = raw.request;
   const std::pair<CLI::Option*, std::pair<const char*, std::string*>> numbers[] = {
       {raw.ideal_opt, {"--ideal", &raw.ideal}}, {raw.target_opt, {"--target", &raw.target}}};
@@ -121,19 +121,17 @@ std::optional<CommandLineAnswer> ReadAnalyseNumbers(RawAnalyseOptions& raw) {
     (option == raw.ideal_opt ? request.ideal : request.target) = *x;
   }
   StatisticsOptions intervals{request.confidence, request.confirmation_runs};
-  if (auto error = ReadIntervalOptions(
-          raw.confidence_opt->count() > 0 ? std::optional(raw.confidence) : std::nullopt,
-          raw.runs_opt->count() > 0 ? std::optional(raw.runs) : std::nullopt, &intervals)) {
-    return error;
-  }
+  L8_RETURN_IF_ERROR(ReadIntervalOptions(
+      raw.confidence_opt->count() > 0 ? std::optional(raw.confidence) : std::nullopt,
+      raw.runs_opt->count() > 0 ? std::optional(raw.runs) : std::nullopt, &intervals));
   request.confidence = intervals.confidence;
   request.confirmation_runs = intervals.confirmation_runs;
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The output paths of `analyse`: none empty, at most one on standard
-// output; nullopt when they are taken.
-std::optional<CommandLineAnswer> ReadAnalyseOutputs(const RawAnalyseOptions& raw) {
+// output.
+Status ReadAnalyseOutputs(const RawAnalyseOptions& raw) {
   const AnalyseRequest& request = raw.request;
   const std::pair<CLI::Option*, const std::string*> outputs[] = {
       {raw.json_opt, &request.json}, {raw.html_opt, &request.html},
@@ -141,53 +139,51 @@ std::optional<CommandLineAnswer> ReadAnalyseOutputs(const RawAnalyseOptions& raw
   std::vector<std::string> on_stdout;
   for (const auto& [option, path] : outputs) {
     if (option->count() == 0) continue;
-    if (path->empty()) {
-      return EndWith(2, "", "l8static: " + option->get_name() + ": the path is empty\n");
-    }
+    if (path->empty()) return UsageLine(option->get_name() + ": the path is empty");
     if (DescriptorOfPath(*path) == 1) on_stdout.push_back(option->get_name());
   }
   if (on_stdout.size() > 1) {
-    return EndWith(2, "", "l8static: " + on_stdout[0] + " and " + on_stdout[1] +
-                              " are both '-': only one output can go to standard output\n");
+    return UsageLine(on_stdout[0] + " and " + on_stdout[1] +
+                     " are both '-': only one output can go to standard output");
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
-CommandLineAnswer ReadAnalyseCommand(RawAnalyseOptions& raw) {
-  if (raw.help) return EndWith(0, kAnalyseHelp, "");
+Result<CommandLine> ReadAnalyseCommand(RawAnalyseOptions& raw) {
+  if (raw.help) return Answered(kAnalyseHelp);
   AnalyseRequest& request = raw.request;
   if (raw.sheet_opt->count() == 0 || request.sheet.empty()) {
-    return EndWith(2, "", "l8static: analyse: give the SHEET to analyse\n");
+    return UsageLine("analyse: give the SHEET to analyse");
   }
   if (!ParseArraySnType(request.sn)) {
     return ValueError("--sn", request.sn, "an S/N type: smaller, larger, nominal, mean, inverse-mean, "
                                           "nominal-variance, raw or raw-smaller");
   }
-  if (auto error = ReadAnalyseOutputs(raw)) return *error;
+  L8_RETURN_IF_ERROR(ReadAnalyseOutputs(raw));
   if (request.characteristic.find_first_not_of(" \t") == std::string::npos) {
-    return EndWith(2, "", "l8static: --characteristic: the name is empty\n");
+    return UsageLine("--characteristic: the name is empty");
   }
   if (raw.title_opt->count() > 0) request.title = raw.title;
   for (const std::string& column : request.ignored) {
     if (column.find_first_not_of(" \t") == std::string::npos) {
-      return EndWith(2, "", "l8static: --ignore: the column name is empty\n");
+      return UsageLine("--ignore: the column name is empty");
     }
   }
-  if (auto error = ReadAnalyseNumbers(raw)) return *error;
-  CommandLineAnswer answer;
-  answer.analyse = std::move(request);
-  return answer;
+  L8_RETURN_IF_ERROR(ReadAnalyseNumbers(raw));
+  CommandLine line;
+  line.analyse = std::move(request);
+  return line;
 }
 
 }  // namespace
 
-CommandLineAnswer ReadAnalyseOptions(const std::vector<std::string>& arguments) {
+Result<CommandLine> ReadAnalyseOptions(const std::vector<std::string>& arguments) {
   CLI::App program("l8static", "l8static");
   RawAnalyseOptions raw;
   DeclareAnalyseCommand(program, raw);
   if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
     // Every refusal of analyse is one line.
-    return EndWith(2, "", "l8static: " + arguments[0] + ": " + *refusal + "\n");
+    return UsageLine(arguments[0] + ": " + *refusal);
   }
   return ReadAnalyseCommand(raw);
 }

@@ -11,12 +11,12 @@
 namespace l8 {
 
 // Reads `arguments` ("analyse" or "analyze" first) into `analyse` of the
-// answer, with `run` true. --help answers with the command's help on `out`
-// (status 0). A usage error (an unknown or repeated option, a missing
-// value or SHEET, an unknown --sn type, a number that is not one or out of
-// its range, an empty --json, --html or --effects-svg path, more than one
-// of them on "-", an empty --characteristic or --ignore name) gives exit
-// status 2 and one line on `err`.
-CommandLineAnswer ReadAnalyseOptions(const std::vector<std::string>& arguments);
+// command line. --help answers with the command's help (status 0). A usage
+// error (an unknown or repeated option, a missing value or SHEET, an
+// unknown --sn type, a number that is not one or out of its range, an
+// empty --json, --html or --effects-svg path, more than one of them on
+// "-", an empty --characteristic or --ignore name) fails with exit status
+// 2 and one line.
+Result<CommandLine> ReadAnalyseOptions(const std::vector<std::string>& arguments);
 
 }  // namespace l8

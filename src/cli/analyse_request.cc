@@ -29,7 +29,7 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-AnalysisError Usage(const std::string& what) { return AnalysisError::Usage("l8static: " + what); }
+Status Usage(const std::string& what) { return Status::Usage("l8static: " + what); }
 
 std::optional<int> FactorByLetter(const ArrayExperiment& experiment, const std::string& letter) {
   for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
@@ -45,8 +45,8 @@ std::optional<int> FactorByNameOrLetter(const ArrayExperiment& experiment, const
   return FactorByLetter(experiment, name);
 }
 
-AnalysisOutcome<std::pair<int, int>> Interaction(const ArrayExperiment& experiment,
-                                                 const std::string& text) {
+Result<std::pair<int, int>> Interaction(const ArrayExperiment& experiment,
+                                        const std::string& text) {
   const std::vector<std::string> letters = Split(text, '*');
   if (letters.size() != 2) {
     return Usage("--interaction " + text + ": write two factor letters joined by *, as A*B");
@@ -84,7 +84,7 @@ std::optional<Term> PoolTerm(const ArrayExperiment& experiment, const std::strin
 // A rule word, or the list of terms it names. A term that names a factor
 // the sheet does not have is a usage error; whether the terms are in the
 // model is the analysis's check.
-AnalysisOutcome<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string& text) {
+Result<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string& text) {
   if (text == "percent") return PoolingRule{PoolingRule::Kind::kPercent, {}};
   if (text == "half") return PoolingRule{PoolingRule::Kind::kHalf, {}};
   if (text == "none") return PoolingRule{PoolingRule::Kind::kNone, {}};
@@ -114,8 +114,7 @@ std::optional<int> LevelOf(const ArrayFactor& factor, const std::string& text) {
   return level;
 }
 
-AnalysisOutcome<std::vector<int>> NamedLevels(const ArrayExperiment& experiment,
-                                              const std::string& text) {
+Result<std::vector<int>> NamedLevels(const ArrayExperiment& experiment, const std::string& text) {
   std::vector<int> levels(experiment.factors.size(), 0);
   for (const std::string& pair : Split(text, ',')) {
     const std::size_t equals = pair.find('=');
@@ -134,8 +133,8 @@ AnalysisOutcome<std::vector<int>> NamedLevels(const ArrayExperiment& experiment,
   return levels;
 }
 
-AnalysisOutcome<std::vector<int>> PredictionLevels(const ArrayExperiment& experiment,
-                                                   const std::string& text) {
+Result<std::vector<int>> PredictionLevels(const ArrayExperiment& experiment,
+                                          const std::string& text) {
   if (text.find('=') != std::string::npos) return NamedLevels(experiment, text);
   std::vector<int> levels;
   for (const std::string& part : Split(text, ',')) {
@@ -155,8 +154,8 @@ AnalysisOutcome<std::vector<int>> PredictionLevels(const ArrayExperiment& experi
 
 }  // namespace
 
-AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
-                                                         const ArrayExperiment& experiment) {
+Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                const ArrayExperiment& experiment) {
   ArrayAnalysisOptions options;
   const std::optional<ArraySnType> sn = ParseArraySnType(request.sn);
   if (!sn) return Usage("--sn " + request.sn + ": not an S/N type");
@@ -166,17 +165,17 @@ AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& r
   options.confidence = request.confidence;
   options.confirmation_runs = request.confirmation_runs;
   for (const std::string& text : request.interactions) {
-    AnalysisOutcome<std::pair<int, int>> pair = Interaction(experiment, text);
-    if (!pair.ok()) return pair.error();
+    Result<std::pair<int, int>> pair = Interaction(experiment, text);
+    if (!pair.ok()) return pair.status();
     options.interactions.push_back(pair.value());
   }
   for (const std::string& text : request.predictions) {
-    AnalysisOutcome<std::vector<int>> levels = PredictionLevels(experiment, text);
-    if (!levels.ok()) return levels.error();
+    Result<std::vector<int>> levels = PredictionLevels(experiment, text);
+    if (!levels.ok()) return levels.status();
     options.predictions.push_back(levels.value());
   }
-  AnalysisOutcome<PoolingRule> pooling = Pooling(experiment, request.pool);
-  if (!pooling.ok()) return pooling.error();
+  Result<PoolingRule> pooling = Pooling(experiment, request.pool);
+  if (!pooling.ok()) return pooling.status();
   options.pooling = pooling.value();
   return options;
 }

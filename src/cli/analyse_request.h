@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "analysis/analysis_outcome.h"
 #include "analysis/array_analysis_options.h"
+#include "base/result.h"
 #include "cli/analyse_command.h"
 #include "doe/array_experiment.h"
 
@@ -19,7 +19,7 @@ namespace l8 {
 // factor joined by commas (0 leaves a factor out) or NAME=LEVEL pairs joined
 // by commas, NAME a factor's name or letter and LEVEL one of its level
 // texts or numbers (factors not named are left out).
-AnalysisOutcome<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
-                                                         const ArrayExperiment& experiment);
+Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                const ArrayExperiment& experiment);
 
 }  // namespace l8

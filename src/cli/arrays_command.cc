@@ -35,20 +35,20 @@ std::string CatalogueNames() {
 
 }  // namespace
 
-CommandText ArraysCommand(const std::optional<std::string>& name, bool json) {
+Result<std::string> ArraysCommand(const std::optional<std::string>& name, bool json) {
   std::vector<CatalogueEntry> entries;
   if (name) {
     const OrthogonalArray* array = FindArray(*name);
     if (array == nullptr) {
-      return {2, "", "l8static: arrays: no array named '" + Shown(*name) + "' in the catalogue (" +
-                         CatalogueNames() + ")\n"};
+      return Status::Usage("l8static: arrays: no array named '" + Shown(*name) +
+                           "' in the catalogue (" + CatalogueNames() + ")");
     }
     entries.push_back(EntryOf(*array));
   } else {
     for (const OrthogonalArray& array : Catalogue()) entries.push_back(EntryOf(array));
   }
-  if (json) return {0, CatalogueJson(entries), ""};
-  return {0, name ? ArrayText(entries.front()) : CatalogueText(entries), ""};
+  if (json) return CatalogueJson(entries);
+  return name ? ArrayText(entries.front()) : CatalogueText(entries);
 }
 
 }  // namespace l8

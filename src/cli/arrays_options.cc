@@ -43,17 +43,17 @@ void DeclareArraysCommand(CLI::App& app, RawArraysOptions& raw) {
   arrays->add_flag("--json", raw.json);
 }
 
-CommandLineAnswer ReadArraysCommand(const RawArraysOptions& raw) {
-  if (raw.help) return EndWith(0, kArraysHelp, "");
+Result<CommandLine> ReadArraysCommand(const RawArraysOptions& raw) {
+  if (raw.help) return Answered(kArraysHelp);
   std::optional<std::string> name;
   if (raw.name_opt->count() > 0) name = raw.name;
-  CommandText text = ArraysCommand(name, raw.json);
-  return EndWith(text.exit_status, std::move(text.out), std::move(text.err));
+  L8_ASSIGN_OR_RETURN(std::string text, ArraysCommand(name, raw.json));
+  return Answered(std::move(text));
 }
 
 }  // namespace
 
-CommandLineAnswer ReadArraysOptions(const std::vector<std::string>& arguments) {
+Result<CommandLine> ReadArraysOptions(const std::vector<std::string>& arguments) {
   CLI::App program("l8static", "l8static");
   RawArraysOptions raw;
   DeclareArraysCommand(program, raw);

@@ -215,36 +215,35 @@ void SplitParameterPath(const std::string& path, std::string* folder, std::strin
 
 // Why a path of PARFILE or --data cannot be taken; a path too long to show
 // is not repeated in the line.
-std::optional<CommandLineAnswer> PathProblem(const std::string& option, const std::string& path) {
-  if (path.empty()) return EndWith(2, "", "l8static: " + option + ": the path is empty\n");
+Status CheckPath(const std::string& option, const std::string& path) {
+  if (path.empty()) return UsageLine(option + ": the path is empty");
   if (path.size() > kMaxPath) {
-    return EndWith(2, "", "l8static: " + option + ": the path is longer than " +
-                              std::to_string(kMaxPath) + " bytes\n");
+    return UsageLine(option + ": the path is longer than " + std::to_string(kMaxPath) + " bytes");
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The graphics answer: a whole number of 16 bits.
-std::optional<CommandLineAnswer> GraphicsProblem(const std::string& value) {
+Status CheckGraphics(const std::string& value) {
   std::vector<int16_t> number;
-  if (SplitWholeNumbers(value, 1, &number) == AnswerCheck::kAccepted) return std::nullopt;
-  return EndWith(2, "", "l8static: --graphics=" + value +
-                            ": the graphics answer is a whole number from -32768 to 32767 (1 for "
-                            "the plot)\n");
+  if (SplitWholeNumbers(value, 1, &number) == AnswerCheck::kAccepted) return Status::Ok();
+  return UsageLine("--graphics=" + value +
+                   ": the graphics answer is a whole number from -32768 to 32767 (1 for the "
+                   "plot)");
 }
 
 // The batch answers from the raw options; a value the dialogue would refuse
 // or ask again ends the reading with its error line.
-std::optional<CommandLineAnswer> ReadBatchAnswers(const RawOptions& raw, RunOptions* options) {
+Status ReadBatchAnswers(const RawOptions& raw, RunOptions* options) {
   BatchAnswers batch;
-  if (auto problem = PathProblem("PARFILE", raw.parfile)) return problem;
+  L8_RETURN_IF_ERROR(CheckPath("PARFILE", raw.parfile));
   batch.parameter_path = raw.parfile;
   SplitParameterPath(raw.parfile, &options->folder, &batch.parameter_file);
   if (batch.parameter_file.empty()) {
     return ValueError("PARFILE", raw.parfile, "names a folder, not a parameter file");
   }
   if (raw.data_opt->count() > 0) {
-    if (auto problem = PathProblem("--data", raw.data)) return problem;
+    L8_RETURN_IF_ERROR(CheckPath("--data", raw.data));
     batch.measurement_file = raw.data;
   }
   if (raw.sn_opt->count() > 0) {
@@ -257,7 +256,7 @@ std::optional<CommandLineAnswer> ReadBatchAnswers(const RawOptions& raw, RunOpti
     batch.sn_option = raw.sn;
   }
   if (raw.graphics_opt->count() > 0) {
-    if (auto problem = GraphicsProblem(raw.graphics)) return problem;
+    L8_RETURN_IF_ERROR(CheckGraphics(raw.graphics));
     batch.graphics = raw.graphics;
   }
   if (raw.nominal_opt->count() > 0) {
@@ -271,12 +270,12 @@ std::optional<CommandLineAnswer> ReadBatchAnswers(const RawOptions& raw, RunOpti
   }
   batch.trials = raw.trials;
   options->batch = std::move(batch);
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // The output paths: none empty, at most one standard output; an output on
 // standard output silences the transcript.
-std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* options) {
+Status ReadOutputs(const RawOptions& raw, RunOptions* options) {
   const std::pair<CLI::Option*, const std::string*> outputs[] = {
       {raw.json_opt, &raw.json}, {raw.html_opt, &raw.html}, {raw.svg_opt, &raw.svg},
       {raw.sheet_opt, &raw.sheet}};
@@ -296,12 +295,11 @@ std::optional<CommandLineAnswer> ReadOutputs(const RawOptions& raw, RunOptions* 
   options->effects_svg_path = raw.svg;
   options->sheet_path = raw.sheet;
   options->quiet = raw.quiet || !on_stdout.empty();
-  return std::nullopt;
+  return Status::Ok();
 }
 
 // --confidence and --confirmation-runs, where they were given.
-std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
-                                                       StatisticsOptions* options) {
+Status ReadStatisticsOptions(const RawOptions& raw, StatisticsOptions* options) {
   return ReadIntervalOptions(
       raw.confidence_opt->count() > 0 ? std::optional(raw.confidence) : std::nullopt,
       raw.runs_opt->count() > 0 ? std::optional(raw.runs) : std::nullopt, options);
@@ -309,9 +307,7 @@ std::optional<CommandLineAnswer> ReadStatisticsOptions(const RawOptions& raw,
 
 // An interactive run: no batch answer may be given, and at a terminal the
 // transcript that shows the questions may not be silenced.
-std::optional<CommandLineAnswer> CheckInteractive(const RawOptions& raw,
-                                                  const RunOptions& options,
-                                                  bool input_is_terminal) {
+Status CheckInteractive(const RawOptions& raw, const RunOptions& options, bool input_is_terminal) {
   for (const CLI::Option* batch_only :
        {raw.data_opt, raw.sn_opt, raw.graphics_opt, raw.nominal_opt, raw.try_opt}) {
     if (batch_only->count() > 0) {
@@ -330,14 +326,14 @@ std::optional<CommandLineAnswer> CheckInteractive(const RawOptions& raw,
                       ": quiet runs need the batch form (l8static [OPTIONS] PARFILE); at a "
                       "terminal the dialogue's questions would not be shown");
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
 
-CommandLineAnswer ReadClassicOptions(const std::vector<std::string>& arguments,
-                                     bool input_is_terminal) {
-  CommandLineAnswer answer;
+Result<CommandLine> ReadClassicOptions(const std::vector<std::string>& arguments,
+                                       bool input_is_terminal) {
+  CommandLine line;
   CLI::App app("l8static", "l8static");
   RawOptions raw;
   DeclareOptions(app, raw);
@@ -348,15 +344,15 @@ CommandLineAnswer ReadClassicOptions(const std::vector<std::string>& arguments,
   } catch (const CLI::ParseError& e) {
     return UsageError(e.what());
   }
-  if (raw.help) return EndWith(0, kClassicHelp, "");
-  if (raw.version) return EndWith(0, std::string("l8static ") + kVersion + "\n", "");
+  if (raw.help) return Answered(kClassicHelp);
+  if (raw.version) return Answered(std::string("l8static ") + kVersion + "\n");
 
-  RunOptions& options = answer.options;
-  if (auto error = ReadOutputs(raw, &options)) return *error;
-  if (auto error = ReadStatisticsOptions(raw, &answer.statistics)) return *error;
+  RunOptions& options = line.options;
+  L8_RETURN_IF_ERROR(ReadOutputs(raw, &options));
+  L8_RETURN_IF_ERROR(ReadStatisticsOptions(raw, &line.statistics));
   if (raw.parfile_opt->count() == 0) {
-    if (auto error = CheckInteractive(raw, options, input_is_terminal)) return *error;
-    return answer;
+    L8_RETURN_IF_ERROR(CheckInteractive(raw, options, input_is_terminal));
+    return line;
   }
   if (IsCommandName(raw.parfile)) {
     return UsageError(raw.parfile + " is a command and comes first; a parameter file of that name is "
@@ -365,8 +361,8 @@ CommandLineAnswer ReadClassicOptions(const std::vector<std::string>& arguments,
   if (raw.try_opt->count() > 0 && raw.nominal_opt->count() == 0) {
     return UsageError("--try needs --nominal: a trial set is predicted against the nominal set");
   }
-  if (std::optional<CommandLineAnswer> error = ReadBatchAnswers(raw, &options)) return *error;
-  return answer;
+  L8_RETURN_IF_ERROR(ReadBatchAnswers(raw, &options));
+  return line;
 }
 
 }  // namespace l8

@@ -17,7 +17,7 @@ namespace {
 // command line.
 struct NamedCommand {
   std::string_view name;
-  CommandLineAnswer (*read)(const std::vector<std::string>& arguments);
+  Result<CommandLine> (*read)(const std::vector<std::string>& arguments);
 };
 
 constexpr NamedCommand kCommands[] = {{"arrays", ReadArraysOptions},
@@ -34,9 +34,9 @@ const NamedCommand* CommandNamed(const std::string& argument) {
 
 bool IsCommandName(const std::string& argument) { return CommandNamed(argument) != nullptr; }
 
-CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
-                                  bool input_is_terminal) {
-  if (arguments.empty()) return CommandLineAnswer();
+Result<CommandLine> ReadCommandLine(const std::vector<std::string>& arguments,
+                                    bool input_is_terminal) {
+  if (arguments.empty()) return CommandLine();
   if (const NamedCommand* command = CommandNamed(arguments[0])) return command->read(arguments);
   return ReadClassicOptions(arguments, input_is_terminal);
 }

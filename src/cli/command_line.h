@@ -9,19 +9,22 @@
 #include <vector>
 
 #include "analysis/statistics_options.h"
+#include "base/result.h"
 #include "classic/run_options.h"
 #include "cli/analyse_command.h"
+#include "cli/command_output.h"
 #include "cli/design_command.h"
 
 namespace l8 {
 
-struct CommandLineAnswer {
-  bool run = true;       // go on with the run described by `options`
-  int exit_status = 0;   // when not running: the status to end with
-  std::string out;       // when not running: text for standard output
-  std::string err;       // when not running: text for standard error
-  RunOptions options;    // when running: what the run is asked to do
-  StatisticsOptions statistics;  // when running: --confidence, --confirmation-runs
+// What the command line asks for: an answer given at once, the classic
+// run, or a command.
+struct CommandLine {
+  // When set, the answer the program gives and ends with (status 0):
+  // a help, the version, the listing of `arrays`; nothing runs.
+  std::optional<CommandOutput> answer;
+  RunOptions options;            // the classic run: what it is asked to do
+  StatisticsOptions statistics;  // the classic run: --confidence, --confirmation-runs
   // When running `l8static design ...`: its arguments, checked when it runs
   // (cli/design_command.h); the classic run's fields are then unused.
   std::optional<DesignArguments> design;
@@ -33,15 +36,16 @@ struct CommandLineAnswer {
 // Reads the arguments (without the program name). No argument runs the
 // dialogue. A first argument that names a command ("arrays", "design",
 // "analyse", "analyze") reads the command's own options: `arrays` answers
-// with `run` false, its text on `out` or `err` (cli/arrays_options.h);
-// `design` answers with `run` and `design` set, or its --help text
-// (cli/design_options.h); `analyse` likewise with `analyse` set
+// at once with its listing (cli/arrays_options.h); `design` gives its
+// arguments in `design`, or its --help text as the answer
+// (cli/design_options.h); `analyse` likewise with `analyse`
 // (cli/analyse_options.h). Any other reads the classic form, where a
 // PARFILE named like a command, anywhere else, is a usage error (it is
-// given as ./arrays): cli/classic_options.h. Each names its refusals and
-// their exit status. Never touches a file.
-CommandLineAnswer ReadCommandLine(const std::vector<std::string>& arguments,
-                                  bool input_is_terminal = false);
+// given as ./arrays): cli/classic_options.h. A refused command line fails
+// with a usage error (exit status 2): its line, and for some the usage
+// hint after it; each parser names its refusals. Never touches a file.
+Result<CommandLine> ReadCommandLine(const std::vector<std::string>& arguments,
+                                    bool input_is_terminal = false);
 
 // Whether `argument` names a command (and so may only come first).
 bool IsCommandName(const std::string& argument);

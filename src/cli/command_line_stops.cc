@@ -10,22 +10,20 @@ constexpr const char* kUsageHint = "Run 'l8static --help' to see the command lin
 
 }  // namespace
 
-CommandLineAnswer EndWith(int exit_status, std::string out, std::string err) {
-  CommandLineAnswer answer;
-  answer.run = false;
-  answer.exit_status = exit_status;
-  answer.out = std::move(out);
-  answer.err = std::move(err);
-  return answer;
+Result<CommandLine> Answered(std::string out) {
+  CommandLine line;
+  line.answer = CommandOutput{std::move(out), ""};
+  return line;
 }
 
-CommandLineAnswer UsageError(const std::string& message) {
-  return EndWith(2, "", "l8static: " + message + "\n" + kUsageHint + "\n");
+Status UsageError(const std::string& message) {
+  return Status::Usage("l8static: " + message, kUsageHint);
 }
 
-CommandLineAnswer ValueError(const std::string& option, const std::string& value,
-                             const std::string& why) {
-  return EndWith(2, "", "l8static: " + option + " " + value + ": " + why + "\n");
+Status UsageLine(const std::string& message) { return Status::Usage("l8static: " + message); }
+
+Status ValueError(const std::string& option, const std::string& value, const std::string& why) {
+  return UsageLine(option + " " + value + ": " + why);
 }
 
 }  // namespace l8

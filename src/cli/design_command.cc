@@ -13,11 +13,6 @@
 namespace l8 {
 namespace {
 
-DesignOutcome Refusal(const Status& status) {
-  return DesignOutcome{
-      2, status.lines().empty() ? "l8static: design failed\n" : status.lines()[0] + "\n"};
-}
-
 // Refuses to replace a sheet at `path` that holds a measured value, or
 // that cannot be read to tell; a missing file, and what is written into
 // rather than replaced (standard output, a device, a FIFO), need no look.
@@ -30,43 +25,41 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
   if (!files.ReadFile(path, &contents, &reason)) {
     // A link to no file: writing through it loses nothing.
     if (reason == std::strerror(ENOENT)) return Status::Ok();
-    return Status::Error(prefix +
-                         "cannot read the file there to tell whether it holds "
-                         "measured values (" +
-                         reason + "); --force replaces it");
+    return Status::Output(prefix +
+                          "cannot read the file there to tell whether it holds "
+                          "measured values (" +
+                          reason + "); --force replaces it");
   }
   const CsvReading reading = ReadCsv(contents);
   if (!reading.ok()) {
-    return Status::Error(prefix + "the file there is not a sheet that can be read (" +
-                         reading.error + "); --force replaces it");
+    return Status::Output(prefix + "the file there is not a sheet that can be read (" +
+                          reading.error + "); --force replaces it");
   }
   std::string where;
   if (HoldsMeasuredValue(reading.records, &where)) {
-    return Status::Error(prefix + "the sheet there holds measured values (" + where +
-                         "); --force replaces it");
+    return Status::Output(prefix + "the sheet there holds measured values (" + where +
+                          "); --force replaces it");
   }
   return Status::Ok();
 }
 
 }  // namespace
 
-DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files, OutputFiles& outputs) {
+Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& files,
+                                OutputFiles& outputs) {
   if (arguments.output && arguments.output->empty()) {
-    return Refusal(Status::Error("l8static: -o: the path is empty"));
+    return Status::Usage("l8static: -o: the path is empty");
   }
   DesignPlan plan;
-  Status planned = MakeDesignPlan(arguments, &plan);
-  if (!planned.ok()) return Refusal(planned);
+  L8_RETURN_IF_ERROR(MakeDesignPlan(arguments, &plan));
   const std::string path = arguments.output.value_or("-");
   if (arguments.output && !arguments.force) {
-    Status guarded = GuardExistingSheet(path, files, outputs);
-    if (!guarded.ok()) return Refusal(guarded);
+    L8_RETURN_IF_ERROR(GuardExistingSheet(path, files, outputs));
   }
   const std::string sheet =
       CsvText(RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
-  Status written = outputs.Write(path, sheet);
-  if (!written.ok()) return Refusal(written);
-  return DesignOutcome{0, AssignmentLine(plan) + "\n"};
+  L8_RETURN_IF_ERROR(outputs.Write(path, sheet));
+  return CommandOutput{"", AssignmentLine(plan) + "\n"};
 }
 
 }  // namespace l8

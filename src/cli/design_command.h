@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+#include "cli/command_output.h"
 #include "platform/file_system.h"
 #include "platform/output_files.h"
 
@@ -24,20 +26,17 @@ struct DesignArguments {
   bool force = false;                      // --force
 };
 
-// How the command ended: its exit status and the text for standard error
-// (the array and each factor's column, "L18: A=1 B=2 C=3", or one line
-// "l8static: ..." saying why the plan was refused).
-struct DesignOutcome {
-  int exit_status = 0;
-  std::string err;
-};
-
 // Plans the experiment and writes the sheet (CSV, LF line ends) to
 // `outputs`: to -o's path, replaced atomically, or to standard output ("-")
 // without -o. An existing sheet at -o's path that holds a measured value
 // (see sheet/sheet_measurements.h), or that cannot be read to tell, is
 // refused unless `force`; `files` reads it (paths from the folder the
-// program was started in). Every refusal has status 2 and writes nothing.
-DesignOutcome RunDesign(const DesignArguments& arguments, FileSystem& files, OutputFiles& outputs);
+// program was started in). Gives on standard error the array and each
+// factor's column, "L18: A=1 B=2 C=3" and a line end. A refused plan fails
+// with one line "l8static: ..." saying why and writes nothing: a usage
+// error, or an output error for a sheet that cannot be written or that is
+// kept (status 2 each); a stop signal ends it as Status::Stopped.
+Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& files,
+                                OutputFiles& outputs);
 
 }  // namespace l8

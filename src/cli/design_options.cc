@@ -60,10 +60,10 @@ void DeclareDesignCommand(CLI::App& app, RawDesignOptions& raw) {
 }
 
 // The texts of `design` into DesignArguments, checked when it runs.
-CommandLineAnswer ReadDesignCommand(RawDesignOptions& raw) {
-  if (raw.help) return EndWith(0, kDesignHelp, "");
+Result<CommandLine> ReadDesignCommand(RawDesignOptions& raw) {
+  if (raw.help) return Answered(kDesignHelp);
   if (raw.array_opt->count() == 0) {
-    return EndWith(2, "", "l8static: design: give the ARRAY (a catalogue name, or auto)\n");
+    return UsageLine("design: give the ARRAY (a catalogue name, or auto)");
   }
   DesignArguments& design = raw.arguments;
   const std::pair<CLI::Option*, std::optional<std::string>*> optional[] = {
@@ -75,20 +75,20 @@ CommandLineAnswer ReadDesignCommand(RawDesignOptions& raw) {
   for (std::size_t i = 0; i < 4; ++i) {
     if (optional[i].first->count() > 0) *optional[i].second = *texts[i];
   }
-  CommandLineAnswer answer;
-  answer.design = std::move(design);
-  return answer;
+  CommandLine line;
+  line.design = std::move(design);
+  return line;
 }
 
 }  // namespace
 
-CommandLineAnswer ReadDesignOptions(const std::vector<std::string>& arguments) {
+Result<CommandLine> ReadDesignOptions(const std::vector<std::string>& arguments) {
   CLI::App program("l8static", "l8static");
   RawDesignOptions raw;
   DeclareDesignCommand(program, raw);
   if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
     // Every refusal of design is one line.
-    return EndWith(2, "", "l8static: " + arguments[0] + ": " + *refusal + "\n");
+    return UsageLine(arguments[0] + ": " + *refusal);
   }
   return ReadDesignCommand(raw);
 }

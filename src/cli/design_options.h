@@ -10,10 +10,10 @@
 
 namespace l8 {
 
-// Reads `arguments` ("design" first) into `design` of the answer, with
-// `run` true. --help answers with the command's help on `out` (status 0).
-// A usage error (an unknown or repeated option, a missing value or ARRAY)
-// gives exit status 2 and one line on `err`.
-CommandLineAnswer ReadDesignOptions(const std::vector<std::string>& arguments);
+// Reads `arguments` ("design" first) into `design` of the command line.
+// --help answers with the command's help (status 0). A usage error (an
+// unknown or repeated option, a missing value or ARRAY) fails with exit
+// status 2 and one line.
+Result<CommandLine> ReadDesignOptions(const std::vector<std::string>& arguments);
 
 }  // namespace l8

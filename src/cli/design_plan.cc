@@ -15,7 +15,7 @@
 namespace l8 {
 namespace {
 
-Status Refused(const std::string& line) { return Status::Error("l8static: " + line); }
+Status Refused(const std::string& line) { return Status::Usage("l8static: " + line); }
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");

@@ -29,9 +29,8 @@ std::optional<int> ConfirmationRuns(const std::string& value) {
 
 }  // namespace
 
-std::optional<CommandLineAnswer> ReadIntervalOptions(const std::optional<std::string>& confidence,
-                                                     const std::optional<std::string>& runs,
-                                                     StatisticsOptions* options) {
+Status ReadIntervalOptions(const std::optional<std::string>& confidence,
+                           const std::optional<std::string>& runs, StatisticsOptions* options) {
   StatisticsOptions read = *options;
   if (confidence) {
     std::optional<double> c = Confidence(*confidence);
@@ -50,7 +49,7 @@ std::optional<CommandLineAnswer> ReadIntervalOptions(const std::optional<std::st
     read.confirmation_runs = *r;
   }
   *options = read;
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace l8

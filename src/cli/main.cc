@@ -1,6 +1,7 @@
 // The l8static program: reads the command line (answering --help and
-// --version, or refusing it), runs the design command it names, or
-// otherwise builds the real console, file systems and clock and runs once.
+// --version, or refusing it), runs the command it names, or otherwise
+// builds the real console, file systems and clock and runs once. Every way
+// it ends comes as a Status, whose exit status the program ends with.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "platform/clock.h"
 #include "cli/analyse_command.h"
 #include "cli/command_line.h"
+#include "cli/command_output.h"
 #include "cli/design_command.h"
 #include "classic/console_session.h"
 #include "classic/file_names.h"
@@ -44,67 +46,75 @@ std::vector<int> OpenMissingStandardDescriptors() {
   return missing;
 }
 
-// Writes the answer to the command line; a failed write of it (a full disk)
-// ends the program with status 2.
-int Answer(const l8::CommandLineAnswer& answer) {
-  std::fputs(answer.out.c_str(), stdout);
-  std::fputs(answer.err.c_str(), stderr);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "%s%s\n", l8::kOutputFailed, std::strerror(errno));
-    return 2;
+// Ends the program with what the command line or a command gave: its
+// texts on standard output and standard error, or the lines of its failure
+// on standard error, and the exit status of that Status. A failed write of
+// standard output (a full disk) ends it as an output error.
+int End(const l8::Result<l8::CommandOutput>& ended) {
+  if (ended.ok()) {
+    std::fputs(ended.value().out.c_str(), stdout);
+    std::fputs(ended.value().err.c_str(), stderr);
+  } else {
+    std::fputs(l8::FailureText(ended.status()).c_str(), stderr);
   }
-  return answer.exit_status;
+  l8::Status status = ended.status();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    status = l8::Status::Output(l8::kOutputFailed + std::string(std::strerror(errno)));
+    std::fputs(l8::FailureText(status).c_str(), stderr);
+  }
+  return status.exit_status();
 }
 
 // Makes --data of a batch run that works in PARFILE's folder reach the file
-// the user named, relative to the folder the program was started in.
-// Returns false, with the error line written, when that folder is unknown.
-bool PlaceDataPath(l8::RunOptions* options) {
-  if (!options->batch || options->folder.empty()) return true;
+// the user named, relative to the folder the program was started in. Fails
+// when that folder is unknown.
+l8::Status PlaceDataPath(l8::RunOptions* options) {
+  if (!options->batch || options->folder.empty()) return l8::Status::Ok();
   l8::BatchAnswers& batch = *options->batch;
-  if (batch.measurement_file.empty() || batch.measurement_file[0] == '/') return true;
+  if (batch.measurement_file.empty() || batch.measurement_file[0] == '/') return l8::Status::Ok();
   std::vector<char> folder(4096 + 1);
   while (::getcwd(folder.data(), folder.size()) == nullptr) {
     if (errno != ERANGE) {
-      std::fprintf(stderr, "l8static: cannot tell the folder the program was started in, where "
-                           "--data %s is taken from: %s\n",
-                   batch.measurement_file.c_str(), std::strerror(errno));
-      return false;
+      return l8::Status::Error(
+          "l8static: cannot tell the folder the program was started in, where --data " +
+          batch.measurement_file + " is taken from: " + std::strerror(errno));
     }
     folder.resize(folder.size() * 2);
   }
   batch.measurement_path =
       l8::PathFromStartFolder(batch.measurement_file, options->folder, folder.data());
-  return true;
+  return l8::Status::Ok();
 }
 
 // Runs `design` or `analyse` on the real files of the folder the program
-// was started in: a summary on standard output, a failure in one line on
-// standard error. A stop signal (Ctrl-C, a kill, a hang-up) puts no output
-// into place after it and ends the program with 128 + its number.
-int RunCommand(const l8::CommandLineAnswer& answer, const std::vector<int>& missing) {
+// was started in. A stop signal (Ctrl-C, a kill, a hang-up) puts no output
+// into place after it and ends the command as Status::Stopped.
+l8::Result<l8::CommandOutput> RunCommand(const l8::CommandLine& line,
+                                         const std::vector<int>& missing) {
   l8::InstallSignalHandlers();
   l8::ProcessStopSignal stop;
   l8::RealFileSystem files;
   l8::RealOutputFiles outputs;
   for (int fd : missing) outputs.TakeAsClosed(fd);
   outputs.WatchStop(&stop);
-  try {
-    if (answer.design) {
-      const l8::DesignOutcome outcome = l8::RunDesign(*answer.design, files, outputs);
-      std::fputs(outcome.err.c_str(), stderr);
-      return outcome.exit_status;
-    }
-    const l8::CommandResult result = l8::RunAnalyse(*answer.analyse, files, outputs, l8::kVersion);
-    l8::CommandLineAnswer printed;
-    printed.exit_status = result.exit_status;
-    printed.out = result.out;
-    printed.err = result.err;
-    return Answer(printed);
-  } catch (const l8::ConsoleInterrupted& stopped) {
-    std::fprintf(stderr, "%s\n", l8::StoppedBySignal(stopped.signal_number).c_str());
-    return 128 + stopped.signal_number;
-  }
+  if (line.design) return l8::RunDesign(*line.design, files, outputs);
+  return l8::RunAnalyse(*line.analyse, files, outputs, l8::kVersion);
+}
+
+// The classic run on the real console, files and clock; it shows how it
+// ended on the console itself.
+int RunClassic(l8::CommandLine& line, const std::vector<int>& missing) {
+  if (l8::Status placed = PlaceDataPath(&line.options); !placed.ok()) return End(placed);
+  std::string clock_error;
+  std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);
+  if (!clock) return End(l8::Status::Error(clock_error));
+  l8::TerminalConsole console(/*show_output=*/!line.options.quiet);
+  l8::RealFileSystem files(line.options.folder);
+  l8::RealOutputFiles outputs;
+  // An output written to a descriptor the program was started without is
+  // lost: it fails rather than going to /dev/null unseen.
+  for (int fd : missing) outputs.TakeAsClosed(fd);
+  return l8::RunProgram(console, files, *clock, line.options, line.statistics, outputs);
 }
 
 }  // namespace
@@ -115,21 +125,11 @@ int main(int argc, char** argv) {
   // as a signal that ends the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  l8::CommandLineAnswer answer = l8::ReadCommandLine(arguments, ::isatty(STDIN_FILENO) == 1);
-  if (!answer.run) return Answer(answer);
-  if (answer.design || answer.analyse) return RunCommand(answer, missing);
-  if (!PlaceDataPath(&answer.options)) return 2;
-  std::string clock_error;
-  std::unique_ptr<l8::Clock> clock = l8::RunClock(std::getenv("SOURCE_DATE_EPOCH"), &clock_error);
-  if (!clock) {
-    std::fprintf(stderr, "%s\n", clock_error.c_str());
-    return 2;
-  }
-  l8::TerminalConsole console(/*show_output=*/!answer.options.quiet);
-  l8::RealFileSystem files(answer.options.folder);
-  l8::RealOutputFiles outputs;
-  // An output written to a descriptor the program was started without is
-  // lost: it fails rather than going to /dev/null unseen.
-  for (int fd : missing) outputs.TakeAsClosed(fd);
-  return l8::RunProgram(console, files, *clock, answer.options, answer.statistics, outputs);
+  l8::Result<l8::CommandLine> read =
+      l8::ReadCommandLine(arguments, ::isatty(STDIN_FILENO) == 1);
+  if (!read.ok()) return End(read.status());
+  l8::CommandLine& line = read.value();
+  if (line.answer) return End(*line.answer);
+  if (line.design || line.analyse) return End(RunCommand(line, missing));
+  return RunClassic(line, missing);
 }

@@ -32,11 +32,11 @@ Status CheckOutputPaths(const OutputPaths& paths, OutputFiles& outputs, FileSyst
                                 " would replace ";
     for (std::size_t i = 0; i < guarded.size() && !identity.empty(); ++i) {
       if (identity != guarded_identities[i]) continue;
-      return Status::Error(refusal + guarded[i].what + " " + guarded[i].ShownName());
+      return Status::Output(refusal + guarded[i].what + " " + guarded[i].ShownName());
     }
     for (const auto& [option, other] : earlier) {
       if (!identity.empty() && identity == other) {
-        return Status::Error(refusal + "the output of " + option);
+        return Status::Output(refusal + "the output of " + option);
       }
     }
     OutputTarget target;

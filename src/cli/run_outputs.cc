@@ -57,10 +57,10 @@ Status ResultOutputs::Write(const RunState& state) {
   if (!wanted) return WriteSheet(state);
   // The document of a large experiment takes a while to build: a stop
   // signal that has arrived ends the run before, and again after it.
-  outputs_.ThrowIfStopped();
+  L8_RETURN_IF_ERROR(outputs_.CheckStop());
   RunResults results;
   L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
-  outputs_.ThrowIfStopped();
+  L8_RETURN_IF_ERROR(outputs_.CheckStop());
   if (!options_.json_path.empty()) {
     L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, ResultsJsonText(results)));
   }

@@ -36,7 +36,9 @@ Status BuildResults(const RunState& state, const RunOptions& options,
 // normal run (after the end-of-run listing) or of a run the verdict aborted
 // (after its reports are closed), writes the results document, then the
 // page, then the plot, then the sheet, and fails with the line of the first
-// file that cannot be written. Without any output path both do nothing.
+// file that cannot be written, or with Status::Stopped once the watched stop
+// signal has arrived (looked at before and after the document is built,
+// and by every write). Without any output path both do nothing.
 class ResultOutputs : public RunEndOutputs {
  public:
   ResultOutputs(const RunOptions& options, const StatisticsOptions& statistics,

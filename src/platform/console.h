@@ -21,9 +21,28 @@ inline constexpr std::size_t kMaxTypedLine = 4096;
 // console's, or an output file's on "-"); the system's reason follows.
 inline constexpr const char* kOutputFailed = "l8static: cannot write to standard output: ";
 
-// A Console operation throws ConsoleInterrupted (base/stop_signal.h) once a
-// stop signal has arrived. The console is also the stop signal of the run:
-// the readers and steps it is handed to look at it as they go.
+// Thrown by a Console operation, and by a reader of the classic run's input
+// files that watches the console (classic/input_items.h), once a stop signal
+// has arrived. Those operations return nothing and are called at hundreds
+// of places of the classic dialogue, so the stop leaves them as an
+// exception; the classic run's driver alone catches it
+// (classic/run_sequence.cc) and ends the run with Status::Stopped. Nothing
+// else throws or catches it: every other step hands a stop back as that
+// Status (base/stop_signal.h).
+struct ConsoleInterrupted {
+  int signal_number = 0;
+};
+
+// Throws ConsoleInterrupted when `stop` is given and a stop signal has
+// arrived; does nothing for a null `stop`.
+inline void ThrowIfStopped(StopSignal* stop) {
+  if (stop == nullptr) return;
+  if (const int signal_number = stop->PendingStop()) throw ConsoleInterrupted{signal_number};
+}
+
+// A Console operation throws ConsoleInterrupted once a stop signal has
+// arrived. The console is also the stop signal of the run: the readers and
+// steps it is handed to look at it as they go.
 class Console : public StopSignal {
  public:
   ~Console() override = default;

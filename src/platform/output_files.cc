@@ -42,7 +42,7 @@ Status WriteDescriptor(OutputSystem& system, const std::string& given, int fd,
   if (fd == STDERR_FILENO) std::fflush(stderr);
   if (!WriteAll(system, fd, contents, stop)) {
     const int error = errno;
-    ThrowIfStopped(stop);
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     return OutputFailed(given, Reason(error));
   }
   return Status::Ok();
@@ -77,7 +77,7 @@ Status WriteInPlace(OutputSystem& system, const std::string& given, const Output
   if (system.Close(fd) != 0 && failure.empty()) failure = Reason(errno);
   // A write that a stop signal ended (a FIFO nobody reads holds it) ends the
   // run as that stop, not as a failed output.
-  if (!failure.empty()) ThrowIfStopped(stop);
+  if (!failure.empty()) L8_RETURN_IF_ERROR(StopStatus(stop));
   if (!failure.empty()) return OutputFailed(given, failure);
   return Status::Ok();
 }
@@ -123,9 +123,9 @@ Status Replace(OutputSystem& system, const std::string& given, const OutputTarge
     error = errno;
   }
   // A stop that arrived while the file was written: nothing goes into place.
-  if (const int signal_number = stop ? stop->PendingStop() : 0) {
+  if (Status stopped = StopStatus(stop); !stopped.ok()) {
     system.Unlink(temporary);
-    throw ConsoleInterrupted{signal_number};
+    return stopped;
   }
   if (ok && system.Rename(temporary, target.path) != 0) {
     ok = false;
@@ -165,7 +165,7 @@ std::string RealOutputFiles::Identity(const std::string& path) {
 }
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {
-  ThrowIfStopped();
+  L8_RETURN_IF_ERROR(CheckStop());
   OutputTarget target;
   L8_RETURN_IF_ERROR(Check(path, &target));
   switch (target.kind) {

@@ -32,10 +32,11 @@ class OutputFiles {
   // reader or a descriptor ("-" is standard output) is written into. Fails
   // with one line naming the path and the reason.
   //
-  // Once the watched stop signal (see WatchStop) has arrived, Write throws
-  // ConsoleInterrupted instead and `path` stays as it was: a stop signal
+  // Once the watched stop signal (see WatchStop) has arrived, Write fails
+  // with Status::Stopped instead and `path` stays as it was: a stop signal
   // that arrives while the temporary file is written removes it again, and
-  // nothing is renamed into place after a stop.
+  // nothing is renamed into place after a stop; a stop that ends a write
+  // held by a full pipe or FIFO is that stop, not a failed output.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
   // A key that two paths share when they name the same file, comparable
   // with FileSystem::Identity; empty for "-" and for a file that is written
@@ -45,9 +46,9 @@ class OutputFiles {
   // Makes every later Write look at `stop` (null: never stopped). *stop
   // must outlive the writes or be unwatched first.
   void WatchStop(StopSignal* stop) { stop_ = stop; }
-  // Throws ConsoleInterrupted once the watched stop signal has arrived, for
+  // Status::Stopped once the watched stop signal has arrived, else ok: for
   // a caller that computes for a while before it writes.
-  void ThrowIfStopped() { ::l8::ThrowIfStopped(stop_); }
+  Status CheckStop() { return StopStatus(stop_); }
 
  protected:
   StopSignal* stop_ = nullptr;  // not owned

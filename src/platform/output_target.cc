@@ -121,8 +121,8 @@ Status FollowLink(OutputSystem& system, const std::string& given, std::string* p
 }  // namespace
 
 Status OutputFailed(const std::string& path, const std::string& reason) {
-  if (DescriptorOfPath(path) == STDOUT_FILENO) return Status::Error(kOutputFailed + reason);
-  return Status::Error("l8static: cannot write " + path + ": " + reason);
+  if (DescriptorOfPath(path) == STDOUT_FILENO) return Status::Output(kOutputFailed + reason);
+  return Status::Output("l8static: cannot write " + path + ": " + reason);
 }
 
 int DescriptorOfPath(const std::string& path) {

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <string>
 #include <initializer_list>
 
 namespace l8 {
@@ -114,15 +113,6 @@ void LeaveRawKeyMode() {
   SuspendBlocked blocked;
   g_raw_active = 0;
   SetMode(g_own_mode);
-}
-
-std::string StoppedBySignal(int signal_number) {
-  switch (signal_number) {
-    case SIGINT: return "l8static: stopped by SIGINT (Ctrl-C)";
-    case SIGTERM: return "l8static: stopped by SIGTERM";
-    case SIGHUP: return "l8static: stopped by SIGHUP (the terminal hung up)";
-    default: return "l8static: stopped by signal " + std::to_string(signal_number);
-  }
 }
 
 }  // namespace l8

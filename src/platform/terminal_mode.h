@@ -4,8 +4,6 @@
 // rather than a part of the console object.
 #pragma once
 
-#include <string>
-
 #include "base/stop_signal.h"
 
 namespace l8 {
@@ -30,10 +28,6 @@ class ProcessStopSignal : public StopSignal {
  public:
   int PendingStop() override { return PendingStopSignal(); }
 };
-
-// The error line of a run ended by stop signal `signal_number`, e.g.
-// "l8static: stopped by SIGINT (Ctrl-C)".
-std::string StoppedBySignal(int signal_number);
 
 // Puts the terminal on standard input into raw key mode (no line editing,
 // no echo, one key per read). Returns false, changing nothing, when standard

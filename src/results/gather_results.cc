@@ -230,7 +230,7 @@ ArrayAnalysisOptions EngineOptions(const StatisticsOptions& options) {
 
 // The engine's analysis of the run: with the run's pooling, optimum and
 // settings passes, or in an aborted run the analysis before pooling alone.
-AnalysisOutcome<ArrayAnalysis> EngineAnalysis(const RunState& state,
+Result<ArrayAnalysis> EngineAnalysis(const RunState& state,
                                               const StatisticsOptions& options) {
   const ExperimentDesign& design = state.design;
   const AnovaResult& anova = FinalAnalysis(state);
@@ -307,8 +307,8 @@ ClassicStatistics ClassicAdditions(const RunState& state, const ArrayAnalysis& a
 }  // namespace
 
 Status GatherRunResults(const RunState& state, const ResultsContext& context, RunResults* out) {
-  AnalysisOutcome<ArrayAnalysis> analysis = EngineAnalysis(state, context.statistics);
-  if (!analysis.ok()) return Status::Error(analysis.error().line);
+  Result<ArrayAnalysis> analysis = EngineAnalysis(state, context.statistics);
+  if (!analysis.ok()) return Status::Error(analysis.status().message());
   RunResults r;
   r.aborted = state.ABORTED;
   r.program.version = context.version;

@@ -14,32 +14,32 @@ std::string FactorName(const ArrayFactor& factor) {
   return "factor " + factor.letter + " (" + QuotedSheetText(factor.name) + ")";
 }
 
-SheetRefusal CheckObservedRuns(const ArrayExperiment& experiment) {
+Status CheckObservedRuns(const ArrayExperiment& experiment) {
   for (const ArrayRun& run : experiment.runs) {
     const bool observed = std::any_of(run.observations.begin(), run.observations.end(),
                                       [](const auto& y) { return y.has_value(); });
     if (!observed) {
-      return SheetRefusal::Refused("run " + std::to_string(run.run) + " (row " +
-                                   std::to_string(run.sheet_row) +
-                                   ") has no observation; every run needs one at least");
+      return Status::Data("run " + std::to_string(run.run) + " (row " +
+                          std::to_string(run.sheet_row) +
+                          ") has no observation; every run needs one at least");
     }
   }
-  return {};
+  return Status::Ok();
 }
 
-SheetRefusal CheckTwoLevels(const ArrayExperiment& experiment) {
+Status CheckTwoLevels(const ArrayExperiment& experiment) {
   for (const ArrayFactor& factor : experiment.factors) {
     if (factor.level_names.size() < 2) {
-      return SheetRefusal::Refused(FactorName(factor) + " has the one level " +
-                                   QuotedSheetText(factor.level_names.at(0)) +
-                                   " in every run; a factor needs two levels or more");
+      return Status::Data(FactorName(factor) + " has the one level " +
+                          QuotedSheetText(factor.level_names.at(0)) +
+                          " in every run; a factor needs two levels or more");
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 // Factors a and b: each level pair in n_a * n_b / N runs.
-SheetRefusal CheckPair(const ArrayExperiment& experiment, std::size_t a, std::size_t b) {
+Status CheckPair(const ArrayExperiment& experiment, std::size_t a, std::size_t b) {
   const ArrayFactor& first = experiment.factors[a];
   const ArrayFactor& second = experiment.factors[b];
   std::vector<long> count_a(first.level_names.size()), count_b(second.level_names.size());
@@ -54,29 +54,29 @@ SheetRefusal CheckPair(const ArrayExperiment& experiment, std::size_t a, std::si
     for (std::size_t j = 0; j < count_b.size(); ++j) {
       if (together[i][j] * runs == count_a[i] * count_b[j]) continue;
       const double needed = static_cast<double>(count_a[i] * count_b[j]) / static_cast<double>(runs);
-      return SheetRefusal::Refused(
+      return Status::Data(
           "factors " + first.letter + " (" + QuotedSheetText(first.name) + ") and " +
-          second.letter + " (" + QuotedSheetText(second.name) + ") are not orthogonal: " +
-          first.letter + " = " + QuotedSheetText(first.level_names[i]) + " and " + second.letter +
-          " = " + QuotedSheetText(second.level_names[j]) + " occur together in " +
-          std::to_string(together[i][j]) + (together[i][j] == 1 ? " run" : " runs") +
-          " instead of " + ShortestDecimal(needed));
+          second.letter + " (" + QuotedSheetText(second.name) +
+          ") are not orthogonal: " + first.letter + " = " + QuotedSheetText(first.level_names[i]) +
+          " and " + second.letter + " = " + QuotedSheetText(second.level_names[j]) +
+          " occur together in " + std::to_string(together[i][j]) +
+          (together[i][j] == 1 ? " run" : " runs") + " instead of " + ShortestDecimal(needed));
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 }  // namespace
 
-SheetRefusal CheckSheetExperiment(const ArrayExperiment& experiment) {
-  L8_SHEET_RETURN_IF_REFUSED(CheckObservedRuns(experiment));
-  L8_SHEET_RETURN_IF_REFUSED(CheckTwoLevels(experiment));
+Status CheckSheetExperiment(const ArrayExperiment& experiment) {
+  L8_RETURN_IF_ERROR(CheckObservedRuns(experiment));
+  L8_RETURN_IF_ERROR(CheckTwoLevels(experiment));
   for (std::size_t a = 0; a < experiment.factors.size(); ++a) {
     for (std::size_t b = a + 1; b < experiment.factors.size(); ++b) {
-      L8_SHEET_RETURN_IF_REFUSED(CheckPair(experiment, a, b));
+      L8_RETURN_IF_ERROR(CheckPair(experiment, a, b));
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 }  // namespace l8

@@ -4,15 +4,17 @@
 // n_a * n_b / N runs).
 #pragma once
 
+#include "base/status.h"
 #include "doe/array_experiment.h"
 #include "sheet/sheet_layout.h"
 
 namespace l8 {
 
-// The first failed check as a refused sheet (runs, then factors in letter
-// order, then pairs of factors in letter order and their level pairs in
-// level order); no refusal when all hold. REQUIRES: every run has a level
-// between 1 and its factor's level count for every factor.
-SheetRefusal CheckSheetExperiment(const ArrayExperiment& experiment);
+// The first failed check as a data error, one line without the program's
+// name (runs, then factors in letter order, then pairs of factors in letter
+// order and their level pairs in level order); ok when all hold.
+// REQUIRES: every run has a level between 1 and its factor's level count
+// for every factor.
+Status CheckSheetExperiment(const ArrayExperiment& experiment);
 
 }  // namespace l8

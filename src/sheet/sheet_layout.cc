@@ -12,28 +12,26 @@ namespace {
 std::string ColumnName(int index) { return "column " + std::to_string(index + 1); }
 
 // An empty header is accepted over empty cells alone.
-SheetRefusal CheckUnheadedColumn(const std::vector<SheetRow>& rows, int index) {
+Status CheckUnheadedColumn(const std::vector<SheetRow>& rows, int index) {
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const std::string& cell = rows[r].cells[index];
     if (!cell.empty()) {
-      return SheetRefusal::Refused(ColumnName(index) + " has no header but holds " +
-                                   QuotedSheetText(cell) + " in row " +
-                                   std::to_string(rows[r].row));
+      return Status::Data(ColumnName(index) + " has no header but holds " + QuotedSheetText(cell) +
+                          " in row " + std::to_string(rows[r].row));
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 // A run or order column (`kind` its name in lower case): at most one of
 // each, whatever the case.
-SheetRefusal TakeSpecialColumn(const std::string& header, std::string_view kind, int index,
-                               int* taken) {
+Status TakeSpecialColumn(const std::string& header, std::string_view kind, int index, int* taken) {
   if (*taken >= 0) {
-    return SheetRefusal::Refused(ColumnName(index) + ": " + QuotedSheetText(header) + " is a second " +
-                                 std::string(kind) + " column after " + ColumnName(*taken));
+    return Status::Data(ColumnName(index) + ": " + QuotedSheetText(header) + " is a second " +
+                        std::string(kind) + " column after " + ColumnName(*taken));
   }
   *taken = index;
-  return {};
+  return Status::Ok();
 }
 
 }  // namespace
@@ -46,13 +44,13 @@ std::string QuotedSheetText(const std::string& text) {
   return quoted + "\"";
 }
 
-SheetRefusal ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
-                             SheetLayout* layout) {
+Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
+                       SheetLayout* layout) {
   const std::vector<std::string>& header = rows[0].cells;
   for (const std::string& ignored : options.ignored_columns) {
     if (std::find(header.begin(), header.end(), ignored) == header.end()) {
-      return SheetRefusal::Usage("--ignore " + QuotedSheetText(ignored) +
-                                 ": the sheet has no column with that header");
+      return Status::Usage("--ignore " + QuotedSheetText(ignored) +
+                           ": the sheet has no column with that header");
     }
   }
   std::map<std::string, int> seen;
@@ -63,21 +61,21 @@ SheetRefusal ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptio
     const bool ignored = std::find(options.ignored_columns.begin(), options.ignored_columns.end(),
                                    name) != options.ignored_columns.end();
     if (ignored || name.empty()) {
-      if (!ignored) L8_SHEET_RETURN_IF_REFUSED(CheckUnheadedColumn(rows, c));
+      if (!ignored) L8_RETURN_IF_ERROR(CheckUnheadedColumn(rows, c));
       layout->columns.push_back(column);
       continue;
     }
     if (const auto [at, inserted] = seen.emplace(name, c); !inserted) {
-      return SheetRefusal::Refused(ColumnName(c) + ": the header " + QuotedSheetText(name) +
-                                   " repeats " + ColumnName(at->second));
+      return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
+                          ColumnName(at->second));
     }
     switch (KindOfHeader(name)) {
       case HeaderKind::kRun:
-        L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
+        L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
         column.role = SheetColumnRole::kRun;
         break;
       case HeaderKind::kOrder:
-        L8_SHEET_RETURN_IF_REFUSED(TakeSpecialColumn(name, kOrderHeader, c, &order_column));
+        L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kOrderHeader, c, &order_column));
         column.role = SheetColumnRole::kOrder;
         break;
       case HeaderKind::kResponse:
@@ -92,11 +90,11 @@ SheetRefusal ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptio
     layout->columns.push_back(column);
   }
   if (layout->response_names.empty()) {
-    return SheetRefusal::Refused(
+    return Status::Data(
         "the sheet has no response column; a response is headed y or Y and digits (y1, y2, ...)");
   }
-  if (layout->factor_names.empty()) return SheetRefusal::Refused("the sheet has no factor column");
-  return {};
+  if (layout->factor_names.empty()) return Status::Data("the sheet has no factor column");
+  return Status::Ok();
 }
 
 }  // namespace l8

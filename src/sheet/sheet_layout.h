@@ -4,9 +4,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "base/status.h"
 #include "sheet/sheet_reader.h"
 
 namespace l8 {
@@ -16,24 +16,6 @@ struct SheetRow {
   int row = 0;                     // 1-based, header = 1
   std::vector<std::string> cells;  // as many as the header has
 };
-
-// Why a sheet is not read: `message` is one line without the program's
-// name; exit status 1 for a refused sheet, 2 for a usage error.
-struct SheetRefusal {
-  int exit_status = 0;  // 0: no refusal
-  std::string message;
-
-  bool refused() const { return exit_status != 0; }
-  static SheetRefusal Refused(std::string message) { return {1, std::move(message)}; }
-  static SheetRefusal Usage(std::string message) { return {2, std::move(message)}; }
-};
-
-// Returns from the calling function with the refusal of `expr`, if any.
-#define L8_SHEET_RETURN_IF_REFUSED(expr)                      \
-  do {                                                        \
-    ::l8::SheetRefusal l8_refusal_ = (expr);                  \
-    if (l8_refusal_.refused()) return l8_refusal_;            \
-  } while (false)
 
 enum class SheetColumnRole { kSkipped, kRun, kOrder, kResponse, kFactor };
 
@@ -50,11 +32,13 @@ struct SheetLayout {
 };
 
 // The layout of `rows` (the header row first, every row with the header's
-// cell count). Refuses an ignored name that heads no column (usage), an
-// empty header over a cell that is not empty, a repeated header, a second
-// run or order column, a sheet without a response or a factor column.
-SheetRefusal ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
-                             SheetLayout* layout);
+// cell count). Refuses, with one line without the program's name, an
+// ignored name that heads no column (a usage error), and as a data error
+// an empty header over a cell that is not empty, a repeated header, a
+// second run or order column, a sheet without a response or a factor
+// column.
+Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
+                       SheetLayout* layout);
 
 // `text` in double quotes, its line ends shown as \r and \n so that a
 // message stays on one line.

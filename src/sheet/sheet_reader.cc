@@ -28,13 +28,13 @@ std::string Trim(const std::string& text) {
 }
 
 // The records as trimmed rows, without the empty rows at the end.
-SheetRefusal TrimmedRows(const std::vector<CsvRecord>& records, std::vector<SheetRow>* rows) {
+Status TrimmedRows(const std::vector<CsvRecord>& records, std::vector<SheetRow>* rows) {
   for (const CsvRecord& record : records) {
     SheetRow row{record.row, {}};
     for (std::size_t c = 0; c < record.fields.size(); ++c) {
       if (!IsValidUtf8(record.fields[c])) {
-        return SheetRefusal::Refused(RowName(row) + ": cell " + std::to_string(c + 1) +
-                                     " holds bytes that are not UTF-8; the sheet must be UTF-8 text");
+        return Status::Data(RowName(row) + ": cell " + std::to_string(c + 1) +
+                            " holds bytes that are not UTF-8; the sheet must be UTF-8 text");
       }
       row.cells.push_back(Trim(record.fields[c]));
     }
@@ -44,63 +44,60 @@ SheetRefusal TrimmedRows(const std::vector<CsvRecord>& records, std::vector<Shee
     return std::all_of(row.cells.begin(), row.cells.end(), [](const auto& c) { return c.empty(); });
   };
   while (!rows->empty() && empty(rows->back())) rows->pop_back();
-  if (rows->empty()) return SheetRefusal::Refused("the sheet is empty; it needs a header row");
+  if (rows->empty()) return Status::Data("the sheet is empty; it needs a header row");
   const std::vector<std::string>& header = rows->front().cells;
   if (header.size() == 1 && header[0].find(';') != std::string::npos) {
-    return SheetRefusal::Refused("row 1: the header " + QuotedSheetText(header[0]) +
-                                 " is separated by semicolons; the sheet must be comma-separated");
+    return Status::Data("row 1: the header " + QuotedSheetText(header[0]) +
+                        " is separated by semicolons; the sheet must be comma-separated");
   }
   for (const SheetRow& row : *rows) {
     if (empty(row)) {
-      return SheetRefusal::Refused(RowName(row) +
-                                   " is empty; empty lines may only end the sheet");
+      return Status::Data(RowName(row) + " is empty; empty lines may only end the sheet");
     }
     if (row.cells.size() != header.size()) {
-      return SheetRefusal::Refused(RowName(row) + " has " + std::to_string(row.cells.size()) +
-                                   " cells; the header has " + std::to_string(header.size()));
+      return Status::Data(RowName(row) + " has " + std::to_string(row.cells.size()) +
+                          " cells; the header has " + std::to_string(header.size()));
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 // The run number in the `run` cell of `row`, 1 to `runs`.
-SheetRefusal ReadRunNumber(const SheetRow& row, const std::string& cell, int runs, int* run) {
-  if (cell.empty()) return SheetRefusal::Refused(RowName(row) + ": the run number is missing");
+Status ReadRunNumber(const SheetRow& row, const std::string& cell, int runs, int* run) {
+  if (cell.empty()) return Status::Data(RowName(row) + ": the run number is missing");
   const bool digits =
       std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digits) {
-    return SheetRefusal::Refused(RowName(row) + ": the run number " + QuotedSheetText(cell) +
-                                 " is not a whole number");
+    return Status::Data(RowName(row) + ": the run number " + QuotedSheetText(cell) +
+                        " is not a whole number");
   }
   const std::string significant = cell.substr(std::min(cell.find_first_not_of('0'), cell.size()));
   if (significant.empty() || significant.size() > 9 || std::stoi(significant) > runs) {
-    return SheetRefusal::Refused(RowName(row) + ": the run number " + QuotedSheetText(cell) +
-                                 " is out of range; the sheet has runs 1 to " +
-                                 std::to_string(runs));
+    return Status::Data(RowName(row) + ": the run number " + QuotedSheetText(cell) +
+                        " is out of range; the sheet has runs 1 to " + std::to_string(runs));
   }
   *run = std::stoi(significant);
-  return {};
+  return Status::Ok();
 }
 
 // An observation: empty (missing) or a sheet number.
-SheetRefusal ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
-                             std::optional<double>* observation) {
-  if (cell.empty()) return {};
+Status ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
+                       std::optional<double>* observation) {
+  if (cell.empty()) return Status::Ok();
   const SheetNumber number = ReadSheetNumber(cell);
   const std::string where = RowName(row) + ": " + QuotedSheetText(cell) + " in " + name;
   switch (number.kind) {
     case SheetNumberKind::kNumber:
       *observation = number.value;
-      return {};
+      return Status::Ok();
     case SheetNumberKind::kDecimalComma:
-      return SheetRefusal::Refused(where +
-                                   " has a decimal comma; the sheet must be comma-separated");
+      return Status::Data(where + " has a decimal comma; the sheet must be comma-separated");
     case SheetNumberKind::kOutOfRange:
-      return SheetRefusal::Refused(where + " is outside the range of double-precision numbers");
+      return Status::Data(where + " is outside the range of double-precision numbers");
     case SheetNumberKind::kNotANumber:
       break;
   }
-  return SheetRefusal::Refused(where + " is not a number");
+  return Status::Data(where + " is not a number");
 }
 
 // What a data row says: its run number, level texts and observations.
@@ -110,7 +107,7 @@ struct RowRun {
   ArrayRun observed;                     // observations and sheet row
 };
 
-SheetRefusal ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun* read) {
+Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun* read) {
   read->level_texts.resize(layout.factor_names.size());
   read->observed.observations.resize(layout.response_names.size());
   read->observed.sheet_row = row.row;
@@ -118,41 +115,40 @@ SheetRefusal ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, R
     const SheetColumn& column = layout.columns[c];
     const std::string& cell = row.cells[c];
     if (column.role == SheetColumnRole::kRun) {
-      L8_SHEET_RETURN_IF_REFUSED(ReadRunNumber(row, cell, runs, &read->run));
+      L8_RETURN_IF_ERROR(ReadRunNumber(row, cell, runs, &read->run));
     } else if (column.role == SheetColumnRole::kResponse) {
-      L8_SHEET_RETURN_IF_REFUSED(ReadObservation(row, cell, layout.response_names[column.slot],
-                                                 &read->observed.observations[column.slot]));
+      L8_RETURN_IF_ERROR(ReadObservation(row, cell, layout.response_names[column.slot],
+                                         &read->observed.observations[column.slot]));
     } else if (column.role == SheetColumnRole::kFactor) {
       if (cell.empty()) {
-        return SheetRefusal::Refused(RowName(row) + ": the level of factor " +
-                                     FactorLetter(column.slot) + " (" +
-                                     QuotedSheetText(layout.factor_names[column.slot]) +
-                                     ") is empty; every run needs a level of every factor");
+        return Status::Data(RowName(row) + ": the level of factor " + FactorLetter(column.slot) +
+                            " (" + QuotedSheetText(layout.factor_names[column.slot]) +
+                            ") is empty; every run needs a level of every factor");
       }
       read->level_texts[column.slot] = cell;
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 // The data rows as runs in standard order, with their level texts.
-SheetRefusal ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layout,
-                      std::vector<RowRun>* by_run) {
+Status ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layout,
+                std::vector<RowRun>* by_run) {
   const int runs = static_cast<int>(rows.size()) - 1;
   by_run->resize(runs);
   for (int r = 1; r <= runs; ++r) {
     RowRun read;
     read.run = r;
-    L8_SHEET_RETURN_IF_REFUSED(ReadRow(rows[r], layout, runs, &read));
+    L8_RETURN_IF_ERROR(ReadRow(rows[r], layout, runs, &read));
     RowRun& slot = (*by_run)[read.run - 1];
     if (slot.observed.sheet_row != 0) {
-      return SheetRefusal::Refused(
-          RowName(rows[r]) + ": the run number " + QuotedSheetText(rows[r].cells[layout.run_column]) +
-          " repeats that of row " + std::to_string(slot.observed.sheet_row));
+      return Status::Data(RowName(rows[r]) + ": the run number " +
+                          QuotedSheetText(rows[r].cells[layout.run_column]) +
+                          " repeats that of row " + std::to_string(slot.observed.sheet_row));
     }
     slot = std::move(read);
   }
-  return {};
+  return Status::Ok();
 }
 
 // The experiment of the runs: levels numbered by first appearance in run
@@ -179,55 +175,40 @@ ArrayExperiment BuildExperiment(const SheetLayout& layout, std::vector<RowRun> b
   return experiment;
 }
 
-SheetReading Refusal(const SheetRefusal& refusal) {
-  SheetReading reading;
-  reading.error = refusal.message;
-  reading.exit_status = refusal.exit_status;
-  return reading;
-}
-
-SheetRefusal CheckOptions(const SheetOptions& options) {
+Status CheckOptions(const SheetOptions& options) {
   for (const std::string& name : options.ignored_columns) {
     if (Trim(name).empty()) {
-      return SheetRefusal::Usage("--ignore needs a column name; an empty one names no column");
+      return Status::Usage("--ignore needs a column name; an empty one names no column");
     }
   }
-  return {};
+  return Status::Ok();
 }
 
 }  // namespace
 
-SheetReading ReadSheet(std::string_view bytes, const SheetOptions& options) {
-  if (const SheetRefusal usage = CheckOptions(options); usage.refused()) return Refusal(usage);
+Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& options) {
+  L8_RETURN_IF_ERROR(CheckOptions(options));
   const CsvReading csv = ReadCsv(bytes);
-  if (!csv.ok()) return Refusal(SheetRefusal::Refused(csv.error));
+  if (!csv.ok()) return Status::Data(csv.error);
   return ReadSheetRecords(csv.records, options);
 }
 
-SheetReading ReadSheetRecords(const std::vector<CsvRecord>& records, const SheetOptions& given) {
-  if (const SheetRefusal usage = CheckOptions(given); usage.refused()) return Refusal(usage);
+Result<ArrayExperiment> ReadSheetRecords(const std::vector<CsvRecord>& records,
+                                         const SheetOptions& given) {
+  L8_RETURN_IF_ERROR(CheckOptions(given));
   // The names to ignore are compared with trimmed headers, trimmed too.
   SheetOptions options = given;
   for (std::string& name : options.ignored_columns) name = Trim(name);
   std::vector<SheetRow> rows;
-  if (const SheetRefusal refusal = TrimmedRows(records, &rows); refusal.refused()) {
-    return Refusal(refusal);
-  }
+  L8_RETURN_IF_ERROR(TrimmedRows(records, &rows));
   SheetLayout layout;
-  if (const SheetRefusal refusal = ReadSheetLayout(rows, options, &layout); refusal.refused()) {
-    return Refusal(refusal);
-  }
-  if (rows.size() == 1) return Refusal(SheetRefusal::Refused("the sheet has a header but no runs"));
+  L8_RETURN_IF_ERROR(ReadSheetLayout(rows, options, &layout));
+  if (rows.size() == 1) return Status::Data("the sheet has a header but no runs");
   std::vector<RowRun> by_run;
-  if (const SheetRefusal refusal = ReadRuns(rows, layout, &by_run); refusal.refused()) {
-    return Refusal(refusal);
-  }
-  SheetReading reading;
-  reading.experiment = BuildExperiment(layout, std::move(by_run));
-  if (const SheetRefusal refusal = CheckSheetExperiment(reading.experiment); refusal.refused()) {
-    return Refusal(refusal);
-  }
-  return reading;
+  L8_RETURN_IF_ERROR(ReadRuns(rows, layout, &by_run));
+  ArrayExperiment experiment = BuildExperiment(layout, std::move(by_run));
+  L8_RETURN_IF_ERROR(CheckSheetExperiment(experiment));
+  return experiment;
 }
 
 }  // namespace l8

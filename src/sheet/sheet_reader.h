@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "doe/array_experiment.h"
 #include "sheet/csv_reader.h"
 
@@ -43,22 +44,15 @@ struct SheetOptions {
   std::vector<std::string> ignored_columns;
 };
 
-struct SheetReading {
-  // The experiment, when read: runs in standard order, run 1 first;
-  // `array_name` and each factor's `column` unset (see array_identity.h).
-  ArrayExperiment experiment;
-  // When refused: one line, without the program's name; otherwise empty.
-  std::string error;
-  // 0 when read, 1 when the sheet is refused, 2 for a usage error.
-  int exit_status = 0;
+// Reads the bytes of a sheet file into the experiment: runs in standard
+// order, run 1 first; `array_name` and each factor's `column` unset (see
+// array_identity.h). A refused sheet fails with a data error (exit status
+// 1), an ignored column name that is empty or heads no column with a usage
+// error (exit status 2): one line each, without the program's name.
+Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& options);
 
-  bool ok() const { return exit_status == 0; }
-};
-
-// Reads the bytes of a sheet file.
-SheetReading ReadSheet(std::string_view bytes, const SheetOptions& options);
-
-// Reads a sheet from its CSV records (as ReadCsv returns them).
-SheetReading ReadSheetRecords(const std::vector<CsvRecord>& records, const SheetOptions& options);
+// Reads a sheet from its CSV records (as ReadCsv returns them), as ReadSheet.
+Result<ArrayExperiment> ReadSheetRecords(const std::vector<CsvRecord>& records,
+                                         const SheetOptions& options);
 
 }  // namespace l8

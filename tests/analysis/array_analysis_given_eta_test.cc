@@ -58,8 +58,8 @@ TEST(ArrayAnalysisGivenEtaTest, UsesEtaAsGivenAndTheMeansAsMeasured) {
   GivenRunValues given;
   given.eta = GivenEtaValues(-4, 1, 0.25);
   EXPECT_FALSE(AnalyseArray(GivenEtaL8(), options).ok());
-  const AnalysisOutcome<ArrayAnalysis> a = AnalyseArrayWithEta(GivenEtaL8(), options, given);
-  ASSERT_TRUE(a.ok()) << a.error().line;
+  const Result<ArrayAnalysis> a = AnalyseArrayWithEta(GivenEtaL8(), options, given);
+  ASSERT_TRUE(a.ok()) << a.status().message();
   for (std::size_t r = 0; r < 8; ++r) {
     EXPECT_EQ(a.value().runs[r].sn_db, given.eta[r]);
     EXPECT_EQ(a.value().runs[r].mean, static_cast<double>(r));
@@ -80,10 +80,9 @@ TEST(ArrayAnalysisGivenEtaTest, TheFreeColumnsFormTheErrorBeforePooling) {
   options.pooling = {PoolingRule::Kind::kList, {MainEffectTerm(2)}};
   GivenRunValues given;
   given.eta = GivenEtaValues(30, big, small);
-  const AnalysisOutcome<ArrayAnalysis> subtracted =
-      AnalyseArrayWithEta(GivenEtaL8(), options, given);
+  const Result<ArrayAnalysis> subtracted = AnalyseArrayWithEta(GivenEtaL8(), options, given);
   given.free_columns = GivenEtaFreeColumns();
-  const AnalysisOutcome<ArrayAnalysis> summed = AnalyseArrayWithEta(GivenEtaL8(), options, given);
+  const Result<ArrayAnalysis> summed = AnalyseArrayWithEta(GivenEtaL8(), options, given);
   ASSERT_TRUE(subtracted.ok() && summed.ok());
   const double error_ss = 4 * 8 * small * small;  // four columns of 8 small^2 each
   const VarianceBlock& before = summed.value().anova.before_pooling;
@@ -104,8 +103,8 @@ TEST(ArrayAnalysisGivenEtaTest, EvaluatesTheOptimumWhereItIsGiven) {
   given.eta = GivenEtaValues(-4, 1, 0.25);
   given.free_columns = GivenEtaFreeColumns();
   given.optimum = {1, 0, 1};  // the engine's own would be 2, 2, 2
-  const AnalysisOutcome<ArrayAnalysis> a = AnalyseArrayWithEta(GivenEtaL8(), options, given);
-  ASSERT_TRUE(a.ok()) << a.error().line;
+  const Result<ArrayAnalysis> a = AnalyseArrayWithEta(GivenEtaL8(), options, given);
+  ASSERT_TRUE(a.ok()) << a.status().message();
   const ArrayPrediction& optimum = a.value().optimum;
   EXPECT_EQ(optimum.levels, given.optimum);
   EXPECT_EQ(optimum.predicted_db, -4 - 1 - 1);
@@ -136,11 +135,11 @@ TEST(ArrayAnalysisGivenEtaTest, RefusesGivenValuesThatDoNotFit) {
     given.eta.assign(c.eta, 1.0);
     given.optimum = c.optimum;
     given.free_columns = {std::vector<int>(c.free_rows, c.free_level)};
-    const AnalysisOutcome<ArrayAnalysis> a =
+    const Result<ArrayAnalysis> a =
         AnalyseArrayWithEta(GivenEtaL8(), ArrayAnalysisOptions(), given);
     ASSERT_FALSE(a.ok()) << c.line;
-    EXPECT_EQ(a.error().line, c.line);
-    EXPECT_EQ(a.error().exit_status(), 2);
+    EXPECT_EQ(a.status().message(), c.line);
+    EXPECT_EQ(a.status().exit_status(), 2);
   }
 }
 

@@ -207,10 +207,10 @@ TEST(ArrayAnalysisRefusalTest, NamesWhatIsWrongInOneLine) {
     SCOPED_TRACE(c.what);
     ArrayAnalysisOptions options;
     if (c.options) c.options(&options);
-    const AnalysisOutcome<ArrayAnalysis> result = AnalyseArray(c.experiment, options);
+    const Result<ArrayAnalysis> result = AnalyseArray(c.experiment, options);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().line, c.line);
-    EXPECT_EQ(result.error().exit_status(), c.status);
+    EXPECT_EQ(result.status().message(), c.line);
+    EXPECT_EQ(result.status().exit_status(), c.status);
   }
 }
 
@@ -220,9 +220,8 @@ TEST(ArrayAnalysisRefusalTest, PoolsAnInteractionWithItsMainEffects) {
   ArrayAnalysisOptions options;
   options.interactions = {{1, 0}};
   options.pooling = {PoolingRule::Kind::kList, {InteractionTerm(1, 0), MainEffectTerm(1)}};
-  const AnalysisOutcome<ArrayAnalysis> result =
-      AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}), options);
-  ASSERT_TRUE(result.ok()) << result.error().line;
+  const Result<ArrayAnalysis> result = AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}), options);
+  ASSERT_TRUE(result.ok()) << result.status().message();
   EXPECT_EQ(result.value().anova.pooled, (std::vector<Term>{Term{{1}}, Term{{0, 1}}}));
   EXPECT_EQ(result.value().interactions.at(0).term, (Term{{0, 1}}));
   EXPECT_EQ(result.value().options.interactions.at(0), std::make_pair(0, 1));
@@ -238,9 +237,8 @@ TEST(ArrayAnalysisRefusalTest, ZeroErrorMeanSquareAndTiedRanks) {
   ArrayAnalysisOptions options;
   options.sn_type = ArraySnType::kRaw;
   options.pooling.kind = PoolingRule::Kind::kNone;
-  const AnalysisOutcome<ArrayAnalysis> result =
-      AnalyseArray(OnColumns(rows, {1, 2, 4}, y), options);
-  ASSERT_TRUE(result.ok()) << result.error().line;
+  const Result<ArrayAnalysis> result = AnalyseArray(OnColumns(rows, {1, 2, 4}, y), options);
+  ASSERT_TRUE(result.ok()) << result.status().message();
   const ArrayAnalysis& a = result.value();
   const VarianceBlock& before = a.anova.before_pooling;
   EXPECT_EQ(before.error_ss, 0.0);
@@ -267,9 +265,8 @@ TEST(ArrayAnalysisRefusalTest, NoVariationAtAll) {
   Observations y(8, std::vector<std::optional<double>>{3.0, 5.0});
   ArrayAnalysisOptions options;
   options.interactions = {{0, 1}};
-  const AnalysisOutcome<ArrayAnalysis> result =
-      AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}, y), options);
-  ASSERT_TRUE(result.ok()) << result.error().line;
+  const Result<ArrayAnalysis> result = AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}, y), options);
+  ASSERT_TRUE(result.ok()) << result.status().message();
   const ArrayAnalysis& a = result.value();
   EXPECT_EQ(a.anova.total_ss, 0.0);
   EXPECT_TRUE(a.anova.pooled.empty());
@@ -292,9 +289,9 @@ TEST(ArrayAnalysisRefusalTest, NoErrorDegreeOfFreedom) {
   ArrayAnalysisOptions options;
   options.pooling.kind = PoolingRule::Kind::kNone;
   options.predictions = {{1, 0, 0, 0, 0, 0, 2}};
-  const AnalysisOutcome<ArrayAnalysis> result =
+  const Result<ArrayAnalysis> result =
       AnalyseArray(OnColumns(L8Rows(), {1, 2, 3, 4, 5, 6, 7}), options);
-  ASSERT_TRUE(result.ok()) << result.error().line;
+  ASSERT_TRUE(result.ok()) << result.status().message();
   const ArrayAnalysis& a = result.value();
   EXPECT_EQ(a.anova.after_pooling.error_dof, 0);
   EXPECT_FALSE(a.anova.after_pooling.error_ms.has_value());

@@ -104,9 +104,9 @@ TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
     const ArrayExperiment experiment = ExperimentFromReference(c["inputs"]);
-    const AnalysisOutcome<ArrayAnalysis> result =
+    const Result<ArrayAnalysis> result =
         AnalyseArray(experiment, OptionsFromReference(c["inputs"]["options"], experiment));
-    ASSERT_TRUE(result.ok()) << result.error().line;
+    ASSERT_TRUE(result.ok()) << result.status().message();
     ExpectNear(AnalysisJson(experiment, result.value()), c["expected"], c["name"]);
   }
 }

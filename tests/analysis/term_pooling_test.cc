@@ -77,9 +77,9 @@ TEST(TermPoolingTest, ThePercentRulePoolsBelowFivePercentOrBelowThirtyOverTheTer
     ArrayAnalysisOptions options;
     options.sn_type = ArraySnType::kRaw;
     options.pooling.kind = PoolingRule::Kind::kPercent;
-    const AnalysisOutcome<ArrayAnalysis> result =
+    const Result<ArrayAnalysis> result =
         AnalyseArray(ChosenEffects(c.array, c.factors, c.effect), options);
-    ASSERT_TRUE(result.ok()) << result.error().line;
+    ASSERT_TRUE(result.ok()) << result.status().message();
     const VarianceAnalysis& anova = result.value().anova;
     // The case stands as built: B's share, and no p-value that calls it
     // significant.

@@ -14,6 +14,7 @@
 #include "doe/catalogue.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
+#include "support/command_end.h"
 #include "support/json_schema.h"
 #include "support/sample_files.h"
 
@@ -24,8 +25,8 @@ struct AnalyseRun {
   MemoryFileSystem inputs;
   MemoryOutputFiles outputs;
 
-  CommandResult Run(const AnalyseRequest& request) {
-    return RunAnalyse(request, inputs, outputs, "1.0.0");
+  CommandEnd Run(const AnalyseRequest& request) {
+    return EndOf(RunAnalyse(request, inputs, outputs, "1.0.0"));
   }
 };
 
@@ -42,7 +43,7 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   request.json = "l9.json";
   request.pool = " b,D";  // echoed as typed, each term trimmed
   request.predictions = {"Speed=high,Feed=fine", "1,1,0,0"};
-  const CommandResult result = run.Run(request);
+  const CommandEnd result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l9.json"));
@@ -96,7 +97,7 @@ TEST(AnalyseCommandTest, FactorsPastZHaveTheirTwoLetterTerms) {
   request.html = "l32.html";
   request.interactions = {"AA*A"};
   request.pool = "z, aa*a";
-  const CommandResult result = run.Run(request);
+  const CommandEnd result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l32.json"));
   EXPECT_EQ(doc["experiment"]["pooling_rule"], "z,aa*a");
@@ -119,7 +120,7 @@ TEST(AnalyseCommandTest, TheDocumentOnStandardOutputSilencesTheSummary) {
   run.inputs.Add("l9.csv", L9MachiningSheet());
   AnalyseRequest request = SheetRequest("l9.csv");
   request.json = "-";
-  const CommandResult result = run.Run(request);
+  const CommandEnd result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(nlohmann::json::parse(run.outputs.Contents("-"))["format"], "l8static-array-analysis");
@@ -154,7 +155,7 @@ TEST(AnalyseCommandTest, ThePageAndThePlotAreWrittenWithTheTextsAskedFor) {
   request.characteristic = "Ra";
   request.units = "\xB5m";
   request.html = "-";
-  const CommandResult result = run.Run(request);
+  const CommandEnd result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out, "");
   experiment = nlohmann::json::parse(run.outputs.Contents("l9.json"))["experiment"];
@@ -181,7 +182,7 @@ TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
   request.json = "six.json";
   request.html = "six.html";
   request.pool = "none";
-  const CommandResult result = run.Run(request);
+  const CommandEnd result = run.Run(request);
   ASSERT_EQ(result.exit_status, 0) << result.err;
   // The page says so, and shows no column for the factors.
   const std::string& page = run.outputs.Contents("six.html");
@@ -250,7 +251,7 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
     run.inputs.Add("l9.csv", L9MachiningSheet());
     run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
     run.outputs.MakeUnwritable("locked.svg");
-    const CommandResult result = run.Run(c.request);
+    const CommandEnd result = run.Run(c.request);
     EXPECT_EQ(result.exit_status, c.status) << c.what;
     EXPECT_EQ(result.err.rfind(c.err_start, 0), 0u) << c.what << ": " << result.err;
     EXPECT_EQ(result.out, "") << c.what;

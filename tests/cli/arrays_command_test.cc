@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "doe/catalogue.h"
 #include "doe/l8_rows.h"
+#include "support/command_end.h"
 
 namespace l8 {
 namespace {
@@ -48,8 +49,7 @@ TEST(ArraysCommandTest, AnswersOfTheCommand) {
   for (const auto& c : kArraysCases) {
     std::string shown;
     for (const std::string& a : c.args) shown += "[" + a + "]";
-    const CommandLineAnswer answer = ReadCommandLine(c.args);
-    EXPECT_FALSE(answer.run) << shown;
+    const CommandEnd answer = EndOf(ReadCommandLine(c.args));
     EXPECT_EQ(answer.exit_status, c.status) << shown << answer.err;
     EXPECT_EQ(answer.out.rfind(c.out_starts, 0), 0u) << shown << "\n" << answer.out;
     const std::string err = c.err;
@@ -65,7 +65,8 @@ TEST(ArraysCommandTest, AnswersOfTheCommand) {
 }
 
 TEST(ArraysCommandTest, JsonOfTheL8AndTheL18ReadsBack) {
-  const nlohmann::json l8 = nlohmann::json::parse(ReadCommandLine({"arrays", "L8", "--json"}).out);
+  const nlohmann::json l8 =
+      nlohmann::json::parse(EndOf(ReadCommandLine({"arrays", "L8", "--json"})).out);
   ASSERT_EQ(l8.at("arrays").size(), 1u);
   const nlohmann::json& array = l8["arrays"][0];
   EXPECT_EQ(array.at("name"), "L8");
@@ -82,7 +83,8 @@ TEST(ArraysCommandTest, JsonOfTheL8AndTheL18ReadsBack) {
     EXPECT_EQ(pair.at("clean"), true) << i << "x" << j;
   }
 
-  const nlohmann::json l18 = nlohmann::json::parse(ReadCommandLine({"arrays", "l18", "--json"}).out);
+  const nlohmann::json l18 =
+      nlohmann::json::parse(EndOf(ReadCommandLine({"arrays", "l18", "--json"})).out);
   const nlohmann::json& array18 = l18.at("arrays").at(0);
   EXPECT_EQ(array18.at("name"), "L18");
   EXPECT_EQ(array18.at("runs"), 18);
@@ -98,7 +100,8 @@ TEST(ArraysCommandTest, JsonOfTheL8AndTheL18ReadsBack) {
 }
 
 TEST(ArraysCommandTest, JsonOfTheWholeCatalogue) {
-  const nlohmann::json all = nlohmann::json::parse(ReadCommandLine({"arrays", "--json"}).out);
+  const nlohmann::json all =
+      nlohmann::json::parse(EndOf(ReadCommandLine({"arrays", "--json"})).out);
   const std::vector<OrthogonalArray>& catalogue = Catalogue();
   ASSERT_EQ(all.at("arrays").size(), catalogue.size());
   for (std::size_t a = 0; a < catalogue.size(); ++a) {
@@ -113,23 +116,23 @@ TEST(ArraysCommandTest, JsonOfTheWholeCatalogue) {
 // Values of the classic options and a parameter file given as ./arrays stay
 // the classic form's.
 TEST(ArraysCommandTest, TheClassicFormTakesTheNameElsewhere) {
-  CommandLineAnswer dotted = ReadCommandLine({"./arrays"});
-  ASSERT_TRUE(dotted.run) << dotted.err;
-  ASSERT_TRUE(dotted.options.batch);
-  EXPECT_EQ(dotted.options.batch->parameter_file, "arrays");
-  CommandLineAnswer values =
+  const Result<CommandLine> dotted = ReadCommandLine({"./arrays"});
+  ASSERT_TRUE(dotted.ok() && dotted.value().options.batch) << dotted.status().message();
+  EXPECT_EQ(dotted.value().options.batch->parameter_file, "arrays");
+  const Result<CommandLine> read =
       ReadCommandLine({"--json", "arrays", "-d", "arrays", "--html", "arrays.html", "X.PAR"});
-  ASSERT_TRUE(values.run) << values.err;
+  ASSERT_TRUE(read.ok() && read.value().options.batch) << read.status().message();
+  const CommandLine& values = read.value();
   EXPECT_EQ(values.options.json_path, "arrays");
   EXPECT_EQ(values.options.batch->measurement_file, "arrays");
   EXPECT_EQ(values.options.batch->parameter_file, "X.PAR");
-  CommandLineAnswer capital = ReadCommandLine({"Arrays"});  // commands are lower case
-  ASSERT_TRUE(capital.run && capital.options.batch) << capital.err;
-  EXPECT_EQ(capital.options.batch->parameter_file, "Arrays");
+  const Result<CommandLine> capital = ReadCommandLine({"Arrays"});  // commands are lower case
+  ASSERT_TRUE(capital.ok() && capital.value().options.batch) << capital.status().message();
+  EXPECT_EQ(capital.value().options.batch->parameter_file, "Arrays");
 }
 
 TEST(ArraysCommandTest, TheProgramsHelpNamesTheCommand) {
-  const std::string help = ReadCommandLine({"--help"}).out;
+  const std::string help = EndOf(ReadCommandLine({"--help"})).out;
   EXPECT_NE(help.find("\n       l8static arrays [NAME] [--json]\n"), std::string::npos) << help;
   EXPECT_NE(help.find("given as ./arrays."), std::string::npos) << help;
 }

@@ -19,17 +19,18 @@ TEST(ClassicOptionsTest, SnTakesTheClassicFiveAsTheirMenuNumbers) {
       {"raw", ""},               {"raw-smaller", ""},         {"6", ""},
   };
   for (const auto& c : kCases) {
-    const CommandLineAnswer answer = ReadClassicOptions({"--sn", c.sn, "X.PAR"}, false);
+    const Result<CommandLine> read = ReadClassicOptions({"--sn", c.sn, "X.PAR"}, false);
     if (*c.answer != '\0') {
-      ASSERT_TRUE(answer.run && answer.options.batch) << c.sn << answer.err;
-      EXPECT_EQ(answer.options.batch->sn_type, c.answer) << c.sn;
-      EXPECT_EQ(answer.options.batch->sn_option, c.sn);
+      ASSERT_TRUE(read.ok() && read.value().options.batch) << c.sn << read.status().message();
+      const BatchAnswers& batch = *read.value().options.batch;
+      EXPECT_EQ(batch.sn_type, c.answer) << c.sn;
+      EXPECT_EQ(batch.sn_option, c.sn);
       continue;
     }
-    EXPECT_EQ(answer.exit_status, 2) << c.sn;
-    EXPECT_EQ(answer.err, "l8static: --sn " + std::string(c.sn) +
-                              ": the S/N type is 1 to 5, smaller, larger, nominal, mean or "
-                              "inverse-mean\n");
+    EXPECT_EQ(read.status().exit_status(), 2) << c.sn;
+    EXPECT_EQ(FailureText(read.status()), "l8static: --sn " + std::string(c.sn) +
+                                              ": the S/N type is 1 to 5, smaller, larger, "
+                                              "nominal, mean or inverse-mean\n");
   }
 }
 

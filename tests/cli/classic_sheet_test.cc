@@ -60,13 +60,12 @@ TEST(ClassicSheetTest, TheExampleSheetHoldsTheFactorsLevelsAndValuesAsMeasured) 
   EXPECT_EQ(run.outputs->writes(), std::vector<std::string>{"s.csv"});
   // It reads back as the same experiment: factor i is letter i, and its
   // levels are numbered as the classic run numbers them.
-  const SheetReading reading = ReadSheet(kSpld7Sheet, {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  ASSERT_EQ(reading.experiment.factors.size(), 5u);
-  EXPECT_EQ(reading.experiment.factors[3].letter, "D");
-  EXPECT_EQ(reading.experiment.factors[3].level_names,
-            (std::vector<std::string>{"0.4MM", "0.8MM"}));
-  EXPECT_EQ(reading.experiment.runs[1].levels, (std::vector<int>{1, 1, 1, 2, 2}));
+  const Result<ArrayExperiment> reading = ReadSheet(kSpld7Sheet, {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  ASSERT_EQ(reading.value().factors.size(), 5u);
+  EXPECT_EQ(reading.value().factors[3].letter, "D");
+  EXPECT_EQ(reading.value().factors[3].level_names, (std::vector<std::string>{"0.4MM", "0.8MM"}));
+  EXPECT_EQ(reading.value().runs[1].levels, (std::vector<int>{1, 1, 1, 2, 2}));
 }
 
 TEST(ClassicSheetTest, NamesASheetWouldMisreadAreRefusedBeforeAnyReport) {
@@ -156,10 +155,10 @@ TEST(ClassicSheetTest, ARunItsVerdictEndsStillWritesItsSheet) {
       {{"FILLWT.PAR", ExampleFile("FILLWT.PAR")}, {"FILLWT.DAT", ExampleFile("FILLWT.DAT")}}, {},
       options);
   EXPECT_EQ(run.exit_status, 1);
-  const SheetReading reading = ReadSheet(run.outputs->Contents("s.csv"), {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  EXPECT_EQ(reading.experiment.runs.size(), 8u);
-  EXPECT_EQ(reading.experiment.response_names.size(), 12u);
+  const Result<ArrayExperiment> reading = ReadSheet(run.outputs->Contents("s.csv"), {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  EXPECT_EQ(reading.value().runs.size(), 8u);
+  EXPECT_EQ(reading.value().response_names.size(), 12u);
 }
 
 }  // namespace

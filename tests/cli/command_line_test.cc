@@ -6,33 +6,51 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace l8 {
 namespace {
 
 using Args = std::vector<std::string>;
 
+// The text the command line answers with at once (status 0); none when it
+// asks for a run or is refused.
+std::optional<std::string> AnswerOf(const Result<CommandLine>& read) {
+  if (!read.ok() || !read.value().answer) return std::nullopt;
+  return read.value().answer->out;
+}
+
+// The classic run a command line asks for. REQUIRES: it asks for one.
+const CommandLine& RunOf(const Result<CommandLine>& read) {
+  static const CommandLine kNone;
+  EXPECT_TRUE(read.ok() && !read.value().answer) << read.status().message();
+  return read.ok() ? read.value() : kNone;
+}
+
 TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
-  CommandLineAnswer none = ReadCommandLine({});
-  EXPECT_TRUE(none.run);
-  EXPECT_FALSE(none.options.batch);
-  CommandLineAnswer help = ReadCommandLine({"--help"});
-  EXPECT_FALSE(help.run);
-  EXPECT_EQ(help.exit_status, 0);
-  EXPECT_NE(help.out.find("l8static [OPTIONS] PARFILE"), std::string::npos);
-  EXPECT_NE(help.out.find("SOURCE_DATE_EPOCH"), std::string::npos);
-  EXPECT_EQ(ReadCommandLine({"-h"}).out, help.out);
+  const Result<CommandLine> none = ReadCommandLine({});
+  ASSERT_TRUE(none.ok());
+  EXPECT_FALSE(none.value().answer);
+  EXPECT_FALSE(none.value().options.batch);
+  const std::optional<std::string> help = AnswerOf(ReadCommandLine({"--help"}));
+  ASSERT_TRUE(help);
+  EXPECT_NE(help->find("l8static [OPTIONS] PARFILE"), std::string::npos);
+  EXPECT_NE(help->find("SOURCE_DATE_EPOCH"), std::string::npos);
+  EXPECT_EQ(AnswerOf(ReadCommandLine({"-h"})), help);
   // --help says what every S/N type means, by each of its names.
   for (const char* name : {"smaller-the-better", "larger-the-better", "nominal-the-best",
                            "4, mean ", "5, inverse-mean ", "adjustment"}) {
-    EXPECT_NE(help.out.find(name), std::string::npos) << name;
+    EXPECT_NE(help->find(name), std::string::npos) << name;
   }
-  CommandLineAnswer version = ReadCommandLine({"--version"});
-  EXPECT_EQ(version.exit_status, 0);
-  EXPECT_EQ(version.out.rfind("l8static ", 0), 0u);
+  const std::optional<std::string> version = AnswerOf(ReadCommandLine({"--version"}));
+  ASSERT_TRUE(version);
+  EXPECT_EQ(version->rfind("l8static ", 0), 0u);
   // The options that write files or silence the transcript need no PARFILE.
-  CommandLineAnswer quiet = ReadCommandLine({"-q", "--json", "out.json", "--confidence", "0.9"});
-  ASSERT_TRUE(quiet.run);
+  const Result<CommandLine> read =
+      ReadCommandLine({"-q", "--json", "out.json", "--confidence", "0.9"});
+  ASSERT_TRUE(read.ok() && !read.value().answer);
+  const CommandLine& quiet = read.value();
   EXPECT_FALSE(quiet.options.batch);
   EXPECT_TRUE(quiet.options.quiet);
   EXPECT_EQ(quiet.options.json_path, "out.json");
@@ -40,11 +58,12 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
 }
 
 TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
-  CommandLineAnswer a = ReadCommandLine(
+  const Result<CommandLine> read = ReadCommandLine(
       {"--sn", "larger", "-g", "-d", "RUN2", "-n", "1,1,2,1,1", "-t", "2,2,2,2,2", "--try",
        "1,2,1,2,1", "--json", "-", "--html", "page.html", "--effects-svg", "plot.svg",
        "--confirmation-runs", "3", "data/sub/SPLD7.PAR"});
-  ASSERT_TRUE(a.run) << a.err;
+  ASSERT_TRUE(read.ok()) << read.status().message();
+  const CommandLine& a = read.value();
   ASSERT_TRUE(a.options.batch);
   const BatchAnswers& b = *a.options.batch;
   EXPECT_EQ(b.graphics, "1");
@@ -93,8 +112,9 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
       {{"--sn", "3", "X"}, "", "3", ""},
   };
   for (const Case& c : cases) {
-    CommandLineAnswer answer = ReadCommandLine(c.args);
-    ASSERT_TRUE(answer.run && answer.options.batch) << c.args.back() << answer.err;
+    const Result<CommandLine> read = ReadCommandLine(c.args);
+    const CommandLine& answer = RunOf(read);
+    ASSERT_TRUE(answer.options.batch) << c.args.back();
     EXPECT_EQ(answer.options.batch->graphics, c.graphics) << c.args.back();
     EXPECT_EQ(answer.options.batch->sn_type, c.sn) << c.args.back();
     EXPECT_EQ(answer.options.folder, c.folder) << c.args.back();
@@ -102,8 +122,9 @@ TEST(CommandLineTest, BatchOptionsBecomeTheAnswers) {
   }
   // A cluster of flags may end in g: -qg3 is -q -g3.
   for (const char* cluster : {"-qg3", "-qg"}) {
-    CommandLineAnswer answer = ReadCommandLine({cluster, "X.PAR"});
-    ASSERT_TRUE(answer.run && answer.options.batch) << cluster << answer.err;
+    const Result<CommandLine> read = ReadCommandLine({cluster, "X.PAR"});
+    const CommandLine& answer = RunOf(read);
+    ASSERT_TRUE(answer.options.batch) << cluster;
     EXPECT_TRUE(answer.options.quiet);
     EXPECT_EQ(answer.options.batch->graphics, cluster[3] ? "3" : "1");
   }
@@ -123,8 +144,9 @@ TEST(CommandLineTest, AnyParameterFileNameIsTakenAsGiven) {
       {{"A,B.PAR", "--data", "RUN2"}, "", "A,B.PAR", "RUN2"},
   };
   for (const Case& c : cases) {
-    CommandLineAnswer answer = ReadCommandLine(c.args);
-    ASSERT_TRUE(answer.run && answer.options.batch) << c.args[0] << answer.err;
+    const Result<CommandLine> read = ReadCommandLine(c.args);
+    const CommandLine& answer = RunOf(read);
+    ASSERT_TRUE(answer.options.batch) << c.args[0];
     EXPECT_EQ(answer.options.folder, c.folder) << c.args[0];
     EXPECT_EQ(answer.options.batch->parameter_file, c.file) << c.args[0];
     EXPECT_EQ(answer.options.batch->parameter_path, c.args[0]);
@@ -134,20 +156,17 @@ TEST(CommandLineTest, AnyParameterFileNameIsTakenAsGiven) {
 
 TEST(CommandLineTest, AnOutputOnStandardOutputSilencesTheTranscript) {
   for (const char* option : {"--json", "--html", "--effects-svg"}) {
-    CommandLineAnswer answer = ReadCommandLine({option, "-", "X.PAR"});
-    ASSERT_TRUE(answer.run) << option << answer.err;
-    EXPECT_TRUE(answer.options.quiet) << option;
+    const Result<CommandLine> read = ReadCommandLine({option, "-", "X.PAR"});
+    EXPECT_TRUE(RunOf(read).options.quiet) << option;
   }
 }
 
 TEST(CommandLineTest, TheSheetIsAnOutputOfABatchRun) {
-  CommandLineAnswer a = ReadCommandLine({"--sheet", "out/s.csv", "X.PAR"});
-  ASSERT_TRUE(a.run) << a.err;
-  EXPECT_EQ(a.options.sheet_path, "out/s.csv");
-  EXPECT_FALSE(a.options.quiet);
-  CommandLineAnswer piped = ReadCommandLine({"--sheet", "-", "X.PAR"});
-  ASSERT_TRUE(piped.run) << piped.err;
-  EXPECT_TRUE(piped.options.quiet);  // the sheet alone on standard output
+  const Result<CommandLine> a = ReadCommandLine({"--sheet", "out/s.csv", "X.PAR"});
+  EXPECT_EQ(RunOf(a).options.sheet_path, "out/s.csv");
+  EXPECT_FALSE(RunOf(a).options.quiet);
+  const Result<CommandLine> piped = ReadCommandLine({"--sheet", "-", "X.PAR"});
+  EXPECT_TRUE(RunOf(piped).options.quiet);  // the sheet alone on standard output
   const char* hint = "\nRun 'l8static --help' to see the command line.\n";
   const struct {
     Args args;
@@ -159,10 +178,9 @@ TEST(CommandLineTest, TheSheetIsAnOutputOfABatchRun) {
        "l8static: --json and --sheet are both '-': only one output can go to standard output"},
   };
   for (const auto& c : refused) {
-    CommandLineAnswer answer = ReadCommandLine(c.args, /*input_is_terminal=*/false);
-    EXPECT_FALSE(answer.run);
-    EXPECT_EQ(answer.exit_status, 2);
-    EXPECT_EQ(answer.err, c.err + hint);
+    const Result<CommandLine> read = ReadCommandLine(c.args, /*input_is_terminal=*/false);
+    EXPECT_EQ(read.status().exit_status(), 2);
+    EXPECT_EQ(FailureText(read.status()), c.err + hint);
   }
 }
 
@@ -184,11 +202,11 @@ TEST(CommandLineTest, QuietRunsAtATerminalNeedTheBatchForm) {
       {{"--json", "r.json"}, true, nullptr},
   };
   for (const Case& c : cases) {
-    CommandLineAnswer answer = ReadCommandLine(c.args, c.terminal);
-    EXPECT_EQ(answer.run, c.refused == nullptr) << c.args[0] << c.terminal;
+    const Result<CommandLine> read = ReadCommandLine(c.args, c.terminal);
+    EXPECT_EQ(read.ok(), c.refused == nullptr) << c.args[0] << c.terminal;
     if (c.refused == nullptr) continue;
-    EXPECT_EQ(answer.exit_status, 2);
-    EXPECT_EQ(answer.err, "l8static: " + std::string(c.refused) + why);
+    EXPECT_EQ(read.status().exit_status(), 2);
+    EXPECT_EQ(FailureText(read.status()), "l8static: " + std::string(c.refused) + why);
   }
 }
 
@@ -276,12 +294,11 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
        "l8static: --confirmation-runs 2.5: a whole number from 1 to 1000000", false},
   };
   for (const Case& c : cases) {
-    CommandLineAnswer answer = ReadCommandLine(c.args);
-    EXPECT_FALSE(answer.run) << c.message;
-    EXPECT_EQ(answer.exit_status, 2) << c.message;
-    EXPECT_TRUE(answer.out.empty()) << c.message;
+    const Result<CommandLine> read = ReadCommandLine(c.args);
+    EXPECT_FALSE(read.ok()) << c.message;
+    EXPECT_EQ(read.status().exit_status(), 2) << c.message;
     const std::string expected = std::string(c.message) + "\n" + (c.usage ? hint + std::string("\n") : "");
-    EXPECT_EQ(answer.err, expected);
+    EXPECT_EQ(FailureText(read.status()), expected);
   }
 }
 
@@ -294,9 +311,8 @@ TEST(CommandLineTest, JsonOnStandardOutputByAnyNameSilencesTheTranscript) {
       {"/proc/self/fd/1", true}, {"/dev/stderr", false}, {"out.json", false},
   };
   for (const auto& c : cases) {
-    CommandLineAnswer answer = ReadCommandLine({"--json", c.path});
-    ASSERT_TRUE(answer.run) << c.path << answer.err;
-    EXPECT_EQ(answer.options.quiet, c.quiet) << c.path;
+    const Result<CommandLine> read = ReadCommandLine({"--json", c.path});
+    EXPECT_EQ(RunOf(read).options.quiet, c.quiet) << c.path;
   }
 }
 

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
+#include "doe/catalogue.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
-#include "doe/catalogue.h"
 #include "sheet/array_identity.h"
 #include "sheet/csv_reader.h"
 #include "sheet/csv_writer.h"
 #include "sheet/sheet_reader.h"
+#include "support/command_end.h"
 
 namespace l8 {
 namespace {
@@ -26,16 +27,17 @@ struct DesignRun {
 // Reads `arguments` as the command line and runs the design over `files`.
 void RunDesignLine(const std::vector<std::string>& arguments, MemoryFileSystem& files,
                    DesignRun* run) {
-  CommandLineAnswer answer = ReadCommandLine(arguments);
-  if (!answer.run) {
-    run->status = answer.exit_status;
-    run->err = answer.err;
-    return;
+  const Result<CommandLine> read = ReadCommandLine(arguments);
+  CommandEnd end;
+  if (!read.ok() || read.value().answer) {
+    end = EndOf(read);
+  } else {
+    ASSERT_TRUE(read.value().design);
+    end = EndOf(RunDesign(*read.value().design, files, run->outputs));
+    EXPECT_EQ(end.out, "");  // the sheet goes to the outputs
   }
-  ASSERT_TRUE(answer.design);
-  const DesignOutcome outcome = RunDesign(*answer.design, files, run->outputs);
-  run->status = outcome.exit_status;
-  run->err = outcome.err;
+  run->status = end.exit_status;
+  run->err = end.err;
 }
 
 TEST(DesignCommandTest, TheSheetBytesOnStandardOutput) {
@@ -105,24 +107,24 @@ TEST(DesignCommandTest, AFilledSheetReadsBackOnTheColumnsDesignChose) {
       }
       filled.push_back(fields);
     }
-    const SheetReading reading = ReadSheet(CsvText(filled), SheetOptions());
-    ASSERT_TRUE(reading.ok()) << reading.error;
-    const std::optional<ArrayIdentity> identity = IdentifyArray(reading.experiment, Catalogue());
+    const Result<ArrayExperiment> reading = ReadSheet(CsvText(filled), SheetOptions());
+    ASSERT_TRUE(reading.ok()) << reading.status().message();
+    const std::optional<ArrayIdentity> identity = IdentifyArray(reading.value(), Catalogue());
     ASSERT_TRUE(identity);
     std::string identified = identity->name + ":";
     for (std::size_t k = 0; k < identity->columns.size(); ++k) {
-      identified += " " + reading.experiment.factors[k].letter + "=" +
-                    std::to_string(identity->columns[k]);
+      identified +=
+          " " + reading.value().factors[k].letter + "=" + std::to_string(identity->columns[k]);
     }
     EXPECT_EQ(identified + "\n", run.err);
     // The level texts in the order given: level numbers as design meant them.
-    for (std::size_t k = 0; k < reading.experiment.factors.size(); ++k) {
+    for (std::size_t k = 0; k < reading.value().factors.size(); ++k) {
       const std::string& given = plan[2 + 2 * k + 1];
       std::string joined;
-      for (const std::string& level : reading.experiment.factors[k].level_names) {
+      for (const std::string& level : reading.value().factors[k].level_names) {
         joined += (joined.empty() ? "" : ",") + level;
       }
-      EXPECT_EQ(reading.experiment.factors[k].name + "=" + joined, given);
+      EXPECT_EQ(reading.value().factors[k].name + "=" + joined, given);
     }
   }
 }
@@ -185,11 +187,11 @@ TEST(DesignCommandTest, ABareYIsAFactorName) {
   EXPECT_EQ(run.err, "L4: A=1 B=2\n");
   const std::string sheet = run.outputs.Contents("s.csv");
   EXPECT_EQ(sheet, "run,order,y,B,y1\n1,1,lo,b1,\n2,2,lo,b2,\n3,3,hi,b1,\n4,4,hi,b2,\n");
-  const SheetReading reading =
+  const Result<ArrayExperiment> reading =
       ReadSheet("run,order,y,B,y1\n1,1,lo,b1,1\n2,2,lo,b2,2\n3,3,hi,b1,3\n4,4,hi,b2,4\n", {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  ASSERT_EQ(reading.experiment.factors.size(), 2u);
-  EXPECT_EQ(reading.experiment.factors[0].name, "y");
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  ASSERT_EQ(reading.value().factors.size(), 2u);
+  EXPECT_EQ(reading.value().factors[0].name, "y");
 }
 
 TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
@@ -269,20 +271,22 @@ TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
 }
 
 TEST(DesignCommandTest, OnlyAFirstArgumentDesignIsTheCommand) {
-  CommandLineAnswer help = ReadCommandLine({"design", "--help"});
-  EXPECT_FALSE(help.run);
+  const CommandEnd help = EndOf(ReadCommandLine({"design", "--help"}));
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_NE(help.out.find("--randomize SEED"), std::string::npos);
-  EXPECT_NE(ReadCommandLine({"--help"}).out.find("l8static design ARRAY"), std::string::npos);
+  EXPECT_NE(EndOf(ReadCommandLine({"--help"})).out.find("l8static design ARRAY"),
+            std::string::npos);
   // A parameter file named design is given with its folder.
-  CommandLineAnswer classic = ReadCommandLine({"./design"});
-  ASSERT_TRUE(classic.run);
+  const Result<CommandLine> read_classic = ReadCommandLine({"./design"});
+  ASSERT_TRUE(read_classic.ok() && !read_classic.value().answer);
+  const CommandLine& classic = read_classic.value();
   EXPECT_FALSE(classic.design);
   ASSERT_TRUE(classic.options.batch);
   EXPECT_EQ(classic.options.batch->parameter_path, "./design");
-  CommandLineAnswer design = ReadCommandLine(
-      {"design", "L9", "--factor", "A=1,2,3", "--interaction", "A*B", "--force"});
-  ASSERT_TRUE(design.design);
+  const Result<CommandLine> read_design =
+      ReadCommandLine({"design", "L9", "--factor", "A=1,2,3", "--interaction", "A*B", "--force"});
+  ASSERT_TRUE(read_design.ok() && read_design.value().design);
+  const CommandLine& design = read_design.value();
   EXPECT_EQ(design.design->array, "L9");
   EXPECT_EQ(design.design->interactions, std::vector<std::string>{"A*B"});
   EXPECT_TRUE(design.design->force);

@@ -36,13 +36,13 @@ std::string FilledSheet(const std::string& sheet) {
 // Plans with `design`, fills the sheet in and analyses it with
 // `interactions` (S/N nominal, nothing pooled); the analysis's exit status.
 int AnalysedStatus(const PlanArgs& design, const std::vector<std::string>& interactions) {
-  CommandLineAnswer answer = ReadCommandLine(design);
-  EXPECT_TRUE(answer.design);
-  if (!answer.design) return -1;
+  const Result<CommandLine> read = ReadCommandLine(design);
+  EXPECT_TRUE(read.ok() && read.value().design);
+  if (!read.ok() || !read.value().design) return -1;
   MemoryFileSystem files;
   MemoryOutputFiles outputs;
-  const DesignOutcome designed = RunDesign(*answer.design, files, outputs);
-  EXPECT_EQ(designed.exit_status, 0) << designed.err;
+  const Result<CommandOutput> designed = RunDesign(*read.value().design, files, outputs);
+  EXPECT_TRUE(designed.ok()) << designed.status().message();
   files.Add("plan.csv", FilledSheet(outputs.Contents("-")));
   AnalyseRequest request;
   request.sheet = "plan.csv";
@@ -50,8 +50,7 @@ int AnalysedStatus(const PlanArgs& design, const std::vector<std::string>& inter
   request.interactions = interactions;
   request.pool = "none";
   request.quiet = true;
-  const CommandResult analysed = RunAnalyse(request, files, outputs, "test");
-  return analysed.exit_status;
+  return RunAnalyse(request, files, outputs, "test").status().exit_status();
 }
 
 TEST(DesignThenAnalyseTest, EveryPlannedInteractionIsAnalysed) {

@@ -12,16 +12,17 @@ namespace l8 {
 namespace {
 
 TEST(IntervalOptionsTest, TheDefaultsAreTheAnalysisDefaults) {
-  const CommandLineAnswer classic = ReadCommandLine({"X.PAR"});
-  const CommandLineAnswer analyse = ReadCommandLine({"analyse", "s.csv"});
-  ASSERT_TRUE(classic.run && analyse.analyse);
+  const Result<CommandLine> classic = ReadCommandLine({"X.PAR"});
+  const Result<CommandLine> analyse = ReadCommandLine({"analyse", "s.csv"});
+  ASSERT_TRUE(classic.ok() && analyse.ok() && analyse.value().analyse);
+  const AnalyseRequest& request = *analyse.value().analyse;
   const ArrayAnalysisOptions analysis;
   const StatisticsOptions statistics;
-  for (double confidence : {classic.statistics.confidence, analyse.analyse->confidence,
+  for (double confidence : {classic.value().statistics.confidence, request.confidence,
                             analysis.confidence, statistics.confidence}) {
     EXPECT_EQ(confidence, 0.95);
   }
-  for (int runs : {classic.statistics.confirmation_runs, analyse.analyse->confirmation_runs,
+  for (int runs : {classic.value().statistics.confirmation_runs, request.confirmation_runs,
                    analysis.confirmation_runs, statistics.confirmation_runs}) {
     EXPECT_EQ(runs, 4);
   }
@@ -50,23 +51,24 @@ TEST(IntervalOptionsTest, TheClassicFormAndAnalyseTakeTheSameValues) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.confidence) + " " + c.runs);
-    const CommandLineAnswer classic = ReadCommandLine(
-        {"--confidence", c.confidence, "--confirmation-runs", c.runs, "X.PAR"});
-    const CommandLineAnswer analyse = ReadCommandLine(
+    const Result<CommandLine> classic =
+        ReadCommandLine({"--confidence", c.confidence, "--confirmation-runs", c.runs, "X.PAR"});
+    const Result<CommandLine> analyse = ReadCommandLine(
         {"analyse", "s.csv", "--confidence", c.confidence, "--confirmation-runs", c.runs});
     if (*c.refusal != '\0') {
       const std::string line = "l8static: " + std::string(c.refusal) + "\n";
-      EXPECT_EQ(classic.exit_status, 2);
-      EXPECT_EQ(classic.err, line);
-      EXPECT_EQ(analyse.exit_status, 2);
-      EXPECT_EQ(analyse.err, line);
+      EXPECT_EQ(classic.status().exit_status(), 2);
+      EXPECT_EQ(FailureText(classic.status()), line);
+      EXPECT_EQ(analyse.status().exit_status(), 2);
+      EXPECT_EQ(FailureText(analyse.status()), line);
       continue;
     }
-    ASSERT_TRUE(classic.run && analyse.analyse) << classic.err << analyse.err;
-    EXPECT_EQ(classic.statistics.confidence, std::stod(c.confidence));
-    EXPECT_EQ(analyse.analyse->confidence, std::stod(c.confidence));
-    EXPECT_EQ(classic.statistics.confirmation_runs, std::stoi(c.runs));
-    EXPECT_EQ(analyse.analyse->confirmation_runs, std::stoi(c.runs));
+    ASSERT_TRUE(classic.ok() && analyse.ok())
+        << classic.status().message() << analyse.status().message();
+    EXPECT_EQ(classic.value().statistics.confidence, std::stod(c.confidence));
+    EXPECT_EQ(analyse.value().analyse->confidence, std::stod(c.confidence));
+    EXPECT_EQ(classic.value().statistics.confirmation_runs, std::stoi(c.runs));
+    EXPECT_EQ(analyse.value().analyse->confirmation_runs, std::stoi(c.runs));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "cli/analyse_command.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
+#include "support/command_end.h"
 #include "support/json_near.h"
 #include "support/json_schema.h"
 
@@ -99,7 +100,8 @@ TEST(ArraySheetReferenceTest, EverySheetInAnyOrderGivesTheReferenceValues) {
     MemoryFileSystem inputs;
     MemoryOutputFiles outputs;
     inputs.Add("case.csv", ReferenceSheet(c["inputs"], static_cast<unsigned>(name.size())));
-    const CommandResult result = RunAnalyse(ReferenceRequest(c["inputs"]), inputs, outputs, "1.0.0");
+    const CommandEnd result =
+        EndOf(RunAnalyse(ReferenceRequest(c["inputs"]), inputs, outputs, "1.0.0"));
     ASSERT_EQ(result.exit_status, 0) << result.err;
     const json doc = json::parse(outputs.Contents("case.json"));
     EXPECT_EQ(SchemaViolations(doc, AnalysisSchema()), std::vector<std::string>());

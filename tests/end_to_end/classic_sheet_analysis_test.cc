@@ -21,6 +21,7 @@
 #include "cli/analyse_command.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
+#include "support/command_end.h"
 #include "support/master_files.h"
 #include "support/run_harness.h"
 
@@ -82,7 +83,7 @@ json AnalyseSheet(const ClassicSheetRun& classic, int sn) {
   if (ideal != 0) request.ideal = ideal;
   request.json = "a.json";
   request.quiet = true;
-  const CommandResult result = RunAnalyse(request, inputs, outputs, "test");
+  const CommandEnd result = EndOf(RunAnalyse(request, inputs, outputs, "test"));
   EXPECT_EQ(result.exit_status, 0) << result.err;
   if (!outputs.Exists("a.json")) return json();
   return json::parse(outputs.Contents("a.json"));

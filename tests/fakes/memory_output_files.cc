@@ -15,7 +15,7 @@ Status MemoryOutputFiles::Check(const std::string& path, OutputTarget* target) {
 }
 
 Status MemoryOutputFiles::Write(const std::string& path, std::string_view contents) {
-  ThrowIfStopped();
+  L8_RETURN_IF_ERROR(CheckStop());
   writes_.push_back(path);
   OutputTarget target;
   L8_RETURN_IF_ERROR(Check(path, &target));

@@ -47,14 +47,14 @@ struct AnalysedSheet {
 };
 
 AnalysedSheet AnalysedPageSheet(const std::string& sheet, const ArrayAnalysisOptions& options) {
-  SheetReading reading = ReadSheet(sheet, SheetOptions{});
-  EXPECT_TRUE(reading.ok()) << reading.error;
-  AnalysedSheet out{reading.experiment, {}};
+  Result<ArrayExperiment> reading = ReadSheet(sheet, SheetOptions{});
+  EXPECT_TRUE(reading.ok()) << reading.status().message();
+  AnalysedSheet out{reading.ok() ? reading.value() : ArrayExperiment(), {}};
   if (auto identity = IdentifyArray(out.experiment, Catalogue())) {
     ApplyArrayIdentity(*identity, &out.experiment);
   }
-  AnalysisOutcome<ArrayAnalysis> analysis = AnalyseArray(out.experiment, options);
-  EXPECT_TRUE(analysis.ok()) << (analysis.ok() ? "" : analysis.error().line);
+  Result<ArrayAnalysis> analysis = AnalyseArray(out.experiment, options);
+  EXPECT_TRUE(analysis.ok()) << (analysis.ok() ? "" : analysis.status().message());
   if (analysis.ok()) out.analysis = analysis.value();
   return out;
 }

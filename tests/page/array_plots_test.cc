@@ -55,8 +55,8 @@ ArrayExperiment PlotExperiment(const char* array, const std::vector<int>& column
 }
 
 ArrayAnalysis AnalysedForPlot(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
-  AnalysisOutcome<ArrayAnalysis> a = AnalyseArray(e, o);
-  EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.error().line);
+  Result<ArrayAnalysis> a = AnalyseArray(e, o);
+  EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.status().message());
   return a.ok() ? a.value() : ArrayAnalysis{};
 }
 

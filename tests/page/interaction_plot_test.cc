@@ -41,8 +41,8 @@ ArrayAnalysis InteractionAnalysis(const std::vector<Term>& pooled) {
   ArrayAnalysisOptions o;
   o.interactions = {{1, 0}};  // B*A is A*B
   o.pooling = {PoolingRule::Kind::kList, pooled};
-  AnalysisOutcome<ArrayAnalysis> a = AnalyseArray(InteractionExperiment(), o);
-  EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.error().line);
+  Result<ArrayAnalysis> a = AnalyseArray(InteractionExperiment(), o);
+  EXPECT_TRUE(a.ok()) << (a.ok() ? "" : a.status().message());
   return a.ok() ? a.value() : ArrayAnalysis{};
 }
 

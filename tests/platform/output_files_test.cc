@@ -393,7 +393,7 @@ TEST_F(OutputTargetsTest, LongestFileNameWorks) {
 
 // A stop signal that arrives before the write, or while the temporary file
 // is written, puts nothing into place: the earlier file stays, no temporary
-// file is left, and the stop ends the write.
+// file is left, and the write ends as that stop.
 TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
   const ScratchFolder scratch("l8out");
   const fs::path dir = scratch.path();
@@ -404,11 +404,14 @@ TEST(OutputFilesTest, AStopSignalPutsNothingIntoPlace) {
     SCOPED_TRACE("stop at check " + std::to_string(at));
     StopAt stop(at);
     outputs.WatchStop(&stop);
-    EXPECT_THROW((void)outputs.Write(path, "later\n"), ConsoleInterrupted);
+    const Status stopped = outputs.Write(path, "later\n");
+    EXPECT_EQ(stopped.code(), Status::Code::kStopped);
+    EXPECT_EQ(stopped.exit_status(), 128 + SIGTERM);
+    EXPECT_EQ(stopped.message(), "l8static: stopped by SIGTERM");
     EXPECT_EQ(stop.checks(), at);
     EXPECT_EQ(Get(path), "earlier\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-    EXPECT_THROW((void)outputs.Write((dir / "new.json").string(), "x"), ConsoleInterrupted);
+    EXPECT_EQ(outputs.Write((dir / "new.json").string(), "x").code(), Status::Code::kStopped);
     EXPECT_FALSE(fs::exists(dir / "new.json"));
   }
   outputs.WatchStop(nullptr);
@@ -429,10 +432,9 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullPipeHolds) {
     HandlersStop stop;
     RealOutputFiles outputs;
     outputs.WatchStop(&stop);
-    try {
-      (void)outputs.Write("-", std::string(std::size_t{1} << 22, 'x'));
-    } catch (const ConsoleInterrupted& interrupted) {
-      ::_exit(interrupted.signal_number == SIGTERM ? 42 : 2);
+    const Status written = outputs.Write("-", std::string(std::size_t{1} << 22, 'x'));
+    if (written.code() == Status::Code::kStopped) {
+      ::_exit(written.signal_number() == SIGTERM ? 42 : 2);
     }
   });
   EXPECT_EQ(status, 42) << "-1: the write went on after the stop signal";
@@ -451,10 +453,9 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullFifoHolds) {
     HandlersStop stop;
     RealOutputFiles outputs;
     outputs.WatchStop(&stop);
-    try {
-      (void)outputs.Write(fifo, std::string(std::size_t{1} << 22, 'x'));
-    } catch (const ConsoleInterrupted& interrupted) {
-      ::_exit(interrupted.signal_number == SIGTERM ? 42 : 2);
+    const Status written = outputs.Write(fifo, std::string(std::size_t{1} << 22, 'x'));
+    if (written.code() == Status::Code::kStopped) {
+      ::_exit(written.signal_number() == SIGTERM ? 42 : 2);
     }
   });
   ::close(reader);

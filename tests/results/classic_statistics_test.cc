@@ -147,7 +147,11 @@ TEST(ClassicStatisticsTest, NotesAreInTheRunsWords) {
 // when a pooled factor is missing from the block.
 TEST(ClassicStatisticsTest, FindsEachFactorsTestAndSymbol) {
   VarianceBlock after;
-  after.terms = {{MainEffectTerm(0), 1, 0.5}, {MainEffectTerm(2), 1, 0.25}};
+  after.terms.resize(2);
+  after.terms[0].term = MainEffectTerm(0);
+  after.terms[0].ss = 0.5;
+  after.terms[1].term = MainEffectTerm(2);
+  after.terms[1].ss = 0.25;
   ASSERT_NE(ClassicFactorTest(after, 0), nullptr);
   EXPECT_EQ(ClassicFactorTest(after, 0)->ss, 0.5);
   EXPECT_EQ(ClassicFactorTest(after, 1), nullptr);

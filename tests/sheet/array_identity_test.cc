@@ -98,15 +98,15 @@ TEST(ArrayIdentityTest, AReadSheetIsIdentifiedWhateverItsLevelTexts) {
       "run,Pressure,Feed,y1\n"
       "9,high,low,9\n1,mid,mid,1\n2,low,low,2\n3,high,high,3\n4,mid,low,4\n"
       "5,low,high,5\n6,high,mid,6\n7,mid,high,7\n8,low,mid,8\n";
-  SheetReading reading = ReadSheet(sheet, {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
+  Result<ArrayExperiment> reading = ReadSheet(sheet, {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
   const std::optional<ArrayIdentity> identity =
-      IdentifyArray(reading.experiment, {kIdentityL4, kIdentityL9});
+      IdentifyArray(reading.value(), {kIdentityL4, kIdentityL9});
   ASSERT_EQ(DumpIdentity(identity), "L9@1:2,3");
-  ApplyArrayIdentity(*identity, &reading.experiment);
-  EXPECT_EQ(reading.experiment.array_name, "L9");
-  EXPECT_EQ(reading.experiment.factors[0].column, 2);
-  EXPECT_EQ(reading.experiment.factors[1].column, 3);
+  ApplyArrayIdentity(*identity, &reading.value());
+  EXPECT_EQ(reading.value().array_name, "L9");
+  EXPECT_EQ(reading.value().factors[0].column, 2);
+  EXPECT_EQ(reading.value().factors[1].column, 3);
 }
 
 }  // namespace

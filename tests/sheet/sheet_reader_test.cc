@@ -104,9 +104,9 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"", {""}, 2, "--ignore needs a column name; an empty one names no column"},
   };
   for (const auto& c : kRefusedSheets) {
-    const SheetReading reading = ReadSheet(c.text, {c.ignored});
-    EXPECT_EQ(reading.exit_status, c.status) << c.text;
-    EXPECT_EQ(reading.error, c.message) << c.text;
+    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored});
+    EXPECT_EQ(reading.status().exit_status(), c.status) << c.text;
+    EXPECT_EQ(reading.status().message(), c.message) << c.text;
   }
 }
 
@@ -123,9 +123,9 @@ TEST(SheetReaderTest, ReadsRowsInAnyOrderByTheirRunNumbers) {
       "7,6,hot,long,slow,7\n"
       "4,7,cold,long,fast,4\n"
       "5,8,hot,short,slow,5\n";
-  const SheetReading reading = ReadSheet(shuffled, {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  EXPECT_EQ(DumpSheetExperiment(reading.experiment),
+  const Result<ArrayExperiment> reading = ReadSheet(shuffled, {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  EXPECT_EQ(DumpSheetExperiment(reading.value()),
             "A Temp[cold,hot]; B Time[short,long]; C Speed[slow,fast]; y1 "
             "; 1@4 1 1 1 | 1; 2@6 1 1 2 | 2; 3@3 1 2 1 | 3; 4@8 1 2 2 | 4"
             "; 5@9 2 1 1 | 5; 6@5 2 1 2 | 6; 7@7 2 2 1 | 7; 8@2 2 2 2 | 8");
@@ -143,13 +143,13 @@ TEST(SheetReaderTest, SkipsNotesAndEmptyColumnsAndKeepsMissingObservations) {
       "180,Low,,-.5e1,,6.1\r\n"
       ",,,,,\r\n"
       "\r\n";
-  const SheetReading reading = ReadSheet(sheet, {{" Notes "}});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  EXPECT_EQ(DumpSheetExperiment(reading.experiment),
+  const Result<ArrayExperiment> reading = ReadSheet(sheet, {{" Notes "}});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  EXPECT_EQ(DumpSheetExperiment(reading.value()),
             "A Temp[150,180]; B Time, min[low,Low]; y1 Y2 "
             "; 1@2 1 1 | 4.5 4.7; 2@3 1 2 | 5.1 -; 3@4 2 1 | - 4; 4@5 2 2 | -5 6.1");
-  EXPECT_FALSE(reading.experiment.array_name.has_value());
-  EXPECT_FALSE(reading.experiment.factors[0].column.has_value());
+  EXPECT_FALSE(reading.value().array_name.has_value());
+  EXPECT_FALSE(reading.value().factors[0].column.has_value());
 }
 
 TEST(SheetReaderTest, ReadsTheRecordsOfAnyCsvText) {
@@ -157,9 +157,9 @@ TEST(SheetReaderTest, ReadsTheRecordsOfAnyCsvText) {
   // elsewhere give the same experiment.
   const CsvReading csv = ReadCsv(kGoodL4Sheet);
   ASSERT_TRUE(csv.ok());
-  const SheetReading reading = ReadSheetRecords(csv.records, {});
-  ASSERT_TRUE(reading.ok()) << reading.error;
-  EXPECT_EQ(DumpSheetExperiment(reading.experiment),
+  const Result<ArrayExperiment> reading = ReadSheetRecords(csv.records, {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  EXPECT_EQ(DumpSheetExperiment(reading.value()),
             "A Temp[150,180]; B Time[10,20]; y1 y2 "
             "; 1@2 1 1 | 4.5 4.7; 2@3 1 2 | 5.1 -; 3@4 2 1 | 3.9 4; 4@5 2 2 | 6.2 6.1");
 }
