@@ -9,10 +9,10 @@
 #include "classic/number_cells.h"
 #include "classic/number_text.h"
 #include "classic/output_stream.h"
-#include "platform/clock.h"
-#include "fakes/memory_file_system.h"
 #include "classic/run_sequence.h"
+#include "fakes/memory_file_system.h"
 #include "fakes/scripted_console.h"
+#include "platform/clock.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "classic/sn_ratios.h"
+#include "classic/data_tables.h"
+#include "classic/factor_tables.h"
 #include "classic/l8_array.h"
 #include "classic/measurement_data.h"
 #include "classic/measurement_header.h"
-#include "classic/data_tables.h"
-#include "classic/factor_tables.h"
 #include "classic/observation_log.h"
+#include "classic/sn_ratios.h"
 
 namespace {
 

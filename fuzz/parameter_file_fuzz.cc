@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "classic/output_stream.h"
 #include "classic/design_reader.h"
+#include "classic/output_stream.h"
 
 namespace {
 

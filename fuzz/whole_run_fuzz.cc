@@ -27,11 +27,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/clock.h"
+#include "cli/run_outputs.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
-#include "cli/run_outputs.h"
 #include "fakes/scripted_console.h"
+#include "platform/clock.h"
 #include "support/xml_check.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
+#include "classic/analysis_log.h"
 #include "classic/anova.h"
+#include "classic/anova_tables.h"
+#include "classic/number_text.h"
 #include "classic/optimum.h"
 #include "classic/pooling.h"
-#include "classic/number_text.h"
-#include "classic/analysis_log.h"
-#include "classic/anova_tables.h"
 #include "classic/run_phases.h"
 
 namespace l8 {

@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/experiment_design.h"
 #include "classic/l8_array.h"  // LevelRuns, NRUNS, LEVRUNS, DOFFACT, CONFRUNS
-#include "base/status.h"
 
 namespace l8 {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "classic/output_stream.h"
-#include "platform/console.h"
 #include "base/status.h"
 #include "classic/dialogue_question.h"
+#include "classic/output_stream.h"
+#include "platform/console.h"
 
 namespace l8 {
 

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "classic/sn_ratios.h"
-#include "classic/number_text.h"
-#include "classic/measurement_data.h"
 #include "classic/data_tables.h"
 #include "classic/experimenter_log.h"
 #include "classic/factor_tables.h"
+#include "classic/measurement_data.h"
+#include "classic/number_text.h"
 #include "classic/observation_log.h"
 #include "classic/run_phases.h"
+#include "classic/sn_ratios.h"
 
 namespace l8 {
 namespace {

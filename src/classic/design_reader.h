@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "classic/input_items.h"
-#include "classic/shown_line.h"
 #include "base/status.h"
 #include "classic/experiment_design.h"
+#include "classic/input_items.h"
+#include "classic/shown_line.h"
 
 namespace l8 {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/experiment_design.h"
 #include "classic/graphics_screen.h"
-#include "base/status.h"
 
 namespace l8 {
 

@@ -5,10 +5,10 @@
 // checks the consistency of the data.
 #pragma once
 
-#include "classic/input_items.h"
-#include "classic/shown_line.h"
 #include "base/status.h"
+#include "classic/input_items.h"
 #include "classic/observation_table.h"
+#include "classic/shown_line.h"
 #include "classic/value_lines.h"
 
 namespace l8 {

@@ -2,8 +2,8 @@
 // the quality characteristic, read right after the file is opened.
 #pragma once
 
-#include "classic/input_items.h"
 #include "base/status.h"
+#include "classic/input_items.h"
 #include "classic/observation_table.h"
 
 namespace l8 {

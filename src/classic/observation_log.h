@@ -3,8 +3,8 @@
 // console.
 #pragma once
 
-#include "classic/output_stream.h"
 #include "classic/observation_table.h"
+#include "classic/output_stream.h"
 
 namespace l8 {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/experiment_design.h"
-#include "base/status.h"
 
 namespace l8 {
 

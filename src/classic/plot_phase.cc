@@ -8,9 +8,9 @@
 
 #include "classic/graphics_screen.h"
 #include "classic/main_effects_plot.h"
+#include "classic/run_phases.h"
 #include "classic/svg_picture.h"
 #include "classic/text_picture.h"
-#include "classic/run_phases.h"
 
 namespace l8 {
 

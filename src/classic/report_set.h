@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "classic/output_stream.h"
 #include "platform/file_system.h"
 #include "platform/named_file.h"
-#include "base/status.h"
 
 namespace l8 {
 

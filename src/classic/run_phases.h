@@ -12,14 +12,14 @@
 #include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/console_session.h"
+#include "classic/experiment_design.h"
 #include "classic/input_items.h"
+#include "classic/l8_array.h"
+#include "classic/observation_table.h"
 #include "classic/pooling.h"
 #include "classic/report_set.h"
 #include "classic/settings_prediction.h"
 #include "classic/settings_translation.h"
-#include "classic/experiment_design.h"
-#include "classic/l8_array.h"
-#include "classic/observation_table.h"
 #include "platform/file_system.h"
 
 namespace l8 {

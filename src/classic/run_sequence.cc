@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
-#include "classic/design_reader.h"
-#include "classic/l8_array.h"
-#include "classic/svg_picture.h"
-#include "install_settings.h"
-#include "classic/measurement_header.h"
-#include "classic/number_text.h"
 #include "base/result.h"
 #include "classic/batch_console.h"
 #include "classic/console_session.h"
+#include "classic/design_reader.h"
 #include "classic/file_names.h"
 #include "classic/guarded_files.h"
+#include "classic/l8_array.h"
+#include "classic/measurement_header.h"
+#include "classic/number_text.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
 #include "classic/run_state.h"
+#include "classic/svg_picture.h"
+#include "install_settings.h"
 
 namespace l8 {
 namespace {

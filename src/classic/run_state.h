@@ -1,17 +1,20 @@
-// RunState: the run sequence's own record of one run. The sequence fills it
-// from what each step returns and hands it, read-only, to the outputs
-// written at the end; no step gets it writable.
+// RunState: the run sequence's own record of one run, in the classic
+// program's capital names. The sequence fills it from what each step
+// returns; no step gets it writable. At the end of the run the sequence
+// hands it const to the end-of-run outputs (run_end_outputs.h), whose
+// results record is gathered from it by one file outside this folder
+// (results/gather_results.cc).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "classic/anova_result.h"
-#include "classic/pooling.h"
-#include "classic/run_phases.h"
 #include "classic/experiment_design.h"
 #include "classic/l8_array.h"
 #include "classic/observation_table.h"
+#include "classic/pooling.h"
+#include "classic/run_phases.h"
 
 namespace l8 {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "classic/settings_prediction.h"
-#include "classic/settings_translation.h"
-#include "classic/settings_report.h"
 #include "classic/run_phases.h"
 #include "classic/settings_levels.h"
+#include "classic/settings_prediction.h"
+#include "classic/settings_report.h"
+#include "classic/settings_translation.h"
 
 namespace l8 {
 namespace {

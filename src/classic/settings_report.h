@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "classic/settings_translation.h"
-#include "classic/output_stream.h"
 #include "classic/observation_table.h"
+#include "classic/output_stream.h"
+#include "classic/settings_translation.h"
 
 namespace l8 {
 

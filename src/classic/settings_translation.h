@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "classic/anova_result.h"
-#include "classic/settings_prediction.h"
 #include "base/status.h"
+#include "classic/anova_result.h"
 #include "classic/observation_table.h"
+#include "classic/settings_prediction.h"
 
 namespace l8 {
 

@@ -3,9 +3,9 @@
 // run phases write the channel 7 line and the Table 4.5 row of each run.
 #pragma once
 
+#include "base/status.h"
 #include "classic/anova_result.h"
 #include "classic/observation_table.h"
-#include "base/status.h"
 
 namespace l8 {
 

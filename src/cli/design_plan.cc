@@ -8,8 +8,8 @@
 
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
-#include "doe/interaction_table.h"
 #include "doe/factor_letter.h"
+#include "doe/interaction_table.h"
 #include "sheet/column_headers.h"
 
 namespace l8 {

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "classic/console_session.h"
+#include "classic/file_names.h"
 #include "cli/analyse_command.h"
 #include "cli/command_line.h"
 #include "cli/command_output.h"
 #include "cli/design_command.h"
-#include "classic/console_session.h"
-#include "classic/file_names.h"
-#include "platform/output_files.h"
-#include "platform/real_file_system.h"
 #include "cli/run_outputs.h"
 #include "install_settings.h"
+#include "platform/clock.h"
+#include "platform/output_files.h"
+#include "platform/real_file_system.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_mode.h"
 

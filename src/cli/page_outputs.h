@@ -7,8 +7,8 @@
 
 #include "base/status.h"
 #include "cli/output_paths.h"
-#include "results/run_results.h"
 #include "platform/output_files.h"
+#include "results/run_results.h"
 
 namespace l8 {
 

@@ -3,8 +3,8 @@
 #include "base/fixed_decimals.h"
 #include "base/shortest_decimal.h"
 #include "base/text_encoding.h"
-#include "page/statistics_text.h"
 #include "page/array_page_sections.h"
+#include "page/statistics_text.h"
 
 namespace l8 {
 namespace {

@@ -3,8 +3,8 @@
 // intervals beside the classic band.
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
-#include "page/statistics_text.h"
 #include "page/page_sections.h"
+#include "page/statistics_text.h"
 
 namespace l8 {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/status.h"
+#include "base/stop_signal.h"
 #include "platform/output_system.h"
 #include "platform/output_target.h"
-#include "base/stop_signal.h"
 
 namespace l8 {
 

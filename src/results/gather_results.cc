@@ -11,8 +11,8 @@
 
 #include "analysis/array_analysis.h"
 #include "classic/anova.h"
-#include "classic/run_state.h"
 #include "classic/l8_array.h"
+#include "classic/run_state.h"
 #include "classic/settings_prediction.h"
 #include "classic/sn_kind.h"
 #include "doe/factor_letter.h"

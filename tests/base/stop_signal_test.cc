@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "cli/run_outputs.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
-#include "cli/run_outputs.h"
 #include "fakes/scripted_console.h"
+#include "platform/clock.h"
 #include "support/run_harness.h"
 
 namespace l8 {

@@ -7,9 +7,9 @@
 
 #include "classic/anova_tables.h"
 #include "classic/console_session.h"
-#include "fakes/memory_file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
+#include "fakes/memory_file_system.h"
 #include "fakes/scripted_console.h"
 #include "support/analysis_fixture.h"
 #include "support/run_harness.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/scripted_console.h"
 #include "fakes/recording_answerer.h"
+#include "fakes/scripted_console.h"
 
 namespace l8 {
 namespace {

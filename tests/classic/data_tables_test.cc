@@ -10,8 +10,8 @@
 
 #include "classic/factor_tables.h"
 #include "classic/number_cells.h"
-#include "support/run_harness.h"
 #include "support/lines_sink.h"
+#include "support/run_harness.h"
 
 namespace l8 {
 namespace {

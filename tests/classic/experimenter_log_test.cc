@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "classic/experiment_design.h"
-#include "classic/l8_array.h"
 #include "classic/factor_tables.h"
+#include "classic/l8_array.h"
 #include "classic/output_stream.h"
 #include "support/lines_sink.h"
 

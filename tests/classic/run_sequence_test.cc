@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
 #include "classic/console_session.h"
+#include "platform/clock.h"
 #include "support/run_harness.h"
 #include "support/sample_files.h"
 

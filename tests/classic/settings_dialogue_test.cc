@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "classic/console_session.h"
-#include "fakes/memory_file_system.h"
 #include "classic/report_set.h"
 #include "classic/run_phases.h"
-#include "fakes/scripted_console.h"
+#include "fakes/memory_file_system.h"
 #include "fakes/recording_answerer.h"
+#include "fakes/scripted_console.h"
 #include "support/run_harness.h"
 
 namespace l8 {

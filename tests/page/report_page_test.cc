@@ -3,8 +3,8 @@
 // results document of the same run (confidence and prediction intervals
 // told apart), an aborted run's page, escaped texts, valid UTF-8, nothing
 // loaded from elsewhere, and no failure on a thin record.
-#include "page/report_page.h"
 #include "page/effects_svg.h"
+#include "page/report_page.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "classic/anova_tables.h"
 #include "classic/number_cells.h"
 #include "classic/output_stream.h"
-#include "classic/anova_tables.h"
 #include "results/json_text.h"
 #include "support/json_schema.h"
 #include "support/lines_sink.h"

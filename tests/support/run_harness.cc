@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/clock.h"
 #include "cli/run_outputs.h"
+#include "platform/clock.h"
 
 namespace l8 {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "classic/run_options.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
-#include "classic/run_options.h"
 #include "fakes/scripted_console.h"
+#include "platform/clock.h"
 #include "support/expect_lines.h"  // Visible, ExpectLines
 
 namespace l8 {
