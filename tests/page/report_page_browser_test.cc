@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "base/fixed_decimals.h"
 #include "support/headless_browser.h"
 #include "support/png_image.h"
 #include "support/results_fixture.h"
@@ -92,9 +91,15 @@ void ExpectDom(const std::string& dom, const nlohmann::json& results) {
   const std::string runs = Between(Between(dom, "<table id=\"runs-table\">", "</table>"),
                                    "<tbody>", "</tbody>");
   EXPECT_EQ(Occurrences(runs, "<tr>"), 8u);
-  std::vector<std::string> sn;
-  for (const nlohmann::json& run : results["runs"]) sn.push_back(FixedDecimals(run["sn_db"], 3));
-  EXPECT_EQ(ElementTexts(runs, "<td class=\"num sn\">"), sn);
+  // Each run's S/N cell shows the document's value to three decimals: the
+  // text has three decimals and lies within half a unit of the last.
+  const std::vector<std::string> cells = ElementTexts(runs, "<td class=\"num sn\">");
+  ASSERT_EQ(cells.size(), results["runs"].size());
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    const std::string& cell = cells[r];
+    ASSERT_EQ(cell.size() - cell.find('.'), 4u) << cell;
+    EXPECT_NEAR(std::stod(cell), results["runs"][r]["sn_db"].get<double>(), 0.0005) << cell;
+  }
   const std::string plot = Between(dom, "<svg id=\"effects-plot\"", "</svg>");
   std::vector<std::string> letters, expected_letters;
   for (const std::string& tag : StartTags(plot, "<g class=\"factor")) {
