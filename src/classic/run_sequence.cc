@@ -103,6 +103,13 @@ struct ParameterName {
 };
 
 struct ParameterFile {
+  // Spelled out so that the record is built in place by every compiler
+  // (clang 14 has no parenthesised aggregate initialisation).
+  ParameterFile(std::string basename_in, std::string name_in, ExperimentDesign&& design_in)
+      : basename(std::move(basename_in)),
+        name(std::move(name_in)),
+        design(std::move(design_in)) {}
+
   std::string basename;  // base of every file name of the run (BASENAME)
   std::string name;      // the name it is opened by (PARNAME)
   ExperimentDesign design;
