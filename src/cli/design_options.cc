@@ -36,10 +36,10 @@ constexpr const char* kDesignHelp =
     "                             output); a sheet that holds measured values is\n"
     "                             kept unless --force\n"
     "\n"
-    "Standard error shows the array and each factor's column (L16: A=1 B=2 C=4),\n"
-    "then each column where a factor or an asked interaction is mixed with\n"
-    "interactions not asked for (  column 6: D = A*E = B*C) and the distinct\n"
-    "runs (  runs: 16 distinct settings of 16).\n"
+    "Standard error shows the array and each factor's column, \"L16: A=1 B=2\n"
+    "C=4 D=6\", then each column where a factor or an asked interaction is mixed\n"
+    "with interactions not asked for, \"column 6: D = A*E = B*C\", and the\n"
+    "distinct runs, \"runs: 8 distinct settings of 16\".\n"
     "A refused plan ends with status 2 and one line saying why.\n";
 
 // The option texts of `design` as CLI11 hands them over.

@@ -333,6 +333,9 @@ class LeastAberration {
   }
 
  private:
+  // Goes through the sets that take `remaining` more of others_ from
+  // `start` on; kFound once the branch is done, whether or not it held a
+  // better set.
   SearchEnd Visit(std::size_t start, int remaining) {
     const std::pair<int, int> words{tally_.words3(), tally_.words4()};
     if (have_best_ && words >= best_) return SearchEnd::kFound;
@@ -429,11 +432,12 @@ SearchEnd Assign(const OrthogonalArray& array, const std::vector<ColumnInteracti
   std::string greedy_problem;
   SearchEnd end = Greedy(greedy, factors, array.name, budget, &greedy_problem);
   if (end == SearchEnd::kFound) *columns = greedy.columns();
-  if (end != SearchEnd::kNone) return end;
-  Placement search(array, table, needs, vectors);
-  end = Search(search, factors, budget);
-  if (end == SearchEnd::kFound) *columns = search.columns();
-  if (end == SearchEnd::kNone) *line = greedy_problem;
+  if (end == SearchEnd::kNone) {
+    Placement search(array, table, needs, vectors);
+    end = Search(search, factors, budget);
+    if (end == SearchEnd::kFound) *columns = search.columns();
+    if (end == SearchEnd::kNone) *line = greedy_problem;
+  }
   if (end == SearchEnd::kGaveUp) {
     *line = "no column assignment on " + array.name + " found after " + std::to_string(kMaxTries) +
             " tries; give the columns with --columns";
