@@ -54,8 +54,8 @@ std::vector<std::string> AliasLines(const OrthogonalArray& array,
                                     const std::vector<ColumnInteraction>& table,
                                     const std::vector<int>& columns,
                                     const std::vector<FactorPair>& asked) {
-  if (std::ranges::any_of(table,
-                          [](const ColumnInteraction& entry) { return entry.carried_by.empty(); })) {
+  const auto spread = [](const ColumnInteraction& entry) { return entry.carried_by.empty(); };
+  if (std::ranges::any_of(table, spread)) {
     return {"  two-factor interactions on " + array.name +
             " are spread over other columns (see l8static arrays " + array.name + ")"};
   }

@@ -157,7 +157,9 @@ void WordTally::Add(int column) {
     const VectorCodes codes{vectors_.prime, vectors_.dimension};
     for (int s = 0; s < points_; ++s) {
       if (spans_.back()[static_cast<std::size_t>(s)] == 0) continue;
-      for (int d = 1; d < vectors_.prime; ++d) span[static_cast<std::size_t>(codes.Combined(s, v, d))] = 1;
+      for (int d = 1; d < vectors_.prime; ++d) {
+        span[static_cast<std::size_t>(codes.Combined(s, v, d))] = 1;
+      }
     }
     ranks_.push_back(ranks_.back() + 1);
   } else {

@@ -168,7 +168,8 @@ TEST(DesignCommandTest, TheAliasesOfThePlanOnStandardError) {
        "  column 6: D = A*E = B*C\n"
        "  column 7: E = A*D\n"
        "  runs: 8 distinct settings of 16\n"},
-      {with({"design", "L16"}, five), "L16: A=1 B=2 C=4 D=8 E=15\n  runs: 16 distinct settings of 16\n"},
+      {with({"design", "L16"}, five),
+       "L16: A=1 B=2 C=4 D=8 E=15\n  runs: 16 distinct settings of 16\n"},
       {with({"design", "auto"}, five),
        "L8: A=1 B=2 C=4 D=7 E=6\n"
        "  column 1: A = D*E\n"

@@ -82,8 +82,9 @@ TEST_F(DesignBinaryTest, CtrlCEndsALongColumnSearchAndWritesNothing) {
     }
   }
   const auto start = std::chrono::steady_clock::now();
-  const std::string line = "cd '" + folder_.string() + "' && timeout --preserve-status -s INT 0.5 '" +
-                           L8_BINARY + "' " + plan + " < /dev/null > /dev/null 2> err.txt";
+  const std::string line = "cd '" + folder_.string() +
+                           "' && timeout --preserve-status -s INT 0.5 '" + L8_BINARY + "' " +
+                           plan + " < /dev/null > /dev/null 2> err.txt";
   const int status = std::system(line.c_str());
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
