@@ -2,8 +2,10 @@
 #include "cli/design_aliases.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "doe/column_vectors.h"
 #include "doe/factor_letter.h"
 
 namespace l8 {
@@ -12,6 +14,11 @@ namespace {
 // What a column of the array holds and carries under the plan.
 struct ColumnContents {
   int factor = -1;                   // the factor on it, or -1
+  // The factor on it stands on a unit column of a regular array: one of
+  // the columns the runs are the coordinates of. Its line is left out: a
+  // word of length three among the factors always holds a factor off the
+  // unit columns, whose line shows that word.
+  bool basic = false;
   std::vector<std::string> asked;    // asked interactions it carries
   std::vector<std::string> unasked;  // two-factor interactions not asked for
 };
@@ -24,7 +31,7 @@ bool IsAsked(const std::vector<FactorPair>& asked, int first, int second) {
 
 // The line of one column, or empty when it shows nothing worth a line.
 std::string ColumnLine(int column, const ColumnContents& contents) {
-  if (contents.unasked.empty()) return "";
+  if (contents.unasked.empty() || contents.basic) return "";
   const bool used = contents.factor >= 0 || !contents.asked.empty();
   if (!used && contents.unasked.size() < 2) return "";
   std::vector<std::string> parts;
@@ -62,6 +69,12 @@ std::vector<std::string> AliasLines(const OrthogonalArray& array,
   std::vector<ColumnContents> contents(static_cast<std::size_t>(array.Columns()) + 1);
   const int factors = static_cast<int>(columns.size());
   for (int k = 0; k < factors; ++k) contents[static_cast<std::size_t>(columns[k])].factor = k;
+  if (const std::optional<ColumnVectors> vectors = RegularColumnVectors(array)) {
+    for (int column : vectors->unit_columns) {
+      ColumnContents& unit = contents[static_cast<std::size_t>(column)];
+      unit.basic = unit.factor >= 0;
+    }
+  }
   for (int first = 0; first < factors; ++first) {
     for (int second = first + 1; second < factors; ++second) {
       const std::string name = InteractionName({first, second});

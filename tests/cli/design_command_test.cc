@@ -158,12 +158,11 @@ TEST(DesignCommandTest, TheAliasesOfThePlanOnStandardError) {
     const char* err;
   } cases[] = {
       // By hand on the first columns: half the runs repeat the other half.
+      // The factors on the unit columns (A, B, C) have no line of their
+      // own: each word they are in shows on the line of D or E.
       {with({"design", "L16", "--columns", "1,2,4,6,7"}, five),
        "L16: A=1 B=2 C=4 D=6 E=7\n"
-       "  column 1: A = D*E\n"
-       "  column 2: B = C*D\n"
        "  column 3: A*B (asked) = C*E\n"
-       "  column 4: C = B*D\n"
        "  column 5: A*C (asked) = B*E\n"
        "  column 6: D = A*E = B*C\n"
        "  column 7: E = A*D\n"
@@ -172,10 +171,7 @@ TEST(DesignCommandTest, TheAliasesOfThePlanOnStandardError) {
        "L16: A=1 B=2 C=4 D=8 E=15\n  runs: 16 distinct settings of 16\n"},
       {with({"design", "auto"}, five),
        "L8: A=1 B=2 C=4 D=7 E=6\n"
-       "  column 1: A = D*E\n"
-       "  column 2: B = C*E\n"
        "  column 3: A*B (asked) = C*D\n"
-       "  column 4: C = B*E\n"
        "  column 5: A*C (asked) = B*D\n"
        "  column 6: E = A*D = B*C\n"
        "  column 7: D = A*E\n"
@@ -190,8 +186,6 @@ TEST(DesignCommandTest, TheAliasesOfThePlanOnStandardError) {
       // On three levels an interaction is carried by two columns.
       {with({"design", "L9"}, levels(3, "a,b,c")),
        "L9: A=1 B=2 C=3\n"
-       "  column 1: A = B*C\n"
-       "  column 2: B = A*C\n"
        "  column 3: C = A*B\n"
        "  column 4: A*B = A*C = B*C\n"
        "  runs: 9 distinct settings of 9\n"},
