@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/design_aliases.h"
 #include "cli/design_plan.h"
+#include "doe/interaction_table.h"
 #include "platform/output_target.h"
 #include "sheet/csv_reader.h"
 #include "sheet/csv_writer.h"
@@ -43,6 +45,27 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
   return Status::Ok();
 }
 
+// The stop signal the outputs watch, for the column search: a stop that
+// arrives while it runs ends the command before anything is written.
+class WatchedStop : public StopSignal {
+ public:
+  explicit WatchedStop(OutputFiles& outputs) : outputs_(outputs) {}
+  int PendingStop() override { return outputs_.CheckStop().signal_number(); }
+
+ private:
+  OutputFiles& outputs_;
+};
+
+// The assignment line and the alias lines, each with its line end.
+std::string PlanLines(const DesignPlan& plan) {
+  std::string lines = AssignmentLine(plan) + "\n";
+  for (const std::string& line : AliasLines(*plan.array, InteractionTable(*plan.array),
+                                            plan.columns, plan.interactions)) {
+    lines += line + "\n";
+  }
+  return lines;
+}
+
 }  // namespace
 
 Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& files,
@@ -51,7 +74,8 @@ Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& fi
     return Status::Usage("l8static: -o: the path is empty");
   }
   DesignPlan plan;
-  L8_RETURN_IF_ERROR(MakeDesignPlan(arguments, &plan));
+  WatchedStop stop(outputs);
+  L8_RETURN_IF_ERROR(MakeDesignPlan(arguments, &plan, &stop));
   const std::string path = arguments.output.value_or("-");
   if (arguments.output && !arguments.force) {
     L8_RETURN_IF_ERROR(GuardExistingSheet(path, files, outputs));
@@ -59,7 +83,7 @@ Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& fi
   const std::string sheet =
       CsvText(RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
   L8_RETURN_IF_ERROR(outputs.Write(path, sheet));
-  return CommandOutput{"", AssignmentLine(plan) + "\n"};
+  return CommandOutput{"", PlanLines(plan)};
 }
 
 }  // namespace l8

@@ -26,7 +26,9 @@ constexpr const char* kDesignHelp =
     "  --interaction A*B          an interaction to keep apart from the factors\n"
     "                             and the other interactions\n"
     "  --columns 1,2,4            each factor's column, in letter order (else\n"
-    "                             they are found)\n"
+    "                             they are found: on L4, L8, L16, L32, L9 and\n"
+    "                             L27 the columns that mix the factors least\n"
+    "                             with the two-factor interactions)\n"
     "  --repetitions N            response columns y1 ... yN (default 1)\n"
     "  --randomize SEED           the runs in a random order from SEED (a whole\n"
     "                             number), the same on every machine\n"
@@ -34,7 +36,10 @@ constexpr const char* kDesignHelp =
     "                             output); a sheet that holds measured values is\n"
     "                             kept unless --force\n"
     "\n"
-    "Standard error shows the array and each factor's column: L18: A=1 B=2 C=3.\n"
+    "Standard error shows the array and each factor's column, \"L16: A=1 B=2\n"
+    "C=4 D=6\", then each column where a factor or an asked interaction is mixed\n"
+    "with interactions not asked for, \"column 6: D = A*E = B*C\", and the\n"
+    "distinct runs, \"runs: 8 distinct settings of 16\".\n"
     "A refused plan ends with status 2 and one line saying why.\n";
 
 // The option texts of `design` as CLI11 hands them over.

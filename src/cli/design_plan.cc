@@ -183,16 +183,24 @@ std::string PlanCatalogueNames() {
   return names + "or auto";
 }
 
+// The end of a column search: a refusal with `prefix` before its line, a
+// stop as it came.
+Status Searched(const Status& searched, const std::string& prefix) {
+  if (searched.ok() || searched.code() == Status::Code::kStopped) return searched;
+  return Refused(prefix + searched.lines()[0]);
+}
+
 // The array and the columns: by hand with --columns, else found.
+// A stop signal ends it as Status::Stopped.
 Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& needs,
-                   DesignPlan* plan) {
+                   StopSignal* stop, DesignPlan* plan) {
   if (PlanLower(arguments.array) == "auto") {
     if (arguments.columns) {
       return Refused("--columns " + *arguments.columns +
                      ": auto chooses the columns itself; name the array to give them");
     }
-    Status chosen = ChooseArray(Catalogue(), needs, &plan->array, &plan->columns);
-    return chosen.ok() ? chosen : Refused("auto: " + chosen.lines()[0]);
+    Status chosen = ChooseArray(Catalogue(), needs, &plan->array, &plan->columns, stop);
+    return Searched(chosen, "auto: ");
   }
   plan->array = FindArray(arguments.array);
   if (plan->array == nullptr) {
@@ -200,8 +208,8 @@ Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& need
   }
   const std::vector<ColumnInteraction> table = InteractionTable(*plan->array);
   if (!arguments.columns) {
-    Status found = AssignColumns(*plan->array, table, needs, &plan->columns);
-    return found.ok() ? found : Refused(found.lines()[0]);
+    Status found = AssignColumns(*plan->array, table, needs, &plan->columns, stop);
+    return Searched(found, "");
   }
   L8_RETURN_IF_ERROR(ReadColumnList(*arguments.columns, &plan->columns));
   Status checked = CheckColumns(*plan->array, table, needs, plan->columns);
@@ -211,7 +219,7 @@ Status AssignArray(const DesignArguments& arguments, const AssignmentNeeds& need
 
 }  // namespace
 
-Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan) {
+Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan, StopSignal* stop) {
   L8_RETURN_IF_ERROR(ReadFactorsAndInteractions(arguments, plan));
   L8_RETURN_IF_ERROR(ReadCounts(arguments, plan));
   AssignmentNeeds needs;
@@ -219,7 +227,7 @@ Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan) {
     needs.level_counts.push_back(static_cast<int>(factor.levels.size()));
   }
   needs.interactions = plan->interactions;
-  return AssignArray(arguments, needs, plan);
+  return AssignArray(arguments, needs, stop, plan);
 }
 
 std::string AssignmentLine(const DesignPlan& plan) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/status.h"
+#include "base/stop_signal.h"
 #include "cli/design_command.h"
 #include "doe/orthogonal_array.h"
 #include "sheet/column_assignment.h"
@@ -29,8 +30,11 @@ struct DesignPlan {
 inline constexpr int kMaxRepetitions = 1000;
 
 // Reads and checks the arguments and assigns the columns. Fails (status 2)
-// with one line naming the option, the value and what is wrong.
-Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan);
+// with one line naming the option, the value and what is wrong; a stop
+// signal that arrives during the column search (`stop`, null: never
+// stopped) ends it as Status::Stopped.
+Status MakeDesignPlan(const DesignArguments& arguments, DesignPlan* plan,
+                      StopSignal* stop = nullptr);
 
 // "L18: A=1 B=2 C=3".
 std::string AssignmentLine(const DesignPlan& plan);

@@ -1,11 +1,16 @@
-// The column assignment: a depth-first search in lexicographic order whose
-// first path is the greedy pass, with the reason of each refused column in
-// words.
+// The column assignment: on a regular array without interactions the set
+// of least aberration, searched whole; otherwise the greedy pass in the
+// order of preference and, when it gets stuck, a depth-first search in
+// that order; with the reason of each refused column in words.
 #include "sheet/column_assignment.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <numeric>
+#include <tuple>
 
+#include "doe/column_vectors.h"
 #include "doe/factor_letter.h"
 
 namespace l8 {
@@ -15,6 +20,32 @@ namespace {
 // more than any plan that has an assignment needs, few enough to answer
 // within a second or so.
 constexpr long kMaxTries = 1000000;
+// The most sets of columns the search of least aberration goes through.
+constexpr long kMaxSets = 1000000;
+// How often the searches look at the stop signal, in placements.
+constexpr long kStopEvery = 10000;
+
+enum class SearchEnd { kFound, kNone, kGaveUp, kStopped };
+
+// The placements a search has made, with the bound and the stop signal.
+struct SearchBudget {
+  StopSignal* stop = nullptr;  // not owned; null: never stopped
+  long placements = 0;
+  long bound = kMaxTries;
+  int signal_number = 0;  // the stop signal that ended the search, or 0
+
+  // Counts one placement: kGaveUp past the bound, kStopped once the stop
+  // signal has arrived (looked at every kStopEvery placements), else
+  // nothing and the search goes on.
+  std::optional<SearchEnd> Spend() {
+    if (++placements > bound) return SearchEnd::kGaveUp;
+    if (placements % kStopEvery == 0 && stop != nullptr) {
+      signal_number = stop->PendingStop();
+      if (signal_number != 0) return SearchEnd::kStopped;
+    }
+    return std::nullopt;
+  }
+};
 
 std::string ListOfColumns(const std::vector<int>& columns, int count) {
   std::string text;
@@ -36,14 +67,19 @@ struct ColumnProblem {
 // would not do for the next one.
 class Placement {
  public:
+  // `vectors`: the array's column vectors when it is regular, which order
+  // the columns by preference; *vectors must outlive the placement.
   Placement(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,
-            const AssignmentNeeds& needs)
+            const AssignmentNeeds& needs, const std::optional<ColumnVectors>& vectors)
       : array_(array),
         needs_(needs),
         holder_(static_cast<std::size_t>(array.Columns()) + 1, -1),
         pairs_(holder_.size() * holder_.size(), nullptr) {
     for (const ColumnInteraction& entry : table) pairs_[Index(entry.first, entry.second)] = &entry;
+    if (vectors) tally_.emplace(*vectors);
   }
+  Placement(const Placement&) = delete;
+  Placement& operator=(const Placement&) = delete;
 
   int placed() const { return static_cast<int>(columns_.size()); }
   int array_columns() const { return array_.Columns(); }
@@ -51,11 +87,18 @@ class Placement {
   void Place(int column) {
     holder_[static_cast<std::size_t>(column)] = placed();
     columns_.push_back(column);
+    if (tally_) tally_->Add(column);
   }
   void Unplace() {
     holder_[static_cast<std::size_t>(columns_.back())] = -1;
     columns_.pop_back();
+    if (tally_) tally_->RemoveLast();
   }
+  // Every column of the array, the one the next factor should rather take
+  // first: on a regular array by the rank it gives the placed vectors
+  // (largest first), then the words of length 3 and 4 it adds (fewest
+  // first), then its number; on the other arrays by number.
+  std::vector<int> PreferenceOrder() const;
 
   // Why the next factor cannot go on `column`, or nothing when it can.
   std::optional<ColumnProblem> Problem(int column) const;
@@ -85,7 +128,22 @@ class Placement {
   std::vector<int> columns_;                     // per placed factor
   std::vector<int> holder_;                      // per column: its factor, or -1
   std::vector<const ColumnInteraction*> pairs_;  // by Index(i, j)
+  std::optional<WordTally> tally_;               // the placed columns' words; regular arrays
 };
+
+std::vector<int> Placement::PreferenceOrder() const {
+  std::vector<int> order(static_cast<std::size_t>(array_.Columns()));
+  std::iota(order.begin(), order.end(), 1);
+  if (!tally_) return order;
+  std::vector<std::tuple<int, int, int, int>> keys;
+  for (int column : order) {
+    const WordGain gain = tally_->GainOf(column);
+    keys.emplace_back(-gain.rank, gain.words3, gain.words4, column);
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 0; i < keys.size(); ++i) order[i] = std::get<3>(keys[i]);
+  return order;
+}
 
 std::optional<ColumnProblem> Placement::Problem(int column) const {
   const int next = placed();
@@ -177,50 +235,137 @@ bool Placement::RoomForTheRest() const {
   return true;
 }
 
-enum class SearchEnd { kFound, kNone, kGaveUp };
-
-// The search below the factors placed, in lexicographic order; *tries
-// counts the placements. On kFound the placement holds the assignment.
-SearchEnd Search(Placement& placement, int factors, long* tries) {
+// The search below the factors placed, each factor's columns in the order
+// of preference; the budget counts the placements. On kFound the
+// placement holds the assignment.
+SearchEnd Search(Placement& placement, int factors, SearchBudget& budget) {
   if (placement.placed() == factors) return SearchEnd::kFound;
   if (!placement.RoomForTheRest()) return SearchEnd::kNone;
-  for (int column = 1; column <= placement.array_columns(); ++column) {
+  for (int column : placement.PreferenceOrder()) {
     if (placement.Problem(column)) continue;
-    if (++*tries > kMaxTries) return SearchEnd::kGaveUp;
+    if (std::optional<SearchEnd> end = budget.Spend()) return *end;
     placement.Place(column);
-    const SearchEnd end = Search(placement, factors, tries);
+    const SearchEnd end = Search(placement, factors, budget);
     if (end != SearchEnd::kNone) return end;
     placement.Unplace();
   }
   return SearchEnd::kNone;
 }
 
-// The greedy pass: each factor on its lowest column that works. Returns
-// the line of the first factor that finds none, or nothing when every
-// factor is placed.
-std::optional<std::string> Greedy(Placement& placement, int factors, const std::string& array) {
+// The line of a factor that finds no column: the first reason about an
+// interaction among the columns in increasing order says the most.
+std::string StuckLine(const Placement& placement, const std::string& array) {
+  std::optional<std::string> first_problem;
+  for (int column = 1; column <= placement.array_columns() && !first_problem; ++column) {
+    std::optional<ColumnProblem> problem = placement.Problem(column);
+    if (problem && problem->interaction) first_problem = problem->line;
+  }
+  const int next = placement.placed();
+  std::string line = "no column assignment on " + array + " works: ";
+  if (next > 0) line += "with " + ListOfColumns(placement.columns(), next) + ", ";
+  line += "factor " + FactorLetter(next) + " finds no column";
+  if (first_problem) line += " (" + *first_problem + ")";
+  return line;
+}
+
+// The greedy pass: each factor on the first column in the order of
+// preference that works. Ends kNone with the line of the first factor that
+// finds none (*line), kFound when every factor is placed.
+SearchEnd Greedy(Placement& placement, int factors, const std::string& array,
+                 SearchBudget& budget, std::string* line) {
   while (placement.placed() < factors) {
-    std::optional<std::string> first_problem;
     int chosen = 0;
-    for (int column = 1; column <= placement.array_columns() && chosen == 0; ++column) {
-      std::optional<ColumnProblem> problem = placement.Problem(column);
-      if (!problem) chosen = column;
-      // The first reason that is about interactions says the most.
-      else if (!first_problem && problem->interaction)
-        first_problem = problem->line;
+    for (int column : placement.PreferenceOrder()) {
+      if (!placement.Problem(column)) {
+        chosen = column;
+        break;
+      }
     }
     if (chosen == 0) {
-      const int next = placement.placed();
-      std::string line = "no column assignment on " + array + " works: ";
-      if (next > 0) line += "with " + ListOfColumns(placement.columns(), next) + ", ";
-      line += "factor " + FactorLetter(next) + " finds no column";
-      if (first_problem) line += " (" + *first_problem + ")";
-      return line;
+      *line = StuckLine(placement, array);
+      return SearchEnd::kNone;
     }
+    if (std::optional<SearchEnd> end = budget.Spend()) return *end;
     placement.Place(chosen);
   }
-  return std::nullopt;
+  return SearchEnd::kFound;
 }
+
+// The number of ways to choose `chosen` of `from`, or kMaxSets + 1 when
+// there are more than kMaxSets.
+long SetCount(int from, int chosen) {
+  long count = 1;
+  for (int i = 1; i <= chosen; ++i) {
+    count = count * (from - chosen + i) / i;
+    if (count > kMaxSets) return kMaxSets + 1;
+  }
+  return count;
+}
+
+// The search of least aberration: the sets of the unit columns and
+// `remaining` more, in lexicographic order of their sorted columns; a set
+// is kept only when its (A_3, A_4) is less than the best so far, and a
+// branch whose words already reach the best is left, since words only
+// grow as columns are added.
+class LeastAberration {
+ public:
+  LeastAberration(const ColumnVectors& vectors, SearchBudget& budget)
+      : vectors_(vectors), tally_(vectors), budget_(budget) {
+    std::vector<bool> unit(vectors.codes.size() + 1, false);
+    for (int column : vectors.unit_columns) {
+      unit[static_cast<std::size_t>(column)] = true;
+      tally_.Add(column);
+    }
+    for (int c = 1; c <= static_cast<int>(vectors.codes.size()); ++c) {
+      if (!unit[static_cast<std::size_t>(c)]) others_.push_back(c);
+    }
+  }
+
+  // The columns of the best set of the unit columns and `more` others, in
+  // increasing order; kStopped (or kGaveUp) when the budget ends it.
+  SearchEnd Best(int more, std::vector<int>* columns) {
+    const SearchEnd end = Visit(0, more);
+    if (end != SearchEnd::kFound) return end;
+    *columns = vectors_.unit_columns;
+    columns->insert(columns->end(), best_set_.begin(), best_set_.end());
+    std::sort(columns->begin(), columns->end());
+    return SearchEnd::kFound;
+  }
+
+ private:
+  // Goes through the sets that take `remaining` more of others_ from
+  // `start` on; kFound once the branch is done, whether or not it held a
+  // better set.
+  SearchEnd Visit(std::size_t start, int remaining) {
+    const std::pair<int, int> words{tally_.words3(), tally_.words4()};
+    if (have_best_ && words >= best_) return SearchEnd::kFound;
+    if (remaining == 0) {
+      best_ = words;
+      best_set_ = chosen_;
+      have_best_ = true;
+      return SearchEnd::kFound;
+    }
+    for (std::size_t i = start; i + static_cast<std::size_t>(remaining) <= others_.size(); ++i) {
+      if (std::optional<SearchEnd> end = budget_.Spend()) return *end;
+      tally_.Add(others_[i]);
+      chosen_.push_back(others_[i]);
+      const SearchEnd end = Visit(i + 1, remaining - 1);
+      chosen_.pop_back();
+      tally_.RemoveLast();
+      if (end != SearchEnd::kFound) return end;
+    }
+    return SearchEnd::kFound;
+  }
+
+  const ColumnVectors& vectors_;
+  WordTally tally_;          // the unit columns and chosen_
+  SearchBudget& budget_;
+  std::vector<int> others_;  // the columns other than the unit columns, increasing
+  std::vector<int> chosen_;  // of others_, on the path of the search
+  std::vector<int> best_set_;
+  std::pair<int, int> best_{0, 0};  // (A_3, A_4) of the best set
+  bool have_best_ = false;
+};
 
 // Why `array` cannot hold the factors whatever the interactions: a level
 // count without columns, or more factors of a level count than columns.
@@ -246,30 +391,65 @@ std::optional<std::string> ShapeProblem(const OrthogonalArray& array,
   return std::nullopt;
 }
 
+// The assignment of a regular array without interactions, when it is
+// settled without the passes: the unit columns, or the set of least
+// aberration. Nothing when there are too many sets to search.
+std::optional<SearchEnd> PlainAssignment(const ColumnVectors& vectors, int factors,
+                                         SearchBudget& budget, std::vector<int>* columns) {
+  const int units = static_cast<int>(vectors.unit_columns.size());
+  if (factors <= units) {
+    columns->assign(vectors.unit_columns.begin(), vectors.unit_columns.begin() + factors);
+    return SearchEnd::kFound;
+  }
+  const int others = static_cast<int>(vectors.codes.size()) - units;
+  if (SetCount(others, factors - units) > kMaxSets) return std::nullopt;
+  // The count of sets bounds this search, not the placements of the
+  // passes.
+  SearchBudget sets = budget;
+  sets.bound = std::numeric_limits<long>::max();
+  LeastAberration search(vectors, sets);
+  const SearchEnd end = search.Best(factors - units, columns);
+  budget.signal_number = sets.signal_number;
+  return end;
+}
+
 // The assignment of AssignColumns, with how the search ended.
 SearchEnd Assign(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,
-                 const AssignmentNeeds& needs, std::vector<int>* columns, std::string* line) {
+                 const AssignmentNeeds& needs, std::vector<int>* columns, std::string* line,
+                 SearchBudget& budget) {
   if (std::optional<std::string> problem = ShapeProblem(array, needs)) {
     *line = *problem;
     return SearchEnd::kNone;
   }
   const int factors = static_cast<int>(needs.level_counts.size());
-  Placement greedy(array, table, needs);
-  std::optional<std::string> greedy_problem = Greedy(greedy, factors, array.name);
-  if (!greedy_problem) {
-    *columns = greedy.columns();
-    return SearchEnd::kFound;
+  const std::optional<ColumnVectors> vectors = RegularColumnVectors(array);
+  if (vectors && needs.interactions.empty()) {
+    if (std::optional<SearchEnd> end = PlainAssignment(*vectors, factors, budget, columns)) {
+      return *end;
+    }
   }
-  Placement search(array, table, needs);
-  long tries = 0;
-  const SearchEnd end = Search(search, factors, &tries);
-  if (end == SearchEnd::kFound) *columns = search.columns();
-  if (end == SearchEnd::kNone) *line = *greedy_problem;
+  Placement greedy(array, table, needs, vectors);
+  std::string greedy_problem;
+  SearchEnd end = Greedy(greedy, factors, array.name, budget, &greedy_problem);
+  if (end == SearchEnd::kFound) *columns = greedy.columns();
+  if (end == SearchEnd::kNone) {
+    Placement search(array, table, needs, vectors);
+    end = Search(search, factors, budget);
+    if (end == SearchEnd::kFound) *columns = search.columns();
+    if (end == SearchEnd::kNone) *line = greedy_problem;
+  }
   if (end == SearchEnd::kGaveUp) {
     *line = "no column assignment on " + array.name + " found after " + std::to_string(kMaxTries) +
             " tries; give the columns with --columns";
   }
   return end;
+}
+
+// The status of a search that ended `end`.
+Status EndStatus(SearchEnd end, const std::string& line, const SearchBudget& budget) {
+  if (end == SearchEnd::kFound) return Status::Ok();
+  if (end == SearchEnd::kStopped) return Status::Stopped(budget.signal_number);
+  return Status::Error(line);
 }
 
 }  // namespace
@@ -279,10 +459,11 @@ std::string InteractionName(const FactorPair& pair) {
 }
 
 Status AssignColumns(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,
-                     const AssignmentNeeds& needs, std::vector<int>* columns) {
+                     const AssignmentNeeds& needs, std::vector<int>* columns, StopSignal* stop) {
   std::string line;
-  if (Assign(array, table, needs, columns, &line) == SearchEnd::kFound) return Status::Ok();
-  return Status::Error(line);
+  SearchBudget budget{stop};
+  const SearchEnd end = Assign(array, table, needs, columns, &line, budget);
+  return EndStatus(end, line, budget);
 }
 
 Status CheckColumns(const OrthogonalArray& array, const std::vector<ColumnInteraction>& table,
@@ -298,7 +479,7 @@ Status CheckColumns(const OrthogonalArray& array, const std::vector<ColumnIntera
                            " (its columns are 1 to " + std::to_string(array.Columns()) + ")");
     }
   }
-  Placement placement(array, table, needs);
+  Placement placement(array, table, needs, std::nullopt);
   for (int column : columns) {
     if (std::optional<ColumnProblem> problem = placement.Problem(column)) {
       return Status::Error(problem->line);
@@ -309,7 +490,8 @@ Status CheckColumns(const OrthogonalArray& array, const std::vector<ColumnIntera
 }
 
 Status ChooseArray(const std::vector<OrthogonalArray>& candidates, const AssignmentNeeds& needs,
-                   const OrthogonalArray** array, std::vector<int>* columns) {
+                   const OrthogonalArray** array, std::vector<int>* columns,
+                   StopSignal* stop) {
   std::vector<const OrthogonalArray*> by_runs;
   for (const OrthogonalArray& candidate : candidates) by_runs.push_back(&candidate);
   std::stable_sort(
@@ -323,8 +505,11 @@ Status ChooseArray(const std::vector<OrthogonalArray>& candidates, const Assignm
                                                      ? std::vector<ColumnInteraction>()
                                                      : InteractionTable(*candidate);
     std::string line;
-    const SearchEnd end = Assign(*candidate, table, needs, columns, &line);
-    if (end == SearchEnd::kGaveUp) return Status::Error(line);
+    SearchBudget budget{stop};
+    const SearchEnd end = Assign(*candidate, table, needs, columns, &line, budget);
+    if (end == SearchEnd::kGaveUp || end == SearchEnd::kStopped) {
+      return EndStatus(end, line, budget);
+    }
     if (end == SearchEnd::kFound) {
       *array = candidate;
       return Status::Ok();

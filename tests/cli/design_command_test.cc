@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "cli/command_line.h"
 #include "doe/catalogue.h"
+#include "doe/factor_letter.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
 #include "sheet/array_identity.h"
@@ -14,6 +17,7 @@
 #include "sheet/csv_writer.h"
 #include "sheet/sheet_reader.h"
 #include "support/command_end.h"
+#include "support/stop_at.h"
 
 namespace l8 {
 namespace {
@@ -47,7 +51,7 @@ TEST(DesignCommandTest, TheSheetBytesOnStandardOutput) {
                  "Width=6\",8\"", "--repetitions", "2"},
                 files, &run);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "L4: A=1 B=2\n");
+  EXPECT_EQ(run.err, "L4: A=1 B=2\n  runs: 4 distinct settings of 4\n");
   EXPECT_EQ(run.outputs.writes(), std::vector<std::string>{"-"});
   // LF line ends; quotes only around a comma or a quote; names and levels
   // trimmed as the sheet reader trims them.
@@ -66,7 +70,7 @@ TEST(DesignCommandTest, ASeedGivesTheShuffledOrderAndAutoItsArray) {
                  "C=c1,c2", "--interaction", "B*A", "--randomize", "42", "-o", "plan.csv"},
                 files, &run);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "L8: A=1 B=2 C=4\n");
+  EXPECT_EQ(run.err, "L8: A=1 B=2 C=4\n  runs: 8 distinct settings of 8\n");
   // std::mt19937_64(42) by Fisher-Yates gives the runs 8 1 6 2 3 5 4 7 (see
   // the run sheet's test); C on column 4 of the L8 is 1 2 1 2 1 2 1 2.
   EXPECT_EQ(run.outputs.Contents("plan.csv"),
@@ -116,7 +120,7 @@ TEST(DesignCommandTest, AFilledSheetReadsBackOnTheColumnsDesignChose) {
       identified +=
           " " + reading.value().factors[k].letter + "=" + std::to_string(identity->columns[k]);
     }
-    EXPECT_EQ(identified + "\n", run.err);
+    EXPECT_EQ(identified, run.err.substr(0, run.err.find('\n')));
     // The level texts in the order given: level numbers as design meant them.
     for (std::size_t k = 0; k < reading.value().factors.size(); ++k) {
       const std::string& given = plan[2 + 2 * k + 1];
@@ -127,6 +131,113 @@ TEST(DesignCommandTest, AFilledSheetReadsBackOnTheColumnsDesignChose) {
       EXPECT_EQ(reading.value().factors[k].name + "=" + joined, given);
     }
   }
+}
+
+// Under the assignment line, the columns that mix a factor or an asked
+// interaction with interactions not asked for, and the distinct runs.
+TEST(DesignCommandTest, TheAliasesOfThePlanOnStandardError) {
+  using Args = std::vector<std::string>;
+  const Args five = {"--factor", "Resin=R1,R2",       "--factor", "Cure=120C,150C",
+                     "--factor", "Primer=no,yes",     "--factor", "Pressure=low,high",
+                     "--factor", "Clean=wipe,plasma", "--interaction", "A*B",
+                     "--interaction", "A*C"};
+  auto with = [](Args head, const Args& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  auto levels = [](int factors, const char* texts) {
+    Args args;
+    for (int k = 0; k < factors; ++k) {
+      args.push_back("--factor");
+      args.push_back("F" + std::to_string(k) + "=" + texts);
+    }
+    return args;
+  };
+  const struct {
+    Args arguments;
+    const char* err;
+  } cases[] = {
+      // By hand on the first columns: half the runs repeat the other half.
+      // The factors on the unit columns (A, B, C) have no line of their
+      // own: each word they are in shows on the line of D or E.
+      {with({"design", "L16", "--columns", "1,2,4,6,7"}, five),
+       "L16: A=1 B=2 C=4 D=6 E=7\n"
+       "  column 3: A*B (asked) = C*E\n"
+       "  column 5: A*C (asked) = B*E\n"
+       "  column 6: D = A*E = B*C\n"
+       "  column 7: E = A*D\n"
+       "  runs: 8 distinct settings of 16\n"},
+      {with({"design", "L16"}, five),
+       "L16: A=1 B=2 C=4 D=8 E=15\n  runs: 16 distinct settings of 16\n"},
+      {with({"design", "auto"}, five),
+       "L8: A=1 B=2 C=4 D=7 E=6\n"
+       "  column 3: A*B (asked) = C*D\n"
+       "  column 5: A*C (asked) = B*D\n"
+       "  column 6: E = A*D = B*C\n"
+       "  column 7: D = A*E\n"
+       "  runs: 8 distinct settings of 8\n"},
+      // A column that holds nothing shows two interactions or more.
+      {with({"design", "L8"}, levels(4, "a,b")),
+       "L8: A=1 B=2 C=4 D=7\n"
+       "  column 3: A*B = C*D\n"
+       "  column 5: A*C = B*D\n"
+       "  column 6: A*D = B*C\n"
+       "  runs: 8 distinct settings of 8\n"},
+      // On three levels an interaction is carried by two columns.
+      {with({"design", "L9"}, levels(3, "a,b,c")),
+       "L9: A=1 B=2 C=3\n"
+       "  column 3: C = A*B\n"
+       "  column 4: A*B = A*C = B*C\n"
+       "  runs: 9 distinct settings of 9\n"},
+      {with({"design", "L27", "--interaction", "A*B"}, levels(3, "a,b,c")),
+       "L27: A=1 B=2 C=5\n  runs: 27 distinct settings of 27\n"},
+      {with({"design", "L16b"}, levels(3, "a,b,c,d")),
+       "L16b: A=1 B=2 C=3\n"
+       "  column 1: A = B*C\n"
+       "  column 2: B = A*C\n"
+       "  column 3: C = A*B\n"
+       "  column 4: A*B = A*C = B*C\n"
+       "  column 5: A*B = A*C = B*C\n"
+       "  runs: 16 distinct settings of 16\n"},
+      {{"design", "L18", "--factor", "A=1,2", "--factor", "B=1,2,3", "--interaction", "A*B"},
+       "L18: A=1 B=2\n"
+       "  two-factor interactions on L18 are spread over other columns (see l8static arrays "
+       "L18)\n"},
+      {with({"design", "L12"}, levels(2, "a,b")),
+       "L12: A=1 B=2\n"
+       "  two-factor interactions on L12 are spread over other columns (see l8static arrays "
+       "L12)\n"},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    DesignRun run;
+    RunDesignLine(c.arguments, files, &run);
+    EXPECT_EQ(run.status, 0) << c.err;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// A stop signal that the outputs watch ends the column search: the stop's
+// line and status, and no sheet.
+TEST(DesignCommandTest, AStopDuringTheColumnSearchWritesNothing) {
+  std::vector<std::string> arguments = {"design", "L32", "-o", "plan.csv"};
+  for (int k = 0; k < 7; ++k) {
+    arguments.push_back("--factor");
+    arguments.push_back(FactorLetter(k) + "=1,2");
+    for (int other = k + 1; other < 7; ++other) {
+      arguments.push_back("--interaction");
+      arguments.push_back(FactorLetter(k) + "*" + FactorLetter(other));
+    }
+  }
+  MemoryFileSystem files;
+  DesignRun run;
+  StopAt stop(1);
+  run.outputs.WatchStop(&stop);
+  RunDesignLine(arguments, files, &run);
+  EXPECT_EQ(run.status, 128 + SIGTERM);
+  EXPECT_EQ(run.err, "l8static: stopped by SIGTERM\n");
+  EXPECT_TRUE(run.outputs.writes().empty());
+  EXPECT_EQ(stop.checks(), 1);
 }
 
 TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
@@ -184,7 +295,7 @@ TEST(DesignCommandTest, ABareYIsAFactorName) {
   RunDesignLine({"design", "L4", "--factor", "y=lo,hi", "--factor", "B=b1,b2", "-o", "s.csv"},
                 files, &run);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "L4: A=1 B=2\n");
+  EXPECT_EQ(run.err, "L4: A=1 B=2\n  runs: 4 distinct settings of 4\n");
   const std::string sheet = run.outputs.Contents("s.csv");
   EXPECT_EQ(sheet, "run,order,y,B,y1\n1,1,lo,b1,\n2,2,lo,b2,\n3,3,hi,b1,\n4,4,hi,b2,\n");
   const Result<ArrayExperiment> reading =

@@ -72,14 +72,14 @@ TEST(DesignThenAnalyseTest, EveryPlannedInteractionIsAnalysed) {
         "--interaction", "A*B", "--repetitions", "2"},
        {"A*B"}},
   };
-  // The control: planned without A*B, C sits on the column that carries
-  // it, and the analysis refuses A*B.
+  // The control: C put by hand on the column that carries A*B, and the
+  // analysis refuses A*B.
   const struct {
     PlanArgs design;
     std::vector<std::string> interactions;
     int status;
   } control = {{"design", "L8", "--factor", "A=1,2", "--factor", "B=1,2", "--factor", "C=1,2",
-                "--repetitions", "2"},
+                "--columns", "1,2,3", "--repetitions", "2"},
                {"A*B"},
                1};
   EXPECT_EQ(AnalysedStatus(control.design, control.interactions), control.status);

@@ -1,9 +1,13 @@
 // The real program's design command: the sheet on standard output or in a
-// file replaced whole, the assignment line on standard error, and a sheet
-// that holds measurements kept.
+// file replaced whole, the assignment line on standard error, a sheet that
+// holds measurements kept, and Ctrl-C during a long column search.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,7 +34,7 @@ TEST_F(DesignBinaryTest, TheSheetGoesToStandardOutputOrReplacesTheFileWhole) {
       "run,order,Temp,Time,y1\n1,1,150,short,\n2,2,150,long,\n3,3,175,short,\n4,4,175,long,\n";
   ASSERT_EQ(Design("L4 --factor Temp=150,175 --factor 'Time=short,long'"), 0) << err_;
   EXPECT_EQ(out_, kSheet);
-  EXPECT_EQ(err_, "L4: A=1 B=2\n");
+  EXPECT_EQ(err_, "L4: A=1 B=2\n  runs: 4 distinct settings of 4\n");
 
   // An empty sheet is replaced by a new file (another inode), not rewritten
   // in place.
@@ -64,6 +68,31 @@ TEST_F(DesignBinaryTest, ASheetWithMeasurementsIsKeptUnlessForced) {
   fs::create_directories(folder_ / "dir");
   EXPECT_EQ(Design("L4 --factor A=x1,x2 -o dir"), 2);
   EXPECT_EQ(err_, "l8static: cannot write dir: it is a folder\n");
+}
+
+// Seven factors on the L32 with all their interactions: a search of a
+// million placements, several seconds, that Ctrl-C ends at once.
+TEST_F(DesignBinaryTest, CtrlCEndsALongColumnSearchAndWritesNothing) {
+  std::string plan = "design L32 -o plan.csv";
+  const std::string letters = "ABCDEFG";
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    plan += std::string(" --factor ") + letters[k] + "=1,2";
+    for (std::size_t other = k + 1; other < letters.size(); ++other) {
+      plan += std::string(" --interaction ") + letters[k] + "*" + letters[other];
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::string line = "cd '" + folder_.string() +
+                           "' && timeout --preserve-status -s INT 0.5 '" + L8_BINARY + "' " +
+                           plan + " < /dev/null > /dev/null 2> err.txt";
+  const int status = std::system(line.c_str());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+  EXPECT_EQ(Text("err.txt"), "l8static: stopped by SIGINT (Ctrl-C)\n");
+  EXPECT_FALSE(fs::exists(folder_ / "plan.csv"));
+  EXPECT_LT(seconds, 3.0);
 }
 
 }  // namespace
