@@ -39,7 +39,9 @@ TEST(ColumnVectorsTest, TheRegularArraysAndTheirUnitColumns) {
       const int code = vectors->codes[static_cast<std::size_t>(column - 1)];
       // On two levels the vector, read as a binary number, is the column's
       // number: the interaction of columns i and j is column i XOR j.
-      if (p == 2) EXPECT_EQ(code, column) << c.array;
+      if (p == 2) {
+        EXPECT_EQ(code, column) << c.array;
+      }
       // s*(level - 1) - c.x is the same in every run for a scale s of 1 to
       // p - 1, x the unit columns' levels - 1 (the vector is scaled so that
       // its first non-zero entry is 1).
