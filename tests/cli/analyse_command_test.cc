@@ -58,9 +58,13 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   EXPECT_EQ(doc["factors"][2]["level_names"], nlohmann::json({"shallow", "medium", "deep"}));
   EXPECT_EQ(result.out.rfind("Analysis of l9.csv: L9, 9 runs, S/N smaller, pooling b,D\n", 0), 0u)
       << result.out;
-  for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed",
-                           "Analysis of variance before pooling", "After pooling (pooled: B, D)",
-                           "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)"}) {
+  for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed", "Response table of the mean",
+                           "Analysis of variance of the S/N ratio\nBefore pooling",
+                           "After pooling (pooled: B, D)", "  B pooled: named in the pooling list\n",
+                           "Analysis of variance of the mean (on the 18 readings)\n",
+                           "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)",
+                           "  B1 does not change the predicted S/N (pooled in the S/N model)\n",
+                           "    as root mean square: "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
   }
 }

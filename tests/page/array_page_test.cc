@@ -93,7 +93,8 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   EXPECT_TRUE(IsValidUtf8(page));
   EXPECT_EQ(PageSectionIds(page),
             std::vector<std::string>(
-                {"summary", "factors", "runs", "response", "anova", "effects", "predictions"}));
+                {"summary", "factors", "runs", "response", "anova", "anova-mean", "effects",
+                 "predictions"}));
   for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe"}) {
     EXPECT_EQ(page.find(banned), std::string::npos) << banned;
   }
@@ -108,7 +109,9 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
     columns.push_back(cell);
   }
   EXPECT_EQ(columns, std::vector<std::string>({"1", "2", "3", "4"}));
-  EXPECT_NE(summary.find("<td class=\"pooled\">pooled: any level</td>"), std::string::npos);
+  // B and D, pooled in both models, may stand at any level.
+  EXPECT_EQ(ElementTexts(optimum.substr(0, optimum.find("</table>")), "<td class=\"pooled\">"),
+            std::vector<std::string>(2, "no effect found: any level"));
   EXPECT_NE(summary.find("Ra (\xC2\xB5m)"), std::string::npos);
   // One runs-table row per run, S/N with 3 decimals rounded from its value.
   std::vector<std::string> sn;
@@ -135,8 +138,8 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   ASSERT_EQ(l8.experiment.array_name, std::optional<std::string>("L8"));
   const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
   EXPECT_EQ(PageSectionIds(page),
-            std::vector<std::string>({"summary", "factors", "runs", "response", "anova", "effects",
-                                      "interactions", "predictions"}));
+            std::vector<std::string>({"summary", "factors", "runs", "response", "anova",
+                                      "anova-mean", "effects", "interactions", "predictions"}));
   const std::string interactions = page.substr(page.find("<section id=\"interactions\">"));
   EXPECT_EQ(PageCountOf(interactions.substr(0, interactions.find("</section>")),
                         "<svg class=\"interaction-plot\" data-term=\"A*B\""),
@@ -178,15 +181,22 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
               {"Set 2", doc["predictions"][1]}};
   for (const auto& r : rows) {
     const std::vector<std::string> cells = RowCells(table, r.row);
-    ASSERT_EQ(cells.size(), 6u) << r.row;
-    ExpectCellShows(cells[1], r.prediction["predicted_db"], 3, std::string(r.row) + " eta");
-    ExpectCellShows(cells[2], r.prediction["predicted_mean"], 4, std::string(r.row) + " mean");
-    ExpectCellShows(cells[3], r.prediction["effective_replications"], 2,
-                    std::string(r.row) + " n eff");
-    ExpectCellShows(cells[4], r.prediction["confidence_interval_db"], 3,
-                    std::string(r.row) + " confidence interval");
-    ExpectCellShows(cells[5], r.prediction["prediction_interval_db"], 3,
-                    std::string(r.row) + " prediction interval");
+    ASSERT_EQ(cells.size(), 9u) << r.row;
+    const struct {
+      const char* key;
+      int decimals;
+    } columns[] = {{"predicted_db", 3},
+                   {"effective_replications", 2},
+                   {"confidence_interval_db", 3},
+                   {"prediction_interval_db", 3},
+                   {"predicted_mean", 4},
+                   {"mean_effective_replications", 2},
+                   {"mean_confidence_interval", 4},
+                   {"mean_prediction_interval", 4}};
+    for (std::size_t k = 0; k < std::size(columns); ++k) {
+      ExpectCellShows(cells[k + 1], r.prediction[columns[k].key], columns[k].decimals,
+                      std::string(r.row) + " " + columns[k].key);
+    }
   }
   const std::string summary = TableMarkup(page, "prediction-table");
   const nlohmann::json& optimum = doc["optimum"];
@@ -201,6 +211,10 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
       {"95 % prediction interval for the mean of 4 confirmation runs",
        optimum["prediction_interval_db"], 3, " dB"},
       {"Predicted mean of Ra", optimum["predicted_mean"], 4, " \xC2\xB5m"},
+      {"95 % confidence interval of the mean", optimum["mean_confidence_interval"], 4,
+       " \xC2\xB5m"},
+      {"95 % prediction interval of the mean for the mean of 4 confirmation runs",
+       optimum["mean_prediction_interval"], 4, " \xC2\xB5m"},
       {"Effective replications", optimum["effective_replications"], 2, ""},
   };
   for (const auto& f : facts) {
