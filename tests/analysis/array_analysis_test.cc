@@ -68,10 +68,13 @@ ArrayAnalysisOptions OptionsFromReference(const json& in, const ArrayExperiment&
     }
   } else {
     const std::string rule = pooling;
-    o.pooling.kind = rule == "half"   ? PoolingRule::Kind::kHalf
-                     : rule == "none" ? PoolingRule::Kind::kNone
-                                      : PoolingRule::Kind::kPercent;
+    o.pooling.kind = rule == "half"              ? PoolingRule::Kind::kHalf
+                     : rule == "none"            ? PoolingRule::Kind::kNone
+                     : rule.rfind("up", 0) == 0 ? PoolingRule::Kind::kUp
+                                                 : PoolingRule::Kind::kPercent;
+    if (rule.rfind("up=", 0) == 0) o.pooling.alpha = std::stod(rule.substr(3));
   }
+  if (in.contains("resolution")) o.resolution = in["resolution"].get<double>();
   for (const json& set : in["predictions"]) o.predictions.push_back(set);
   o.confidence = in["confidence"];
   o.confirmation_runs = in["confirmation_runs"];
@@ -79,7 +82,7 @@ ArrayAnalysisOptions OptionsFromReference(const json& in, const ArrayExperiment&
 }
 
 // The analysis in the layout of the reference: the sections of the results
-// document that hold its values (`anova_mean` null when there is none).
+// document that hold its values.
 json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
   const json doc = json::parse(AnalysisJsonText(AnalysisSource{}, experiment, analysis));
   json out = json::object();
@@ -87,7 +90,7 @@ json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analys
                               "interactions", "adjustment"}) {
     out[section] = doc.at(section);
   }
-  out["anova_mean"] = doc.value("anova_mean", json(nullptr));
+  out["anova_mean"] = doc.at("anova_mean");
   return out;
 }
 

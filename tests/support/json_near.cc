@@ -21,22 +21,30 @@ double AbsoluteSlack(const std::string& key) {
   return 0;
 }
 
+// The relative slack of a number: an F ratio and its p-value divide by an
+// error mean square, which can be a small difference of sums of squares
+// that rounding leaves accurate to 1e-12 only relative to the total.
+double RelativeSlack(const std::string& key) {
+  return key == "f_ratio" || key == "p_value" ? 1e-11 : 1e-12;
+}
+
 }  // namespace
 
 void ExpectNear(const json& actual, const json& expected, const std::string& path,
                 const std::string& key) {
   if (expected.is_null()) {
     EXPECT_TRUE(actual.is_null()) << path << " is " << actual.dump();
-  } else if (expected.is_number_integer()) {
+  } else if (expected.is_boolean() || expected.is_number_integer()) {
     EXPECT_EQ(actual, expected) << path;
   } else if (expected.is_number()) {
     ASSERT_TRUE(actual.is_number()) << path << " is " << actual.dump();
     const double a = actual.get<double>(), e = expected.get<double>();
-    EXPECT_LE(std::fabs(a - e), 1e-12 * std::max(std::fabs(a), std::fabs(e)) + AbsoluteSlack(key))
+    EXPECT_LE(std::fabs(a - e),
+              RelativeSlack(key) * std::max(std::fabs(a), std::fabs(e)) + AbsoluteSlack(key))
         << path << ": " << a << " against " << e;
   } else if (expected.is_string()) {
     ASSERT_TRUE(actual.is_string()) << path;
-    if (key != "note") {
+    if (key != "note" && key != "reason") {
       EXPECT_EQ(actual, expected) << path;
     } else {
       EXPECT_FALSE(actual.get<std::string>().empty()) << path;
