@@ -142,6 +142,8 @@ def sn_value(kind, y, resolution=None):
     mean = sum(y) / n
     var = variance(y)
     floored = False
+    if var is not None:
+        var = math.sqrt(var) ** 2  # the square of the standard deviation, s^2
     if resolution is not None and var is not None and var < resolution ** 2 / 12:
         var, floored = resolution ** 2 / 12, True
     return sn_formula(kind, y, mean, var), floored
@@ -591,6 +593,106 @@ def smooth(values, seed):
     return [round(v + 0.37 * math.sin(seed * (k + 1) * 1.7), 3) for k, v in enumerate(values)]
 
 
+def readings_cases():
+    """The analysis of the readings of replicated experiments."""
+    out = []
+    # An L8 porosity study, seven factors and two readings a run: the terms
+    # take the runs' 7 degrees of freedom and the replicates give the error
+    # its 8.
+    porosity = [smooth([30 - 4 * r[0] + 1.2 * r[1] - 0.8 * r[2] + 0.3 * r[3] + 0.5 * r[5],
+                        30.6 - 4 * r[0] + 1.2 * r[1] - 0.8 * r[2] + 0.1 * r[4]], s + 11)
+                for s, r in enumerate(L8)]
+    out.append(case("l8_readings_porosity", L8, list(range(1, 8)), porosity,
+                    sn_type="raw-smaller", pooling="none", predictions=[[1, 2, 0, 0, 0, 0, 0]]))
+    out.append(case("l8_readings_porosity_half", L8, list(range(1, 8)), porosity,
+                    sn_type="raw-smaller", pooling="half"))
+    # An L16 with A*B (column 3), three readings a run, the percent rule.
+    l16_cols = [1, 2, 4, 8, 15]
+    l16_y = []
+    for s, row in enumerate(L16):
+        a, b, c, d, e = [row[x - 1] for x in l16_cols]
+        base = 50 + 2 * a + 1.5 * b + 1.8 * (a == b) + 0.9 * c + 0.08 * d + 0.05 * e
+        l16_y.append(smooth([base, base + 0.4, base - 0.3], s + 17))
+    out.append(case("l16_readings_interaction", L16, l16_cols, l16_y, sn_type="raw",
+                    interactions=[[0, 1]], predictions=[[2, 2, 0, 1, 0]]))
+    # The same L8 with a reading missing: the analysis stays on the run means.
+    missing = [list(y) for y in porosity]
+    missing[2][1] = None
+    out.append(case("l8_readings_missing", L8, list(range(1, 8)), missing, sn_type="raw-smaller",
+                    pooling="none"))
+    # Readings at the magnitude bounds: 1e-100 and 1e100 times ordinary values.
+    tiny = [[v * 1e-100 for v in y] for y in porosity]
+    out.append(case("l8_readings_tiny", L8, list(range(1, 8)), tiny, sn_type="raw-smaller",
+                    pooling="half"))
+    huge = [[min(v * 1e99 / 40, 1e100) for v in y] for y in porosity]
+    out.append(case("l8_smaller_huge", L8, list(range(1, 8)), huge, sn_type="smaller"))
+    return out
+
+
+def pooling_up_cases():
+    out = []
+    # A saturated L8: no error before pooling, so the smallest mean square is
+    # pooled first, then the rule goes on while p > 0.1.
+    sat_y = [[round(20 + 2.5 * r[0] + 1.1 * r[1] + 0.6 * r[2] + 0.09 * r[3] + 0.05 * r[4] +
+                    0.02 * r[5] + 0.01 * math.sin(3.1 * k) + 0.03 * r[6], 4)]
+             for k, r in enumerate(L8)]
+    out.append(case("l8_pool_up_saturated", L8, list(range(1, 8)), sat_y, sn_type="larger",
+                    pooling="up"))
+    # An L16 with six factors, A*B on column 3 and free columns; up=0.2.
+    cols = [1, 2, 4, 8, 5, 10]
+    y = []
+    for s, row in enumerate(L16):
+        a, b, c, d, e, f = [row[x - 1] for x in cols]
+        base = 12 + 1.2 * a + 0.3 * b + 0.9 * (a == b) + 0.25 * c + 0.02 * d + 0.12 * e + 0.5 * f
+        noise = 0.03 * math.sin(2.3 * (s + 1))
+        y.append([round(base + noise, 4), round(base * 1.04 - noise, 4)])
+    out.append(case("l16_pool_up_free", L16, cols, y, sn_type="smaller",
+                    interactions=[[0, 1]], pooling="up=0.2"))
+    return out
+
+
+def two_model_cases():
+    out = []
+    # An L9 nominal where D scales the readings: pooled in the S/N model,
+    # kept in the means'; predictions at each level of D differ in the mean
+    # only. No target: the optimum leaves D to the user.
+    y = []
+    for s, (a, b, c, d) in enumerate(L9):
+        scale = [1.0, 1.3, 1.7][d - 1]
+        spread = [0.3, 0.8, 1.5][a - 1] * [1.0, 1.2, 0.9][b - 1]
+        y.append([round(scale * (20 + 0.1 * c + spread * w), 4)
+                  for w in (-1.0, 0.2 * ((s % 3) - 1), 1.0)])
+    out.append(case("l9_mean_model", L9, [1, 2, 3, 4], y, sn_type="nominal",
+                    predictions=[[1, 1, 0, 1], [1, 1, 0, 3]]))
+    # An L8 nominal with two scaling factors C and D and a target: their
+    # levels are chosen together.
+    y8 = []
+    for s, r in enumerate(L8):
+        # Columns 4 and 7 (C and D) scale, 1 and 2 (A and B) spread.
+        scale = [1.0, 1.45][r[3] - 1] * [1.0, 1.2][r[6] - 1]
+        spread = [0.2, 1.1][r[0] - 1] * [1.0, 1.4][r[1] - 1]
+        y8.append([round(scale * (30 + spread * w + 0.01 * r[5]), 4)
+                   for w in (-1.0, 0.6 * math.sin(1.3 * (s + 1)), 1.0)])
+    out.append(case("l8_two_adjustment_factors", L8, [1, 2, 4, 7, 6], y8, sn_type="nominal",
+                    target=40.0))
+    out.append(case("l8_no_adjustment_factor", L8, [1, 2, 4, 7, 6], y8, sn_type="nominal-variance",
+                    target=40.0, pooling="none"))
+    return out
+
+
+def resolution_cases():
+    out = []
+    # Run 3's readings are equal and run 6's spread is below the gauge's
+    # step 0.1: both variances are taken as 0.1^2 / 12.
+    y = [[10.2, 10.5, 10.3], [11.1, 11.6, 11.4], [10.7, 10.7, 10.7], [12.0, 12.6, 12.2],
+         [10.1, 10.9, 10.5], [11.30, 11.31, 11.30], [10.8, 11.5, 11.1], [12.2, 13.1, 12.5]]
+    out.append(case("l8_resolution_nominal", L8, [1, 2, 4], y, sn_type="nominal",
+                    resolution=0.1))
+    out.append(case("l8_resolution_variance", L8, [1, 2, 4], y, sn_type="nominal-variance",
+                    resolution=0.1, pooling="none"))
+    return out
+
+
 def main():
     cases = []
     # L9, four three-level factors: every degree of freedom taken, so no
@@ -648,6 +750,7 @@ def main():
                       target=14.0, pooling="percent"))
     cases.append(case("l9_target_variance", L9, [1, 2, 3, 4], target_y,
                       sn_type="nominal-variance", target=11.0, pooling="half"))
+    cases += readings_cases() + pooling_up_cases() + two_model_cases() + resolution_cases()
     json.dump({"cases": cases}, __import__("sys").stdout, indent=1)
     print()
 
