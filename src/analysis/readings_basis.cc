@@ -18,7 +18,8 @@ std::string UnequalCountsNote(const ArrayExperiment& experiment,
   for (std::size_t r = 0; r < readings.size(); ++r) {
     if (readings[r].size() >= columns) continue;
     return "run " + std::to_string(experiment.runs[r].run) + " has " +
-           std::to_string(readings[r].size()) + " readings of " + std::to_string(columns) +
+           std::to_string(readings[r].size()) + (readings[r].size() == 1 ? " reading" : " readings") +
+           " of " + std::to_string(columns) +
            ": the analysis is made on the run means";
   }
   return "the runs have unequal numbers of readings: the analysis is made on the run means";

@@ -100,6 +100,7 @@ HtmlCell OptimumChoice(const ArrayPageInput& in, std::size_t f) {
     }
     choice = TextCell("moves the mean only: choose its level for the mean you want (level means " +
                       means + ")");
+    choice.css_class = "moves-mean";
   } else if (sn_kept) {
     choice = TextCell("left out");
   }

@@ -201,6 +201,7 @@ std::string PooledLevelLines(const ArrayExperiment& experiment, const ArrayAnaly
   return out;
 }
 
+// `factor_lines` (the optimum's) replace the lines on pooled levels.
 std::string PredictionText(const std::string& title, const ArrayExperiment& experiment,
                            const ArrayAnalysis& analysis, const ArrayPrediction& p,
                            const std::string& factor_lines) {
@@ -210,7 +211,7 @@ std::string PredictionText(const std::string& title, const ArrayExperiment& expe
                                 p.effective_replications, p.confidence_interval_db,
                                 p.prediction_interval_db, "", 4);
   }
-  out += PooledLevelLines(experiment, analysis, p);
+  if (factor_lines.empty()) out += PooledLevelLines(experiment, analysis, p);
   out += PredictedLines(analysis, "predicted S/N", p.predicted_db, p.effective_replications,
                         p.confidence_interval_db, p.prediction_interval_db, " dB", 3);
   out += TranslationLine(analysis, p);
@@ -227,8 +228,14 @@ std::string OptimumFactorLines(const ArrayExperiment& experiment, const ArrayAna
     const int factor = static_cast<int>(f);
     if (FactorKept(analysis.anova, factor)) continue;
     const bool moves_mean = FactorKept(analysis.anova_mean, factor);
-    if (moves_mean && analysis.optimum.levels[f] != 0) continue;  // an adjustment factor
+    const int level = analysis.optimum.levels[f];
     out += "  " + FactorLabel(experiment.factors[f]) + ": ";
+    if (moves_mean && level != 0) {
+      out += "moves the mean only: level " + std::to_string(level) + " (" +
+             experiment.factors[f].level_names[static_cast<std::size_t>(level - 1)] +
+             ") brings it to the target\n";
+      continue;
+    }
     if (!moves_mean) {
       out += "no effect found: any level\n";
       continue;

@@ -130,6 +130,13 @@ std::vector<RefusalCase> RefusalCases() {
        sn(ArraySnType::kNominalVariance), 1,
        "l8static: run 3: all its observations are equal, so the nominal-variance ratio needs the "
        "logarithm of a variance of 0"},
+      // 10.7 three times sums to 32.099999999999994: the spread of the
+      // readings about their mean is not 0, but the variance is.
+      {"equal observations for nominal",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {2.0, 3.0}, {10.7, 10.7, 10.7}, {2.0, 1.0}}),
+       sn(ArraySnType::kNominal), 1,
+       "l8static: run 3: all its observations are equal, so the nominal ratio needs the "
+       "logarithm of a variance of 0"},
       {"a zero mean for nominal",
        OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {-1.0, 1.0}, {3.0, 1.0}, {2.0, 1.0}}),
        sn(ArraySnType::kNominal), 1,
@@ -184,6 +191,32 @@ std::vector<RefusalCase> RefusalCases() {
          o->interactions = {{0, 3}};
        },
        2, "l8static: an interaction names a factor that the sheet does not have"},
+      {"a resolution for smaller", l4, [](ArrayAnalysisOptions* o) { o->resolution = 0.1; }, 2,
+       "l8static: a resolution needs the S/N type nominal or nominal-variance"},
+      {"a resolution below 1e-100", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominal;
+         o->resolution = 9e-101;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"a resolution above 1e100", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominalVariance;
+         o->resolution = 2e100;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"a resolution of 0", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominal;
+         o->resolution = 0.0;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"pooling up at 1", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->pooling.kind = PoolingRule::Kind::kUp;
+         o->pooling.alpha = 1.0;
+       },
+       2, "l8static: the level of pooling up must lie strictly between 0 and 1"},
       {"a confidence of 1", l4, [](ArrayAnalysisOptions* o) { o->confidence = 1.0; }, 2,
        "l8static: the confidence must lie strictly between 0 and 1"},
       {"no confirmation run", l4, [](ArrayAnalysisOptions* o) { o->confirmation_runs = 0; }, 2,

@@ -4,7 +4,10 @@
 // interaction and the half rule, an L16 with two interactions, an L4 with
 // a missing observation, raw and raw-smaller L8 runs with an interaction,
 // an ideal value and a pooling list, the half rule skipping a main effect
-// of an unpooled interaction, and two target cases.
+// of an unpooled interaction, two target cases, and the readings' analysis
+// of replicated L8 and L16 studies, pooling up, the means' model with a
+// factor pooled in the S/N model, two adjustment factors, the gauge
+// resolution and readings at the magnitude bounds.
 #include "analysis/array_analysis.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +106,7 @@ json ArrayReferenceCases() {
 
 TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   const json cases = ArrayReferenceCases();
-  ASSERT_GE(cases.size(), 9u);
+  ASSERT_GE(cases.size(), 22u);
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
     const ArrayExperiment experiment = ExperimentFromReference(c["inputs"]);

@@ -94,7 +94,7 @@ AnalyseRequest ReferenceRequest(const json& inputs) {
 
 TEST(ArraySheetReferenceTest, EverySheetInAnyOrderGivesTheReferenceValues) {
   const json cases = SheetReferenceCases();
-  ASSERT_GE(cases.size(), 9u);
+  ASSERT_GE(cases.size(), 22u);
   for (const json& c : cases) {
     const std::string name = c["name"];
     SCOPED_TRACE(name);
