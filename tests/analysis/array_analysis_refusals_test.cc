@@ -4,6 +4,7 @@
 // degenerate analyses it accepts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -245,6 +246,53 @@ TEST(ArrayAnalysisRefusalTest, NamesWhatIsWrongInOneLine) {
     EXPECT_EQ(result.status().message(), c.line);
     EXPECT_EQ(result.status().exit_status(), c.status);
   }
+}
+
+// The product in GF(8), its elements 0 ... 7 as polynomials over GF(2)
+// reduced by x^3 + x + 1.
+int Gf8Times(int a, int b) {
+  int product = 0;
+  for (int bit = 0; bit < 3; ++bit) {
+    if (b & (1 << bit)) product ^= a << bit;
+  }
+  for (int bit = 4; bit >= 3; --bit) {
+    if (product & (1 << bit)) product ^= 0b1011 << (bit - 3);
+  }
+  return product;
+}
+
+// Eight eight-level factors on 64 runs (columns i, j and i + a j over
+// GF(8)) whose levels scale the readings: every factor moves the mean and
+// none the S/N ratio, so with a target all eight are adjustment factors,
+// 8^8 combinations, more than the search tries.
+TEST(ArrayAnalysisRefusalTest, RefusesTooManyCombinationsOfAdjustmentLevels) {
+  Rows rows;
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 8; ++j) {
+      std::vector<int> row = {i + 1, j + 1};
+      for (int a = 1; a <= 6; ++a) row.push_back((i ^ Gf8Times(a, j)) + 1);
+      rows.push_back(row);
+    }
+  }
+  Observations y;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double scale = 1;
+    for (int level : rows[r]) scale *= 1 + 0.2 * level;
+    const double middle = 10 + 0.4 * std::sin(1.7 * static_cast<double>(r + 1));
+    y.push_back({scale * 9, scale * middle, scale * 11});
+  }
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.target = 1000;
+  options.pooling.kind = PoolingRule::Kind::kUp;
+  options.pooling.alpha = 1e-6;
+  const Result<ArrayAnalysis> result =
+      AnalyseArray(OnColumns(rows, {1, 2, 3, 4, 5, 6, 7, 8}, y), options);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.status().message(),
+            "l8static: the adjustment factors A, B, C, D, E, F, G, H have too many combinations "
+            "of levels to search for the target");
+  EXPECT_EQ(result.status().exit_status(), 1);
 }
 
 // The pooling list may name an interaction together with its main effects;
