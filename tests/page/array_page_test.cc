@@ -278,6 +278,28 @@ TEST(ArrayPageTest, EachFactorHasItsPartInBothModels) {
             std::string::npos);
 }
 
+// The runs a gauge's resolution floored are named under the runs table;
+// every term pooled, the summary says that no effect was found.
+TEST(ArrayPageTest, TheRunsAResolutionFlooredAreNamed) {
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.resolution = 0.1;
+  const AnalysedSheet l8 = AnalysedPageSheet(
+      "A,B,C,y1,y2,y3\na1,b1,c1,10.2,10.5,10.3\na1,b1,c2,11.1,11.6,11.4\n"
+      "a1,b2,c1,10.7,10.7,10.7\na1,b2,c2,12.0,12.6,12.2\na2,b1,c1,10.1,10.9,10.5\n"
+      "a2,b1,c2,11.3,11.31,11.3\na2,b2,c1,10.8,11.5,11.1\na2,b2,c2,12.2,13.1,12.5\n",
+      options);
+  const std::string page = RenderArrayPage(PageSource("Gauge"), l8.experiment, l8.analysis);
+  EXPECT_EQ(ElementTexts(page, "<p class=\"note\" id=\"variance-floored\">"),
+            std::vector<std::string>{
+                "Variance floored at the resolution's H\xC2\xB2/12 (the variance of a reading "
+                "rounded to the step H) in runs 3, 6; the standard deviation shown is the one "
+                "measured."});
+  EXPECT_NE(page.find("<p class=\"verdict\">No effect was found: every term is pooled, so the "
+                      "optimum is the overall mean.</p>"),
+            std::string::npos);
+}
+
 TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) {
   ArrayAnalysisOptions options;
   options.interactions = {{0, 1}};
