@@ -12,6 +12,7 @@
 #include "analysis/distributions.h"
 #include "analysis/finite_results.h"
 #include "analysis/interval_defaults.h"
+#include "analysis/readings_basis.h"
 #include "analysis/response_tables.h"
 #include "analysis/run_summaries.h"
 #include "analysis/term_estimability.h"
@@ -32,11 +33,22 @@ Status CheckOptions(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
   if ((o.ideal && !std::isfinite(*o.ideal)) || (o.target && !std::isfinite(*o.target))) {
     return Status::Usage("l8static: the ideal value and the target must be numbers");
   }
-  if (o.target && o.sn_type != ArraySnType::kNominal &&
-      o.sn_type != ArraySnType::kNominalVariance) {
+  const bool nominal =
+      o.sn_type == ArraySnType::kNominal || o.sn_type == ArraySnType::kNominalVariance;
+  if (o.target && !nominal) {
     return Status::Usage(
         "l8static: a target needs the S/N type nominal or "
         "nominal-variance");
+  }
+  if (o.resolution && !nominal) {
+    return Status::Usage("l8static: a resolution needs the S/N type nominal or nominal-variance");
+  }
+  if (o.resolution && !(*o.resolution >= kSmallestMagnitude && *o.resolution <= kLargestMagnitude)) {
+    return Status::Usage("l8static: the resolution must lie within 1e-100 to 1e100");
+  }
+  if (o.pooling.kind == PoolingRule::Kind::kUp &&
+      !(o.pooling.alpha > 0.0 && o.pooling.alpha < 1.0)) {
+    return Status::Usage("l8static: the level of pooling up must lie strictly between 0 and 1");
   }
   for (const std::vector<int>& set : o.predictions) {
     if (set.size() != e.factors.size()) {
@@ -86,7 +98,7 @@ Result<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
   if (o.pooling.kind == PoolingRule::Kind::kList) {
     const std::vector<double> no_ss(terms.value().size(), 0.0);
     const PoolingInputs in{&terms.value(), &no_ss, 0.0, 0, static_cast<int>(e.runs.size())};
-    Result<std::vector<bool>> list = ChoosePooled(e, o.pooling, in);
+    Result<PoolingChoice> list = ChoosePooled(e, o.pooling, in);
     if (!list.ok()) return list.status();
   }
   L8_RETURN_IF_ERROR(CheckEstimable(e, terms.value()));
@@ -96,8 +108,9 @@ Result<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
 // A fitted value with its pooling and analysis of variance.
 struct FittedValue {
   ModelFit fit;
-  std::vector<bool> pooled;
+  PoolingChoice choice;
   VarianceAnalysis anova;
+  int per_run = 1;  // r when analysed on the readings
 };
 
 // The sum of the sums of squares of `columns` (one level per run each) on
@@ -122,19 +135,34 @@ std::optional<double> FreeColumnsSs(const std::vector<std::vector<int>>& columns
   return ss;
 }
 
+// The fit of v (one value per run) and its analysis of variance: on the
+// readings when `readings` has r >= 2 per run (the terms' SS r times theirs
+// on v, the error r times its SS plus the replicates'), else on v alone.
 Result<FittedValue> FitAndPool(const ArrayExperiment& e, const std::vector<ModelTerm>& terms,
                                const PoolingRule& rule, const std::vector<double>& v,
-                               const std::vector<std::vector<int>>& free_columns) {
+                               const std::vector<std::vector<int>>& free_columns,
+                               const ReadingsBasis* readings) {
   FittedValue fitted;
   fitted.fit = FitModel(e, terms, v);
   const int runs = static_cast<int>(e.runs.size());
-  const std::optional<double> free_ss = FreeColumnsSs(free_columns, v);
-  const PoolingInputs in{&terms, &fitted.fit.term_ss, fitted.fit.total_ss,
-                         ErrorBeforePooling(terms, fitted.fit, runs, free_ss).dof, runs};
-  Result<std::vector<bool>> pooled = ChoosePooled(e, rule, in);
-  if (!pooled.ok()) return pooled.status();
-  fitted.pooled = std::move(pooled.value());
-  fitted.anova = AnalyseVariance(terms, fitted.fit, fitted.pooled, runs, free_ss);
+  ErrorTerm error = ErrorBeforePooling(terms, fitted.fit, runs, FreeColumnsSs(free_columns, v));
+  ModelFit analysed = fitted.fit;
+  int values = runs;
+  if (readings && readings->per_run >= 2) {
+    const int r = fitted.per_run = readings->per_run;
+    for (double& ss : analysed.term_ss) ss *= r;
+    analysed.total_ss = readings->total_ss;
+    error.ss = r * error.ss + readings->replicates_ss;
+    error.dof += runs * (r - 1);
+    values = runs * r;
+  }
+  const PoolingInputs in{&terms, &analysed.term_ss, analysed.total_ss, error.dof, values, error.ss};
+  Result<PoolingChoice> choice = ChoosePooled(e, rule, in);
+  if (!choice.ok()) return choice.status();
+  fitted.choice = std::move(choice.value());
+  fitted.anova = AnalyseVariance(terms, analysed, fitted.choice, error, values - 1);
+  fitted.anova.readings = fitted.per_run >= 2;
+  if (readings) fitted.anova.note = readings->note;
   return fitted;
 }
 
@@ -144,33 +172,94 @@ std::vector<bool> Unpooled(const std::vector<bool>& pooled) {
   return counted;
 }
 
-// The adjustment factor with a target (see array_analysis.h).
-Adjustment Adjust(const PredictionModel& model, const FittedValue& eta, const FittedValue& mean,
-                  const std::vector<int>& optimum, double target) {
+// The model's side of the predictions.
+PredictedModel SideOf(const FittedValue& fitted, double confidence) {
+  const VarianceBlock& error = fitted.anova.after_pooling;
+  PredictedModel side{&fitted.fit, Unpooled(fitted.choice.pooled), std::nullopt, error.error_ms,
+                      fitted.per_run};
+  if (error.error_dof > 0) side.t = TwoSidedT(confidence, error.error_dof);
+  return side;
+}
+
+// Per factor: true when it belongs to a term the model counts.
+std::vector<bool> KeptFactors(const std::vector<ModelTerm>& terms, const std::vector<bool>& counted,
+                              std::size_t factors) {
+  std::vector<bool> kept(factors, false);
+  for (std::size_t t = 0; t < terms.size(); ++t) {
+    if (!counted[t]) continue;
+    for (int f : terms[t].term.factors) kept[static_cast<std::size_t>(f)] = true;
+  }
+  return kept;
+}
+
+// Steps `levels` of `factors` to the next combination in lexicographic
+// order (the last factor fastest); false after the last.
+bool NextLevels(const ArrayExperiment& e, const std::vector<int>& factors,
+                std::vector<int>* levels) {
+  for (std::size_t k = factors.size(); k-- > 0;) {
+    int& level = (*levels)[factors[k]];
+    if (level < LevelCount(e, factors[k])) {
+      ++level;
+      return true;
+    }
+    level = 1;
+  }
+  return false;
+}
+
+// The letters of `factors` joined by ", ".
+std::string Letters(const ArrayExperiment& e, const std::vector<int>& factors) {
+  std::string text;
+  for (int f : factors) text += (text.empty() ? "" : ", ") + e.factors[f].letter;
+  return text;
+}
+
+// The adjustment factors' levels (see array_analysis.h) set into *levels.
+Status AdjustLevels(const PredictionModel& model, const std::vector<int>& factors, double target,
+                    std::vector<int>* levels) {
   const ArrayExperiment& e = *model.experiment;
-  int chosen = -1;
+  double combinations = 1;
+  for (int f : factors) combinations *= LevelCount(e, f);
+  if (combinations > kMostCombinations) {
+    return Status::Data("l8static: the adjustment factors " + Letters(e, factors) +
+                        " have too many combinations of levels to search for the target");
+  }
+  std::vector<int> trial = *levels;
+  for (int f : factors) trial[f] = 1;
+  std::optional<double> best;
+  do {
+    const double distance = std::fabs(PredictedMean(model, trial) - target);
+    if (!best || distance < *best) {
+      best = distance;
+      *levels = trial;
+    }
+  } while (NextLevels(e, factors, &trial));
+  return Status::Ok();
+}
+
+// The adjustment record at the adjusted optimum `optimum`.
+Adjustment AdjustmentAt(const ArrayExperiment& e, const FittedValue& eta, const FittedValue& mean,
+                        const std::vector<int>& factors, const ArrayPrediction& optimum,
+                        double target) {
+  Adjustment a;
+  for (int f : factors) a.factors.push_back({f, optimum.levels[f]});
+  a.predicted_mean = optimum.predicted_mean;
+  a.mean_confidence_interval = optimum.mean_confidence_interval;
+  a.mean_prediction_interval = optimum.mean_prediction_interval;
+  a.distance_to_target = std::fabs(optimum.predicted_mean - target);
+  if (!factors.empty()) return a;
+  int nearest = -1;
   for (std::size_t f = 0; f < e.factors.size(); ++f) {
-    if (!eta.pooled[f] || mean.pooled[f]) continue;
-    if (chosen < 0 || mean.fit.term_ss[f] > mean.fit.term_ss[chosen]) {
-      chosen = static_cast<int>(f);
-    }
+    if (!eta.choice.pooled[f]) continue;
+    if (nearest < 0 || mean.fit.term_ss[f] > mean.fit.term_ss[nearest]) nearest = static_cast<int>(f);
   }
-  Adjustment adjustment;
-  if (chosen < 0) return adjustment;
-  std::vector<bool> counted = Unpooled(eta.pooled);
-  counted[chosen] = true;
-  std::vector<int> levels = optimum;
-  for (int j = 1; j <= LevelCount(e, chosen); ++j) {
-    levels[chosen] = j;
-    const double predicted = Predict(model, counted, levels).predicted_mean;
-    if (!adjustment.predicted_mean ||
-        std::fabs(predicted - target) < std::fabs(*adjustment.predicted_mean - target)) {
-      adjustment.level = j;
-      adjustment.predicted_mean = predicted;
-    }
-  }
-  adjustment.factor = chosen;
-  return adjustment;
+  a.note = nearest < 0
+               ? "no factor is pooled in the S/N model: every factor that moves the mean also "
+                 "moves the S/N ratio"
+               : "no factor moves the mean without the S/N ratio; of the factors pooled in the "
+                 "S/N model, " + e.factors[nearest].letter +
+                     " comes nearest (the largest sum of squares in the means' analysis)";
+  return a;
 }
 
 std::vector<double> Column(const std::vector<ArrayRunSummary>& runs, double ArrayRunSummary::*v) {
@@ -223,6 +312,28 @@ Status CheckGiven(const ArrayExperiment& e, const GivenRunValues& given) {
   return Status::Ok();
 }
 
+bool IsRaw(ArraySnType type) { return type == ArraySnType::kRaw || type == ArraySnType::kRawSmaller; }
+
+// The optimum's levels (see array_analysis.h): given.optimum when there is
+// one, else each factor kept in the S/N model at its best level and, with a
+// target, the factors that move the mean only at the levels that bring the
+// mean nearest the target (listed in *adjusting).
+Result<std::vector<int>> Optimum(const PredictionModel& model, const ArrayAnalysisOptions& o,
+                                 const GivenRunValues& given, std::vector<int>* adjusting) {
+  if (!given.optimum.empty()) return given.optimum;
+  Result<std::vector<int>> best = OptimumLevels(model, o.sn_type == ArraySnType::kRawSmaller);
+  if (!best.ok() || !o.target) return best;
+  const std::size_t factors = model.experiment->factors.size();
+  const std::vector<bool> sn = KeptFactors(*model.terms, model.eta.counted, factors);
+  const std::vector<bool> means = KeptFactors(*model.terms, model.means.counted, factors);
+  for (std::size_t f = 0; f < factors; ++f) {
+    if (!sn[f] && means[f]) adjusting->push_back(static_cast<int>(f));
+  }
+  if (adjusting->empty()) return best;
+  L8_RETURN_IF_ERROR(AdjustLevels(model, *adjusting, *o.target, &best.value()));
+  return best;
+}
+
 // The analysis from the checked terms and the run summaries, at
 // given.optimum and with given.free_columns when they are there.
 Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
@@ -234,38 +345,29 @@ Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisO
     if (first > second) std::swap(first, second);
   }
   a.runs = std::move(runs);
-  Result<FittedValue> eta =
-      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::sn_db), given.free_columns);
-  Result<FittedValue> mean =
-      FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::mean), given.free_columns);
-  if (!eta.ok()) return eta.status();
-  if (!mean.ok()) return mean.status();
-  a.anova = eta.value().anova;
-  const VarianceBlock& error = a.anova.after_pooling;
-  PredictionModel model{.experiment = &e,
-                        .terms = &terms,
-                        .eta = &eta.value().fit,
-                        .means = &mean.value().fit,
-                        .t = std::nullopt,
-                        .error_ms = error.error_ms,
-                        .confirmation_runs = o.confirmation_runs};
-  if (error.error_dof > 0) model.t = TwoSidedT(o.confidence, error.error_dof);
-  Result<std::vector<int>> best =
-      given.optimum.empty()
-          ? OptimumLevels(model, eta.value().pooled, o.sn_type == ArraySnType::kRawSmaller)
-          : Result<std::vector<int>>(given.optimum);
-  if (!best.ok()) return best.status();
-  const std::vector<int>& optimum = best.value();
-  const std::vector<bool> counted = Unpooled(eta.value().pooled);
-  a.optimum = Predict(model, counted, optimum);
-  for (const std::vector<int>& set : o.predictions) {
-    a.predictions.push_back(Predict(model, counted, set));
-  }
-  Describe(e, terms, eta.value(), mean.value().fit, &a);
-  if (o.target) {
-    a.anova_mean = mean.value().anova;
-    a.adjustment = Adjust(model, eta.value(), mean.value(), optimum, *o.target);
-  }
+  const ReadingsBasis readings = ReadingsOf(e, o);
+  const std::vector<double> means = Column(a.runs, &ArrayRunSummary::mean);
+  L8_ASSIGN_OR_RETURN(const FittedValue mean,
+                      FitAndPool(e, terms, o.pooling, means, given.free_columns, &readings));
+  Result<FittedValue> eta_fit =
+      IsRaw(o.sn_type) ? Result<FittedValue>(mean)
+                       : FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::sn_db),
+                                    given.free_columns, nullptr);
+  if (!eta_fit.ok()) return eta_fit.status();
+  const FittedValue& eta = eta_fit.value();
+  a.anova = eta.anova;
+  a.anova_mean = mean.anova;
+  const PredictionModel model{.experiment = &e,
+                              .terms = &terms,
+                              .eta = SideOf(eta, o.confidence),
+                              .means = SideOf(mean, o.confidence),
+                              .confirmation_runs = o.confirmation_runs};
+  std::vector<int> adjusting;
+  L8_ASSIGN_OR_RETURN(const std::vector<int> optimum, Optimum(model, o, given, &adjusting));
+  a.optimum = Predict(model, optimum);
+  for (const std::vector<int>& set : o.predictions) a.predictions.push_back(Predict(model, set));
+  Describe(e, terms, eta, mean.fit, &a);
+  if (o.target) a.adjustment = AdjustmentAt(e, eta, mean, adjusting, a.optimum, *o.target);
   if (!AllFinite(a)) {
     return Status::Data("l8static: a value of the analysis is beyond the range of numbers");
   }

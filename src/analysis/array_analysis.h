@@ -1,9 +1,16 @@
 // The analysis of an experiment on any orthogonal array, in double
-// precision: per-run statistics, the analysis of variance of eta before and
-// after pooling, the optimum and predictions with t intervals, response
-// tables, interaction cell means and, with a target, the run means' own
-// analysis and the adjustment factor. Pure computation: it reads what it is
-// given and returns values or one error line; it never prints.
+// precision: per-run statistics, the analysis of variance of eta (the S/N
+// model) and of the run means (the means' model) before and after pooling,
+// the optimum and predictions from both models with t intervals, response
+// tables, interaction cell means and, with a target, the adjustment
+// factors. Pure computation: it reads what it is given and returns values
+// or one error line; it never prints.
+//
+// The means' model (and, for the raw types, the S/N model, which is the
+// same) is analysed on the N r readings when every run has the same r >= 2
+// readings: the terms' sums of squares are r times theirs on the run means,
+// the error r times its sum of squares on the run means plus the
+// replicates', on (N - 1 - sum dof) + N (r - 1) degrees of freedom.
 #pragma once
 
 #include <vector>
@@ -17,7 +24,9 @@ namespace l8 {
 
 // The whole analysis of `experiment` as `options` ask.
 //
-// Usage errors (status 2): a confidence not strictly between 0 and 1,
+// Usage errors (status 2): a confidence not strictly between 0 and 1, a
+// level of pooling up not strictly between 0 and 1, a resolution without
+// the nominal or nominal-variance type or outside 1e-100 to 1e100,
 // confirmation runs outside 1 ... 1000000, an ideal value or target that is
 // not a finite number, a target without the nominal or nominal-variance
 // type, an interaction naming a missing factor, one factor twice or a pair
@@ -32,12 +41,14 @@ namespace l8 {
 // (naming the terms it is confounded with, or saying that it is spread over
 // other columns), or a result beyond the range of numbers.
 //
-// With a target the adjustment factor is, among the factors whose eta main
-// effect is pooled and whose mean main effect is not, the one with the
-// largest SS in the means' analysis (the first in letter order on a tie);
-// its level is the one (the lower on a tie) whose predicted mean, over the
-// optimum's terms and the factor's own, with the other factors at the
-// optimum, is closest to the target.
+// The optimum sets each factor kept in the S/N model (in a term left after
+// its pooling) at its best S/N level. Without a target it leaves at 0 the
+// factors pooled in the S/N model; with one, the factors pooled in the S/N
+// model and kept in the means' model are the adjustment factors: their
+// levels are chosen together, over every combination (the other factors at
+// the S/N optimum), for the predicted mean closest to the target, ties to
+// the smallest levels in letter order. More than kMostCombinations
+// combinations is a data error naming the factors.
 Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& experiment,
                                    const ArrayAnalysisOptions& options);
 

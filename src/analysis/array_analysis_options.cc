@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "base/shortest_decimal.h"
+
 namespace l8 {
 namespace {
 
@@ -62,6 +64,8 @@ std::string PoolingRuleText(const PoolingRule& rule, const ArrayExperiment& expe
       return "half";
     case PoolingRule::Kind::kNone:
       return "none";
+    case PoolingRule::Kind::kUp:
+      return "up=" + ShortestDecimal(rule.alpha);
     case PoolingRule::Kind::kList:
       break;
   }

@@ -41,9 +41,12 @@ std::optional<ArraySnType> ParseArraySnType(const std::string& text);
 // does not have.
 int ArraySnTypeMenuNumber(ArraySnType type);
 
+// The level of pooling up when `--pool up` gives none.
+inline constexpr double kDefaultPoolingUpLevel = 0.10;
+
 // How terms are pooled into the error.
 struct PoolingRule {
-  enum class Kind { kPercent, kHalf, kNone, kList };
+  enum class Kind { kPercent, kHalf, kNone, kList, kUp };
   PoolingRule() = default;
   PoolingRule(Kind kind_in, std::vector<Term> terms_in = {},
               std::vector<std::string> typed_in = {})
@@ -55,9 +58,13 @@ struct PoolingRule {
   // one per entry of `terms`, so that the document and the messages echo
   // the list as given; empty when the rule was built in code.
   std::vector<std::string> typed;
+  // kUp: a term is pooled while its p-value against the error exceeds this
+  // level, 0 < alpha < 1.
+  double alpha = kDefaultPoolingUpLevel;
 };
 
-// The rule's word ("percent", "half", "none"), or the list's terms joined
+// The rule's word ("percent", "half", "none"), "up=" and the shortest
+// decimal of its level ("up=0.1"), or the list's terms joined
 // by commas: as typed when `typed` has one text per term, else in the
 // letters of `experiment` ("B,D,A*C"). REQUIRES: every listed term is in
 // the experiment.
@@ -74,6 +81,9 @@ struct ArrayAnalysisOptions {
   // Sets of levels to predict: one level number (1-based) per factor, 0
   // leaving the factor out.
   std::vector<std::vector<int>> predictions;
+  // The gauge's resolution H (nominal and nominal-variance only, 1e-100 to
+  // 1e100): a run's variance is taken as at least H^2 / 12.
+  std::optional<double> resolution;
   double confidence = kDefaultConfidence;            // 0 < confidence < 1
   int confirmation_runs = kDefaultConfirmationRuns;  // 1 ... kMaxConfirmationRuns
 };

@@ -76,7 +76,7 @@ void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
   std::optional<double> best;
   do {
     int dof = 0;
-    const double value = Effects(*m.terms, counted, *m.eta, levels, &dof);
+    const double value = Effects(*m.terms, counted, *m.eta.fit, levels, &dof);
     if (!best || (minimise ? value < *best : value > *best)) {
       best = value;
       for (int f : group) (*optimum)[f] = levels[f];
@@ -86,30 +86,41 @@ void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
 
 }  // namespace
 
-ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& counted,
-                        const std::vector<int>& levels) {
+ArrayPrediction Predict(const PredictionModel& model, const std::vector<int>& levels) {
   ArrayPrediction p;
   p.levels = levels;
-  int dof = 0;
-  p.predicted_db = Effects(*model.terms, counted, *model.eta, levels, &dof);
-  p.predicted_mean = Effects(*model.terms, counted, *model.means, levels, &dof);
-  p.effective_replications = static_cast<double>(model.experiment->runs.size()) / (1.0 + dof);
-  p.t = model.t;
-  if (model.t && model.error_ms) {
-    const double v = *model.error_ms, n = p.effective_replications;
-    const double ci = *model.t * std::sqrt(v / n);
-    const double pi = *model.t * std::sqrt(v * (1.0 / n + 1.0 / model.confirmation_runs));
-    p.confidence_interval_db = ArrayInterval{p.predicted_db - ci, p.predicted_db + ci};
-    p.prediction_interval_db = ArrayInterval{p.predicted_db - pi, p.predicted_db + pi};
-  }
+  const double runs = static_cast<double>(model.experiment->runs.size());
+  const auto one = [&](const PredictedModel& side, double* value, double* n_eff,
+                       std::optional<ArrayInterval>* ci, std::optional<ArrayInterval>* pi) {
+    int dof = 0;
+    *value = Effects(*model.terms, side.counted, *side.fit, levels, &dof);
+    *n_eff = runs * side.per_run / (1.0 + dof);
+    if (!side.t || !side.error_ms) return;
+    const double v = *side.error_ms, confirmation = model.confirmation_runs * side.per_run;
+    const double c = *side.t * std::sqrt(v / *n_eff);
+    const double w = *side.t * std::sqrt(v * (1.0 / *n_eff + 1.0 / confirmation));
+    *ci = ArrayInterval{*value - c, *value + c};
+    *pi = ArrayInterval{*value - w, *value + w};
+  };
+  one(model.eta, &p.predicted_db, &p.effective_replications, &p.confidence_interval_db,
+      &p.prediction_interval_db);
+  one(model.means, &p.predicted_mean, &p.mean_effective_replications, &p.mean_confidence_interval,
+      &p.mean_prediction_interval);
+  p.t = model.eta.t;
+  p.mean_t = model.means.t;
   return p;
 }
 
-Result<std::vector<int>> OptimumLevels(const PredictionModel& model,
-                                       const std::vector<bool>& pooled, bool minimise) {
+double PredictedMean(const PredictionModel& model, const std::vector<int>& levels) {
+  int dof = 0;
+  return Effects(*model.terms, model.means.counted, *model.means.fit, levels, &dof);
+}
+
+Result<std::vector<int>> OptimumLevels(const PredictionModel& model, bool minimise) {
   const int factors = static_cast<int>(model.experiment->factors.size());
-  std::vector<bool> counted(pooled.size());
-  for (std::size_t t = 0; t < pooled.size(); ++t) counted[t] = !pooled[t];
+  const std::vector<bool>& counted = model.eta.counted;
+  std::vector<bool> pooled(counted.size());
+  for (std::size_t t = 0; t < counted.size(); ++t) pooled[t] = !counted[t];
   std::vector<int> optimum(factors, 0);
   std::vector<bool> done(factors, false);
   for (int f = 0; f < factors; ++f) {

@@ -13,35 +13,45 @@
 
 namespace l8 {
 
+// One fitted model after its pooling: what its predictions need.
+struct PredictedModel {
+  const ModelFit* fit = nullptr;  // the fit of eta, or of the run means
+  std::vector<bool> counted;      // per term: left after pooling
+  std::optional<double> t;        // null when the pooled error has no dof
+  std::optional<double> error_ms;  // V_e', per reading on the readings
+  int per_run = 1;                 // r on the readings, else 1
+};
+
 // What every prediction needs.
 struct PredictionModel {
   const ArrayExperiment* experiment = nullptr;
   const std::vector<ModelTerm>* terms = nullptr;
-  const ModelFit* eta = nullptr;    // the fit of eta
-  const ModelFit* means = nullptr;  // the fit of the run means
-  std::optional<double> t;          // null when the pooled error has no dof
-  std::optional<double> error_ms;   // V_e'
+  PredictedModel eta;    // the S/N model
+  PredictedModel means;  // the means' model
   int confirmation_runs = kDefaultConfirmationRuns;
 };
 
-// The prediction at `levels` (one per factor, 0 leaving a factor out) over
-// the terms flagged in `counted`: eta-bar plus (m_Ai - eta-bar) for each
-// counted main effect whose factor is set, plus (m_AiBj - m_Ai - m_Bj +
-// eta-bar) for each counted interaction whose two factors are set;
-// predicted_mean the same on the run means; n_eff = N / (1 + sum of the
-// dof of the terms used); the intervals when t and V_e' are there.
-ArrayPrediction Predict(const PredictionModel& model, const std::vector<bool>& counted,
-                        const std::vector<int>& levels);
+// The prediction at `levels` (one per factor, 0 leaving a factor out):
+// predicted_db over the terms the S/N model counts, eta-bar plus (m_Ai -
+// eta-bar) for each counted main effect whose factor is set, plus (m_AiBj
+// - m_Ai - m_Bj + eta-bar) for each counted interaction whose two factors
+// are set; predicted_mean the same on the run means over the terms the
+// means' model counts. Each with n_eff = N r / (1 + sum of the dof of the
+// terms used) and, when its t and V_e' are there, t sqrt(V_e' / n_eff) and
+// t sqrt(V_e' (1 / n_eff + 1 / (R r))) about the prediction.
+ArrayPrediction Predict(const PredictionModel& model, const std::vector<int>& levels);
 
-// The levels that maximise the prediction over the unpooled terms
-// (minimise it when `minimise`): factor by factor for the factors in no
+// The predicted mean alone at `levels`, as Predict gives it.
+double PredictedMean(const PredictionModel& model, const std::vector<int>& levels);
+
+// The levels that maximise the S/N model's prediction over its unpooled
+// terms (minimise it when `minimise`): factor by factor for the factors in no
 // unpooled interaction, over every combination for each group of factors
 // tied together by unpooled interactions; ties go to the lower level (the
 // first combination in lexicographic order); a factor whose main effect is
 // pooled gets level 0. Fails with a data error when a group has more than
 // kMostCombinations combinations of levels to try.
-Result<std::vector<int>> OptimumLevels(const PredictionModel& model,
-                                       const std::vector<bool>& pooled, bool minimise);
+Result<std::vector<int>> OptimumLevels(const PredictionModel& model, bool minimise);
 inline constexpr double kMostCombinations = 1e7;
 
 }  // namespace l8

@@ -48,17 +48,21 @@ bool Finite(const InteractionCells& c) { return Finite(c.cells); }
 
 bool Finite(const ArrayPrediction& p) {
   return Finite(p.predicted_db) && Finite(p.predicted_mean) && Finite(p.t) &&
-         Finite(p.confidence_interval_db) && Finite(p.prediction_interval_db);
+         Finite(p.confidence_interval_db) && Finite(p.prediction_interval_db) &&
+         Finite(p.mean_effective_replications) && Finite(p.mean_t) &&
+         Finite(p.mean_confidence_interval) && Finite(p.mean_prediction_interval);
 }
 
 }  // namespace
 
 bool AllFinite(const ArrayAnalysis& a) {
-  return Finite(a.runs) && Finite(a.anova) && (!a.anova_mean || Finite(*a.anova_mean)) &&
+  return Finite(a.runs) && Finite(a.anova) && Finite(a.anova_mean) &&
          Finite(a.response_sn_db) && Finite(a.response_mean) &&
          (!a.response_std_dev || Finite(*a.response_std_dev)) && Finite(a.interactions) &&
          Finite(a.optimum) && Finite(a.predictions) &&
-         (!a.adjustment || Finite(a.adjustment->predicted_mean));
+         (!a.adjustment || (Finite(a.adjustment->predicted_mean) &&
+                            Finite(a.adjustment->mean_confidence_interval) &&
+                            Finite(a.adjustment->mean_prediction_interval)));
 }
 
 }  // namespace l8

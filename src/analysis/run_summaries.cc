@@ -1,6 +1,7 @@
 // Mean, standard deviation and eta of each run.
 #include "analysis/run_summaries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@ Status RunError(int run, const std::string& why) {
   return Status::Data("l8static: run " + std::to_string(run) + ": " + why);
 }
 
-// The observations present in `run`, turned by the ideal value.
+}  // namespace
+
 std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& options) {
   std::vector<double> y;
   for (const std::optional<double>& v : run.observations) {
@@ -28,6 +30,15 @@ double MeanOf(const std::vector<double>& values) {
   return sum / static_cast<double>(values.size());
 }
 
+double ReplicatesSs(const std::vector<double>& y, double mean) {
+  if (std::all_of(y.begin(), y.end(), [&](double v) { return v == y.front(); })) return 0;
+  double squares = 0;
+  for (double v : y) squares += (v - mean) * (v - mean);
+  return squares;
+}
+
+namespace {
+
 // Mean of f(y) over y, f a reciprocal; nullopt when a y is 0.
 template <typename F>
 std::optional<double> ReciprocalMean(const std::vector<double>& y, F f) {
@@ -39,22 +50,36 @@ std::optional<double> ReciprocalMean(const std::vector<double>& y, F f) {
   return sum / static_cast<double>(y.size());
 }
 
-// Why the ratios built on the variance are undefined, or nullopt.
-std::optional<std::string> VarianceProblem(const ArrayRunSummary& s, const char* ratio) {
+// Why the ratios built on the variance are undefined, or nullopt. A
+// variance of 0 is floored rather than refused when a resolution is given.
+std::optional<std::string> VarianceProblem(const ArrayRunSummary& s, const char* ratio,
+                                           const ArrayAnalysisOptions& options) {
   if (!s.std_dev) {
     return std::string("it has one observation, so ") + ratio +
            " has no standard deviation to work with";
   }
-  if (*s.std_dev == 0) {
+  if (*s.std_dev == 0 && !options.resolution) {
     return std::string("all its observations are equal, so ") + ratio +
            " needs the logarithm of a variance of 0";
   }
   return std::nullopt;
 }
 
+// The variance of the nominal types' eta: s^2 as measured, or H^2 / 12
+// when a resolution H is given and s^2 lies below it (flagged in s).
+double RatioVariance(const ArrayAnalysisOptions& options, ArrayRunSummary* s) {
+  const double measured = *s->std_dev * *s->std_dev;
+  if (!options.resolution) return measured;
+  const double floor = *options.resolution * *options.resolution / 12.0;
+  if (!(measured < floor)) return measured;
+  s->variance_floored = true;
+  return floor;
+}
+
 // eta of run s (mean and std_dev set) into s->sn_db, or why it is undefined.
-std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y,
+std::optional<std::string> SetEta(const ArrayAnalysisOptions& options, const std::vector<double>& y,
                                   ArrayRunSummary* s) {
+  const ArraySnType type = options.sn_type;
   switch (type) {
     case ArraySnType::kSmaller: {
       double square = 0;
@@ -73,12 +98,12 @@ std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y
       return std::nullopt;
     }
     case ArraySnType::kNominal: {
-      if (auto problem = VarianceProblem(*s, "the nominal ratio")) return problem;
+      if (auto problem = VarianceProblem(*s, "the nominal ratio", options)) return problem;
       if (s->mean == 0) {
         return "the mean of its observations is 0, so the nominal ratio needs the logarithm "
                "of 0";
       }
-      s->sn_db = 10.0 * std::log10(s->mean * s->mean / (*s->std_dev * *s->std_dev));
+      s->sn_db = 10.0 * std::log10(s->mean * s->mean / RatioVariance(options, s));
       return std::nullopt;
     }
     case ArraySnType::kMean:
@@ -99,8 +124,8 @@ std::optional<std::string> SetEta(ArraySnType type, const std::vector<double>& y
       return std::nullopt;
     }
     case ArraySnType::kNominalVariance:
-      if (auto problem = VarianceProblem(*s, "the nominal-variance ratio")) return problem;
-      s->sn_db = -10.0 * std::log10(*s->std_dev * *s->std_dev);
+      if (auto problem = VarianceProblem(*s, "the nominal-variance ratio", options)) return problem;
+      s->sn_db = -10.0 * std::log10(RatioVariance(options, s));
       return std::nullopt;
     case ArraySnType::kRaw:
     case ArraySnType::kRawSmaller:
@@ -121,14 +146,10 @@ Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOption
   const std::vector<double> y = UsedValues(run, options);
   if (y.empty()) return RunError(run.run, "it has no observation");
   s.mean = MeanOf(y);
-  if (y.size() >= 2) {
-    double squares = 0;
-    for (double v : y) squares += (v - s.mean) * (v - s.mean);
-    s.std_dev = std::sqrt(squares / static_cast<double>(y.size() - 1));
-  }
+  if (y.size() >= 2) s.std_dev = std::sqrt(ReplicatesSs(y, s.mean) / static_cast<double>(y.size() - 1));
   if (given) {
     s.sn_db = *given;
-  } else if (std::optional<std::string> why = SetEta(options.sn_type, y, &s)) {
+  } else if (std::optional<std::string> why = SetEta(options, y, &s)) {
     return RunError(run.run, *why);
   }
   const bool finite =

@@ -13,13 +13,27 @@
 
 namespace l8 {
 
+// The observations present in `run`, as measured or as |y - ideal| with an
+// ideal value.
+std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& options);
+
+// The plain mean sum y / n of `values`. REQUIRES: values not empty.
+double MeanOf(const std::vector<double>& values);
+
+// sum (y - mean)^2 over `y`: exactly 0 when every value is the same double
+// (so that equal readings give a variance of 0 whatever the rounding of
+// their mean). REQUIRES: y not empty.
+double ReplicatesSs(const std::vector<double>& y, double mean);
+
 // One summary per run of `experiment`, in its order. The observations are
 // used as measured, or as |y - ideal| with an ideal value; the summaries
 // keep them as the sheet gave them. Fails with a data error naming the run
 // when it has no observation, or when its eta is undefined or beyond the
 // range of a double (a zero for larger or inverse-mean, a mean <= 0 for
 // mean, fewer than two observations or a standard deviation of 0 for
-// nominal and nominal-variance, ...).
+// nominal and nominal-variance without a resolution, ...). With a
+// resolution H a nominal type's eta uses max(s^2, H^2 / 12) and flags the
+// runs so floored.
 Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
                                                    const ArrayAnalysisOptions& options);
 

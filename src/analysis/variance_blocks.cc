@@ -1,6 +1,8 @@
 // Sums of squares, mean squares, F ratios, p-values and contributions.
 #include "analysis/variance_blocks.h"
 
+#include <utility>
+
 #include "analysis/distributions.h"
 
 namespace l8 {
@@ -75,23 +77,25 @@ ErrorTerm ErrorBeforePooling(const std::vector<ModelTerm>& terms, const ModelFit
 }
 
 VarianceAnalysis AnalyseVariance(const std::vector<ModelTerm>& terms, const ModelFit& fit,
-                                 const std::vector<bool>& pooled, int runs,
-                                 std::optional<double> free_ss) {
+                                 const PoolingChoice& choice, ErrorTerm error, int total_dof) {
+  const std::vector<bool>& pooled = choice.pooled;
   VarianceAnalysis a;
   a.total_ss = fit.total_ss;
-  a.total_dof = runs - 1;
-  ErrorTerm error = ErrorBeforePooling(terms, fit, runs, free_ss);
+  a.total_dof = total_dof;
   a.before_pooling =
       Block(terms, fit, std::vector<bool>(terms.size(), true), error, kNoErrorBefore);
   std::vector<bool> unpooled(terms.size());
+  std::vector<PoolingReason> pooled_because;
   for (std::size_t t = 0; t < terms.size(); ++t) {
     unpooled[t] = !pooled[t];
     if (!pooled[t]) continue;
     a.pooled.push_back(terms[t].term);
+    pooled_because.push_back({terms[t].term, choice.reasons[t]});
     error.ss += fit.term_ss[t];
     error.dof += terms[t].dof;
   }
   VarianceBlock& after = a.after_pooling = Block(terms, fit, unpooled, error, kNoErrorAfter);
+  after.pooled_because = std::move(pooled_because);
   if (after.error_ms && fit.total_ss > 0) {
     double dof = 0;
     for (const TermTest& test : after.terms) dof += test.dof;

@@ -6,6 +6,7 @@
 
 #include "analysis/array_analysis_result.h"
 #include "analysis/array_model.h"
+#include "analysis/term_pooling.h"
 
 namespace l8 {
 
@@ -20,13 +21,14 @@ struct ErrorTerm {
 ErrorTerm ErrorBeforePooling(const std::vector<ModelTerm>& terms, const ModelFit& fit, int runs,
                              std::optional<double> free_ss = std::nullopt);
 
-// The analysis before pooling (every term against the error above) and
-// after pooling (the unpooled terms against that error plus the pooled
-// terms, with error_percent_pure), and the names of the pooled terms.
-// Values that need an error mean square, a non-zero one or a non-zero T
-// are null, and the block's note says why in words. free_ss as above.
+// The analysis before pooling (every term, with fit.term_ss and fit.total_ss,
+// against `error` on a total of `total_dof` degrees of freedom) and after
+// pooling (the unpooled terms against that error plus the terms
+// choice.pooled flags, with error_percent_pure and the choice's reasons),
+// and the names of the pooled terms. Values that need an error mean square,
+// a non-zero one or a non-zero T are null, and the block's note says why
+// in words.
 VarianceAnalysis AnalyseVariance(const std::vector<ModelTerm>& terms, const ModelFit& fit,
-                                 const std::vector<bool>& pooled, int runs,
-                                 std::optional<double> free_ss = std::nullopt);
+                                 const PoolingChoice& choice, ErrorTerm error, int total_dof);
 
 }  // namespace l8

@@ -22,6 +22,7 @@ struct AnalyseRequest {
   std::string sn = "smaller";             // the --sn word, digit or long form
   std::optional<double> ideal;            // --ideal
   std::optional<double> target;           // --target
+  std::optional<double> resolution;       // --resolution
   std::vector<std::string> interactions;  // --interaction, e.g. "A*B"
   std::string pool = "percent";           // --pool: percent, half, none or a list
   std::vector<std::string> predictions;   // --predict, one set each

@@ -22,7 +22,8 @@ constexpr const char* kAnalyseHelp =
     "l8static analyse - analyse the runs of an experiment on any orthogonal array\n"
     "\n"
     "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
-    "         [--interaction A*B ...] [--pool percent|half|none|LIST]\n"
+    "         [--resolution H] [--interaction A*B ...]\n"
+    "         [--pool percent|half|up|up=ALPHA|none|LIST]\n"
     "         [--predict LEVELS ...] [--ignore COLUMN ...] [--confidence C]\n"
     "         [--confirmation-runs R] [--json FILE|-] [--html FILE|-]\n"
     "         [--effects-svg FILE|-] [--title TEXT] [--characteristic NAME]\n"
@@ -39,12 +40,19 @@ constexpr const char* kAnalyseHelp =
     "                          mean, smaller is better)\n"
     "  --ideal V               every observation y is taken as |y - V|\n"
     "  --target T              two-step optimisation (nominal or\n"
-    "                          nominal-variance): the factor that moves the mean\n"
-    "                          to T without the S/N ratio\n"
+    "                          nominal-variance): the factors that move the mean\n"
+    "                          without the S/N ratio, set together to bring it\n"
+    "                          nearest T\n"
+    "  --resolution H          the gauge's resolution (nominal or\n"
+    "                          nominal-variance): a run's variance is taken as at\n"
+    "                          least H^2/12\n"
     "  --interaction A*B       an interaction in the model (repeatable)\n"
-    "  --pool RULE             percent (default: below 5 % or below 30 % / terms),\n"
-    "                          half (smallest mean squares up to half the degrees\n"
-    "                          of freedom), none, or a list of terms: B,D,A*C\n"
+    "  --pool RULE             percent (default: below 5 % or below 30 % / terms,\n"
+    "                          unless p <= 0.05 before pooling), half (smallest\n"
+    "                          mean squares up to half the degrees of freedom),\n"
+    "                          up or up=ALPHA (the smallest mean square while its\n"
+    "                          p-value exceeds ALPHA, default 0.1), none, or a\n"
+    "                          list of terms: B,D,A*C\n"
     "  --predict LEVELS        a prediction: a level number per factor (0 leaves\n"
     "                          one out), as 1,3,0,2, or NAME=LEVEL pairs, as\n"
     "                          Speed=high,Feed=2 (repeatable)\n"
@@ -69,9 +77,9 @@ constexpr const char* kAnalyseHelp =
 // The option texts of `analyse` as CLI11 hands them over.
 struct RawAnalyseOptions {
   AnalyseRequest request;
-  std::string ideal, target, confidence, runs, title;
+  std::string ideal, target, resolution, confidence, runs, title;
   bool help = false;
-  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *confidence_opt, *runs_opt, *json_opt,
+  CLI::Option *sheet_opt, *ideal_opt, *target_opt, *resolution_opt, *confidence_opt, *runs_opt, *json_opt,
       *html_opt, *svg_opt, *title_opt;
 };
 
@@ -85,6 +93,7 @@ void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
   analyse->add_option("--sn", request.sn);
   raw.ideal_opt = analyse->add_option("--ideal", raw.ideal);
   raw.target_opt = analyse->add_option("--target", raw.target);
+  raw.resolution_opt = analyse->add_option("--resolution", raw.resolution);
   analyse->add_option("--interaction", request.interactions)->allow_extra_args(false);
   analyse->add_option("--pool", request.pool);
   analyse->add_option("--predict", request.predictions)->allow_extra_args(false);
@@ -113,12 +122,16 @@ std::optional<double> FiniteNumber(const std::string& value) {
 Status ReadAnalyseNumbers(RawAnalyseOptions& raw) {
   AnalyseRequest& request = raw.request;
   const std::pair<CLI::Option*, std::pair<const char*, std::string*>> numbers[] = {
-      {raw.ideal_opt, {"--ideal", &raw.ideal}}, {raw.target_opt, {"--target", &raw.target}}};
+      {raw.ideal_opt, {"--ideal", &raw.ideal}},
+      {raw.target_opt, {"--target", &raw.target}},
+      {raw.resolution_opt, {"--resolution", &raw.resolution}}};
   for (const auto& [option, named] : numbers) {
     if (option->count() == 0) continue;
     const std::optional<double> x = FiniteNumber(*named.second);
     if (!x) return ValueError(named.first, *named.second, "not a decimal number");
-    (option == raw.ideal_opt ? request.ideal : request.target) = *x;
+    (option == raw.ideal_opt     ? request.ideal
+     : option == raw.target_opt ? request.target
+                                : request.resolution) = *x;
   }
   StatisticsOptions intervals{request.confidence, request.confirmation_runs};
   L8_RETURN_IF_ERROR(ReadIntervalOptions(

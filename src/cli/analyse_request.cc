@@ -3,6 +3,7 @@
 #include "cli/analyse_request.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -81,6 +82,21 @@ std::optional<Term> PoolTerm(const ArrayExperiment& experiment, const std::strin
   return letters.size() == 2 ? InteractionTerm(term.factors[0], term.factors[1]) : term;
 }
 
+// "up" or "up=ALPHA": pooling up at ALPHA (default 0.1), 0 < ALPHA < 1.
+Result<PoolingRule> PoolingUp(const std::string& text) {
+  PoolingRule rule{PoolingRule::Kind::kUp, {}};
+  if (text == "up") return rule;
+  const std::string level = text.substr(3);
+  double alpha = 0;
+  const char* end = level.data() + level.size();
+  const auto [ptr, ec] = std::from_chars(level.data(), end, alpha);
+  if (level.empty() || ec != std::errc() || ptr != end || !(alpha > 0.0 && alpha < 1.0)) {
+    return Usage("--pool " + text + ": write up=ALPHA with 0 < ALPHA < 1, as up=0.1");
+  }
+  rule.alpha = alpha;
+  return rule;
+}
+
 // A rule word, or the list of terms it names. A term that names a factor
 // the sheet does not have is a usage error; whether the terms are in the
 // model is the analysis's check.
@@ -88,6 +104,7 @@ Result<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string
   if (text == "percent") return PoolingRule{PoolingRule::Kind::kPercent, {}};
   if (text == "half") return PoolingRule{PoolingRule::Kind::kHalf, {}};
   if (text == "none") return PoolingRule{PoolingRule::Kind::kNone, {}};
+  if (text == "up" || text.rfind("up=", 0) == 0) return PoolingUp(text);
   PoolingRule rule{PoolingRule::Kind::kList, {}};
   for (const std::string& typed : Split(text, ',')) {
     const std::optional<Term> term = PoolTerm(experiment, typed);
@@ -162,6 +179,7 @@ Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
   options.sn_type = *sn;
   options.ideal = request.ideal;
   options.target = request.target;
+  options.resolution = request.resolution;
   options.confidence = request.confidence;
   options.confirmation_runs = request.confirmation_runs;
   for (const std::string& text : request.interactions) {

@@ -15,7 +15,9 @@ namespace l8 {
 
 // The analysis options the request asks for on `experiment`. --interaction
 // takes two factor letters joined by "*" (in any order); --pool a rule word
-// or a list of terms joined by commas; --predict either one level number per
+// ("percent", "half", "none", "up" or "up=ALPHA" with 0 < ALPHA < 1, matched
+// case-sensitively before a list is tried) or a list of terms joined by
+// commas; --predict either one level number per
 // factor joined by commas (0 leaves a factor out) or NAME=LEVEL pairs joined
 // by commas, NAME a factor's name or letter and LEVEL one of its level
 // texts or numbers (factors not named are left out).

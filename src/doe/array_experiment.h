@@ -32,6 +32,12 @@ struct ArrayExperiment {
   std::optional<std::string> array_name;
 };
 
+// The magnitudes of a reading (other than 0) and of a gauge's resolution
+// that are analysed: beyond them squares and sums of squares leave the
+// range of a double.
+inline constexpr double kSmallestMagnitude = 1e-100;
+inline constexpr double kLargestMagnitude = 1e100;
+
 // The number of levels of factor `factor` (0-based, in letter order).
 inline int LevelCount(const ArrayExperiment& experiment, std::size_t factor) {
   return static_cast<int>(experiment.factors[factor].level_names.size());

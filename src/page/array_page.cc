@@ -32,7 +32,7 @@ std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment&
       XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() + kArrayPageStyle +
       "</style>\n</head>\n<body>\n<main>\n";
   page += ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
-          ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayEffectsSection(in) +
+          ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) + ArrayEffectsSection(in) +
           ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
   std::string made_by = "l8static";
   if (const std::string version = CleanUtf8(source.version); !version.empty()) {

@@ -17,9 +17,13 @@ namespace l8 {
 // in this order, each with its id: summary (the title, the array and the
 // column of every factor, the optimum and its prediction), factors, runs
 // (one row per run: levels, observations, mean, standard deviation and the
-// S/N ratio), response, anova (before and after pooling), effects (the plot
+// S/N ratio, and the runs whose variance a resolution floored), response,
+// anova (before and after pooling, with the rule's reasons), anova-mean
+// (the means' analysis, for the S/N types), effects (the plot
 // <svg id="effects-plot">), interactions (one svg.interaction-plot per
-// interaction of the model; only when the model has one) and predictions.
+// interaction of the model; only when the model has one) and predictions
+// (both models' predictions with their intervals, the S/N's also in the
+// characteristic's units where the type has a translation).
 // Numbers have a fixed count of decimals per column (S/N values with 3),
 // rounded half away from zero from the shortest decimal text of the value,
 // as the results document holds it. Texts are escaped, and control

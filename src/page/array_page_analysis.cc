@@ -45,24 +45,34 @@ std::string ResponseTable(const ArrayPageInput& in, const std::string& id,
   return HtmlTable(id, "", caption, {head}, body);
 }
 
+bool PooledIn(const VarianceAnalysis& anova, const Term& term) {
+  for (const Term& pooled : anova.pooled) {
+    if (pooled == term) return true;
+  }
+  return false;
+}
+
 // The header cell of a term: the factor's label for a main effect, the
-// term itself ("A*B") for an interaction.
-HtmlCell TermCell(const ArrayPageInput& in, const Term& term) {
-  if (!IsInteraction(term)) return ArrayFactorCell(in, term.factors.at(0));
-  HtmlCell cell = HeaderCell(CleanUtf8(TermText(term, in.experiment)));
-  if (TermPooled(in.analysis, term)) {
+// term itself ("A*B") for an interaction; tagged when `anova` pooled it.
+HtmlCell TermCell(const ArrayPageInput& in, const VarianceAnalysis& anova, const Term& term) {
+  const std::string text = IsInteraction(term)
+                               ? CleanUtf8(TermText(term, in.experiment))
+                               : ArrayFactorLabel(in.experiment.factors.at(
+                                     static_cast<std::size_t>(term.factors.at(0))));
+  HtmlCell cell = HeaderCell(text);
+  if (PooledIn(anova, term)) {
     cell.html = true;
     cell.text = XmlEscape(cell.text) + " <span class=\"tag\">pooled</span>";
   }
   return cell;
 }
 
-std::string BlockTable(const ArrayPageInput& in, const std::string& id, const std::string& caption,
+std::string BlockTable(const ArrayPageInput& in, const VarianceAnalysis& anova,
+                       const std::string& id, const std::string& caption,
                        const VarianceBlock& block, const std::string& error_name) {
-  const VarianceAnalysis& anova = in.analysis.anova;
   std::vector<HtmlRow> body;
   for (const TermTest& test : block.terms) {
-    body.push_back({TermCell(in, test.term), NumberCell(test.dof, 0), NumberCell(test.ss, 4),
+    body.push_back({TermCell(in, anova, test.term), NumberCell(test.dof, 0), NumberCell(test.ss, 4),
                     NumberCell(test.ms, 4), NumberCell(test.f_ratio, 2), PValueCell(test.p_value),
                     NumberCell(test.percent_raw, 1), NumberCell(test.percent_pure, 1)});
   }
@@ -101,8 +111,44 @@ std::string ArrayResponseSection(const ArrayPageInput& in) {
   return out + "</section>\n";
 }
 
+namespace {
+
+// The reasons the rule gives for the pooled terms, one item each.
+std::string ReasonsList(const ArrayPageInput& in, const VarianceAnalysis& anova) {
+  if (anova.after_pooling.pooled_because.empty()) return "";
+  std::string out = "<ul class=\"pooled-because\">\n";
+  for (const PoolingReason& reason : anova.after_pooling.pooled_because) {
+    out += "<li><strong>" + XmlEscape(CleanUtf8(TermText(reason.term, in.experiment))) +
+           "</strong>: " + XmlEscape(CleanUtf8(reason.reason)) + "</li>\n";
+  }
+  return out + "</ul>\n";
+}
+
+// One analysis of variance: what it was made on, before and after pooling,
+// the rule and its reasons. `prefix` starts the tables' ids.
+std::string AnovaTables(const ArrayPageInput& in, const VarianceAnalysis& anova,
+                        const std::string& prefix) {
+  std::string out;
+  if (anova.readings) {
+    out += "<p class=\"note\">Made on the " + std::to_string(anova.total_dof + 1) +
+           " readings: the replicates give the error their own degrees of freedom.</p>\n";
+  }
+  out += NoteParagraph(anova.note);
+  out += BlockTable(in, anova, prefix + "-before", "Before pooling", anova.before_pooling, "Error");
+  const std::string pooled = ArrayTermsText(in.experiment, anova.pooled);
+  out += BlockTable(in, anova, prefix + "-after", "After pooling", anova.after_pooling,
+                    pooled.empty() ? "Error" : "Pooled error (e, " + pooled + ")");
+  out += "<p class=\"rule\"><strong>Pooling.</strong> Rule " +
+         XmlEscape(CleanUtf8(PoolingRuleText(in.analysis.options.pooling, in.experiment))) + ": " +
+         (pooled.empty() ? std::string("nothing pooled")
+                         : XmlEscape(pooled) + " pooled into the error") +
+         ".</p>\n";
+  return out + ReasonsList(in, anova);
+}
+
+}  // namespace
+
 std::string ArrayAnovaSection(const ArrayPageInput& in) {
-  const VarianceAnalysis& anova = in.analysis.anova;
   std::string out = "<section id=\"anova\">\n<h2>Analysis of variance of " +
                     std::string(EtaIsRunMean(in.analysis) ? "the run means" : "the S/N ratio") +
                     "</h2>\n";
@@ -110,16 +156,13 @@ std::string ArrayAnovaSection(const ArrayPageInput& in) {
       "<p>Raw % is the share of the total sum of squares; pure % deducts the error mean square "
       "for each degree of freedom. p is the chance of an F ratio this large from the error "
       "alone.</p>\n";
-  out += BlockTable(in, "anova-before", "Before pooling", anova.before_pooling, "Error");
-  const std::string pooled = ArrayTermsText(in.experiment, anova.pooled);
-  out += BlockTable(in, "anova-after", "After pooling", anova.after_pooling,
-                    pooled.empty() ? "Error" : "Pooled error (e, " + pooled + ")");
-  out += "<p class=\"rule\"><strong>Pooling.</strong> Rule " +
-         XmlEscape(CleanUtf8(PoolingRuleText(in.analysis.options.pooling, in.experiment))) + ": " +
-         (pooled.empty() ? std::string("nothing pooled")
-                         : XmlEscape(pooled) + " pooled into the error") +
-         ".</p>\n";
-  return out + "</section>\n";
+  return out + AnovaTables(in, in.analysis.anova, "anova") + "</section>\n";
+}
+
+std::string ArrayAnovaMeanSection(const ArrayPageInput& in) {
+  if (EtaIsRunMean(in.analysis)) return "";
+  return "<section id=\"anova-mean\">\n<h2>Analysis of variance of the mean</h2>\n" +
+         AnovaTables(in, in.analysis.anova_mean, "anova-mean") + "</section>\n";
 }
 
 }  // namespace l8

@@ -138,6 +138,16 @@ std::string ArrayRunsSection(const ArrayPageInput& in) {
       "<p class=\"note\">Runs in the array's standard order; levels are numbered as in the "
       "factors table. An en dash stands for an observation not made, or a standard deviation "
       "that one observation does not give.</p>\n";
+  std::string floored;
+  for (const ArrayRunSummary& run : in.analysis.runs) {
+    if (run.variance_floored) floored += (floored.empty() ? "" : ", ") + std::to_string(run.run);
+  }
+  if (!floored.empty()) {
+    out += "<p class=\"note\" id=\"variance-floored\">Variance floored at the resolution's "
+           "H\xC2\xB2/12 (the variance of a reading rounded to the step H) in run" +
+           std::string(floored.find(',') == std::string::npos ? " " : "s ") + floored +
+           "; the standard deviation shown is the one measured.</p>\n";
+  }
   return out + "</section>\n";
 }
 

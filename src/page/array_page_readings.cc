@@ -1,8 +1,11 @@
 // The readings of an analysis of any array that the page's sections share.
 #include <algorithm>
 
+#include "analysis/eta_units.h"
+#include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "page/array_page_sections.h"
+#include "page/page_sections.h"
 
 namespace l8 {
 
@@ -35,6 +38,39 @@ std::string EtaHead(const ArrayAnalysis& analysis) {
 }
 
 std::string EtaUnit(const ArrayAnalysis& analysis) { return EtaIsRunMean(analysis) ? "" : " dB"; }
+
+std::string ConfirmationRunsText(const ArrayAnalysis& analysis) {
+  const int runs = analysis.options.confirmation_runs;
+  return runs == 1 ? "1 confirmation run"
+                   : "the mean of " + std::to_string(runs) + " confirmation runs";
+}
+
+std::optional<std::string> UnitsName(const ArrayAnalysis& analysis) {
+  const std::optional<const char*> name = EtaUnitsName(analysis.options);
+  if (!name) return std::nullopt;
+  return std::string(*name);
+}
+
+std::string UnitsText(const ArrayAnalysis& analysis, const ArrayPrediction& p) {
+  const std::optional<double> value = EtaInUnits(analysis.options, p.predicted_db);
+  if (!value) return "";
+  const std::optional<ArrayInterval> ci = IntervalInUnits(analysis.options, p.confidence_interval_db);
+  const std::optional<ArrayInterval> pi = IntervalInUnits(analysis.options, p.prediction_interval_db);
+  std::vector<std::optional<double>> all = {value};
+  for (const std::optional<ArrayInterval>& interval : {ci, pi}) {
+    if (interval) all.insert(all.end(), interval->begin(), interval->end());
+  }
+  const int decimals = ColumnDecimals(all, 5);
+  std::string text = FixedDecimals(*value, decimals);
+  if (ci || pi) {
+    const auto shown = [&](const std::optional<ArrayInterval>& interval) {
+      const std::string t = IntervalText(interval, decimals);
+      return t.empty() ? std::string("\xE2\x80\x93") : t;
+    };
+    text += " (confidence interval " + shown(ci) + ", prediction interval " + shown(pi) + ")";
+  }
+  return text;
+}
 
 bool TermPooled(const ArrayAnalysis& analysis, const Term& term) {
   for (const Term& pooled : analysis.anova.pooled) {

@@ -42,6 +42,18 @@ std::string EtaHead(const ArrayAnalysis& analysis);
 // " dB" after an S/N value; nothing after a raw run mean.
 std::string EtaUnit(const ArrayAnalysis& analysis);
 
+// "1 confirmation run" or "the mean of R confirmation runs".
+std::string ConfirmationRunsText(const ArrayAnalysis& analysis);
+
+// What the S/N ratio is translated into ("root mean square"), or null for
+// the types without a translation and with an ideal value.
+std::optional<std::string> UnitsName(const ArrayAnalysis& analysis);
+
+// The prediction's S/N ratio and its intervals in the characteristic's
+// units, five significant digits: "0.12345 (confidence interval 0.1 to
+// 0.2, prediction interval 0.05 to 0.3)"; "" without a translation.
+std::string UnitsText(const ArrayAnalysis& analysis, const ArrayPrediction& p);
+
 // True when the main effect or interaction `term` was pooled.
 bool TermPooled(const ArrayAnalysis& analysis, const Term& term);
 
@@ -58,8 +70,9 @@ HtmlCell ArrayFactorCell(const ArrayPageInput& in, int factor);
 // A paragraph of class "note" holding `text` (plain), or "" for no text.
 std::string NoteParagraph(const std::optional<std::string>& text);
 
-// With a target, the paragraph naming the adjustment factor and its level
-// (or saying that none qualifies); "" without a target.
+// With a target, the paragraph naming the adjustment factors and their
+// levels with the adjusted mean (or saying why none qualifies); "" without
+// a target.
 std::string ArrayAdjustmentParagraph(const ArrayPageInput& in);
 
 std::string ArraySummarySection(const ArrayPageInput& in);
@@ -67,6 +80,8 @@ std::string ArrayFactorsSection(const ArrayPageInput& in);
 std::string ArrayRunsSection(const ArrayPageInput& in);
 std::string ArrayResponseSection(const ArrayPageInput& in);
 std::string ArrayAnovaSection(const ArrayPageInput& in);
+// The means' analysis; empty for the raw types, whose analysis it is.
+std::string ArrayAnovaMeanSection(const ArrayPageInput& in);
 std::string ArrayEffectsSection(const ArrayPageInput& in);
 // Empty when the model has no interaction.
 std::string ArrayInteractionsSection(const ArrayPageInput& in);

@@ -78,22 +78,42 @@ std::string Facts(const ArrayPageInput& in) {
          SummaryFact("Sheet", CleanUtf8(in.source.sheet)) + "</dl>\n";
 }
 
-// The optimum's level of every factor with its column: a pooled factor may
-// stand at any level.
+// The optimum's choice for factor f: its level, or why it has none.
+HtmlCell OptimumChoice(const ArrayPageInput& in, std::size_t f) {
+  const ArrayAnalysis& analysis = in.analysis;
+  const ArrayFactor& factor = in.experiment.factors[f];
+  const std::vector<int>& levels = analysis.optimum.levels;
+  const int level = f < levels.size() ? levels[f] : 0;
+  const int index = static_cast<int>(f);
+  const bool sn_kept = FactorKept(analysis.anova, index);
+  const bool mean_kept = FactorKept(analysis.anova_mean, index);
+  HtmlCell choice = TextCell("no effect found: any level");
+  choice.css_class = "pooled";
+  if (level > 0) {
+    choice = TextCell(std::to_string(level) + ": " + ArrayLevelName(factor, level) +
+                      (sn_kept ? "" : " (adjusts the mean to the target)"));
+    choice.css_class = "optimum";
+  } else if (mean_kept && !sn_kept) {
+    std::string means;
+    for (double m : analysis.response_mean[f].levels) {
+      means += (means.empty() ? "" : ", ") + FixedDecimals(m, 4);
+    }
+    choice = TextCell("moves the mean only: choose its level for the mean you want (level means " +
+                      means + ")");
+    choice.css_class = "moves-mean";
+  } else if (sn_kept) {
+    choice = TextCell("left out");
+  }
+  return choice;
+}
+
+// The optimum's level of every factor with its column.
 std::string OptimumTable(const ArrayPageInput& in) {
   std::vector<HtmlRow> body;
-  const std::vector<int>& levels = in.analysis.optimum.levels;
   for (std::size_t f = 0; f < in.experiment.factors.size(); ++f) {
     const ArrayFactor& factor = in.experiment.factors[f];
-    const int level = f < levels.size() ? levels[f] : 0;
-    const bool pooled = TermPooled(in.analysis, MainEffectTerm(static_cast<int>(f)));
-    HtmlCell choice = TextCell(pooled ? "pooled: any level" : "left out");
-    choice.css_class = "pooled";
-    if (level > 0) {
-      choice = TextCell(std::to_string(level) + ": " + ArrayLevelName(factor, level));
-      choice.css_class = "optimum";
-    }
-    body.push_back({HeaderCell(ArrayFactorLabel(factor)), NumberCell(factor.column, 0), choice});
+    body.push_back(
+        {HeaderCell(ArrayFactorLabel(factor)), NumberCell(factor.column, 0), OptimumChoice(in, f)});
   }
   return HtmlTable("optimum-table", "compact", "Optimum levels",
                    {{HeaderCell("Factor"), HeaderCell("Column"), HeaderCell("Optimum level")}},
@@ -111,10 +131,7 @@ std::string PredictionTable(const ArrayPageInput& in) {
   const ArrayPrediction& p = analysis.optimum;
   const std::string unit = EtaUnit(analysis);
   const std::string level = ConfidenceText(analysis.options.confidence);
-  const int runs = analysis.options.confirmation_runs;
-  const std::string what_runs = runs == 1
-                                    ? "1 confirmation run"
-                                    : "the mean of " + std::to_string(runs) + " confirmation runs";
+  const std::string what_runs = ConfirmationRunsText(analysis);
   const std::string ci = IntervalText(p.confidence_interval_db, 3);
   const std::string pi = IntervalText(p.prediction_interval_db, 3);
   std::string units = CleanUtf8(in.source.units);
@@ -123,10 +140,20 @@ std::string PredictionTable(const ArrayPageInput& in) {
       ValueRow(EtaIsRunMean(analysis) ? "Predicted run mean" : "Predicted S/N ratio",
                FixedDecimals(p.predicted_db, 3) + unit),
       ValueRow(level + " confidence interval", ci.empty() ? "" : ci + unit),
-      ValueRow(level + " prediction interval for " + what_runs, pi.empty() ? "" : pi + unit),
-      ValueRow("Predicted mean of " + CleanUtf8(in.source.characteristic),
-               FixedDecimals(p.predicted_mean, 4) + units),
-      ValueRow("Effective replications", FixedDecimals(p.effective_replications, 2))};
+      ValueRow(level + " prediction interval for " + what_runs, pi.empty() ? "" : pi + unit)};
+  if (const std::optional<std::string> name = UnitsName(analysis)) {
+    body.push_back(ValueRow("S/N as " + *name, UnitsText(analysis, p)));
+  }
+  if (!EtaIsRunMean(analysis)) {
+    const std::string mci = IntervalText(p.mean_confidence_interval, 4);
+    const std::string mpi = IntervalText(p.mean_prediction_interval, 4);
+    body.push_back(ValueRow("Predicted mean of " + CleanUtf8(in.source.characteristic),
+                            FixedDecimals(p.predicted_mean, 4) + units));
+    body.push_back(ValueRow(level + " confidence interval of the mean", mci.empty() ? "" : mci + units));
+    body.push_back(ValueRow(level + " prediction interval of the mean for " + what_runs,
+                            mpi.empty() ? "" : mpi + units));
+  }
+  body.push_back(ValueRow("Effective replications", FixedDecimals(p.effective_replications, 2)));
   return HtmlTable("prediction-table", "", "Prediction at the optimum", {}, body);
 }
 
@@ -152,6 +179,10 @@ std::string ArraySummarySection(const ArrayPageInput& in) {
                     "</h1>\n<p class=\"lead\">" + XmlEscape(Lead(in.experiment)) + "</p>\n";
   out += Facts(in) + "<div class=\"pair\">\n" + OptimumTable(in) + "<div class=\"prediction\">" +
          PredictionTable(in) + "</div>\n</div>\n" + ArrayAdjustmentParagraph(in);
+  if (in.analysis.anova.after_pooling.terms.empty()) {
+    out += "<p class=\"verdict\">No effect was found: every term is pooled, so the optimum is "
+           "the overall mean.</p>\n";
+  }
   return out + NoteParagraph(in.analysis.anova.after_pooling.note) + "</section>\n";
 }
 

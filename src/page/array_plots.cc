@@ -99,6 +99,11 @@ double Average(const std::vector<ArrayRunSummary>& runs, double ArrayRunSummary:
   return runs.empty() ? 0 : sum / static_cast<double>(runs.size());
 }
 
+// The values an analysis of variance is made on: the runs, or every reading.
+std::size_t ValuesOf(const VarianceAnalysis& anova) {
+  return static_cast<std::size_t>(anova.total_dof + 1);
+}
+
 std::string Subtitle(const ArrayExperiment& e, const ArrayAnalysis& a, const ArrayPlotTexts& t) {
   std::string sub = SnWords(a.options.sn_type);
   if (a.options.ideal) sub += " of |y \xE2\x88\x92 " + Shown(*a.options.ideal) + "|";
@@ -121,7 +126,7 @@ EffectsPlot ArraySnEffectsPlot(const ArrayExperiment& experiment, const ArrayAna
   plot.axis_label = raw ? "run mean" + InUnits(units) : "S/N ratio (dB)";
   plot.unit = raw ? units : "dB";
   plot.overall_mean = Average(analysis.runs, &ArrayRunSummary::sn_db);
-  plot.panels = Panels(experiment, analysis.response_sn_db, analysis.anova, analysis.runs.size());
+  plot.panels = Panels(experiment, analysis.response_sn_db, analysis.anova, ValuesOf(analysis.anova));
   plot.legend_sd = CommonSd(plot.panels);
   plot.no_bars_reason = BarsError(analysis.anova).reason;
   return plot;
@@ -130,30 +135,38 @@ EffectsPlot ArraySnEffectsPlot(const ArrayExperiment& experiment, const ArrayAna
 std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experiment,
                                                 const ArrayAnalysis& analysis,
                                                 const ArrayPlotTexts& texts) {
-  if (!analysis.options.target || !analysis.anova_mean) return std::nullopt;
+  if (!analysis.options.target) return std::nullopt;
   const std::string characteristic = CleanUtf8(texts.characteristic);
   const std::string units = CleanUtf8(texts.units);
   EffectsPlot plot;
   plot.id = "mean-effects-plot";
   plot.title = characteristic + ": main effects on the mean";
   plot.subtitle = "target " + Shown(*analysis.options.target) + (units.empty() ? "" : " " + units);
-  // The adjustment factor's index, or -1 when none qualifies.
-  const int adjuster = analysis.adjustment ? analysis.adjustment->factor.value_or(-1) : -1;
-  plot.subtitle +=
-      adjuster >= 0 ? "; adjustment factor " +
-                          CleanUtf8(experiment.factors[static_cast<std::size_t>(adjuster)].letter)
-                    : "; no factor qualifies to adjust the mean";
+  // The adjustment factors.
+  std::vector<bool> adjusting(experiment.factors.size(), false);
+  std::string letters;
+  if (analysis.adjustment) {
+    for (const AdjustmentLevel& level : analysis.adjustment->factors) {
+      adjusting[static_cast<std::size_t>(level.factor)] = true;
+      letters += (letters.empty() ? "" : ", ") +
+                 CleanUtf8(experiment.factors[static_cast<std::size_t>(level.factor)].letter);
+    }
+  }
+  const bool several = letters.find(',') != std::string::npos;
+  plot.subtitle += letters.empty() ? "; no factor qualifies to adjust the mean"
+                                   : (several ? "; adjustment factors " : "; adjustment factor ") +
+                                         letters;
   plot.axis_label = "mean" + InUnits(units);
   plot.unit = units;
   plot.overall_mean = Average(analysis.runs, &ArrayRunSummary::mean);
   plot.target = analysis.options.target;
-  plot.panels =
-      Panels(experiment, analysis.response_mean, *analysis.anova_mean, analysis.runs.size());
+  plot.panels = Panels(experiment, analysis.response_mean, analysis.anova_mean,
+                       ValuesOf(analysis.anova_mean));
   for (std::size_t i = 0; i < plot.panels.size(); ++i) {
-    plot.panels[i].marked = adjuster >= 0 && static_cast<std::size_t>(adjuster) == i;
+    plot.panels[i].marked = i < adjusting.size() && adjusting[i];
   }
   plot.legend_sd = CommonSd(plot.panels);
-  plot.no_bars_reason = BarsError(*analysis.anova_mean).reason;
+  plot.no_bars_reason = BarsError(analysis.anova_mean).reason;
   return plot;
 }
 

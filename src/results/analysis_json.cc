@@ -13,7 +13,7 @@
 namespace l8 {
 namespace {
 
-constexpr int kAnalysisFormatVersion = 1;
+constexpr int kAnalysisFormatVersion = 2;
 
 // The terms' texts in the experiment's letters.
 std::vector<std::string> TermTexts(const std::vector<Term>& terms,
@@ -69,7 +69,8 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
                    {"observations", observations},
                    {"mean", run.mean},
                    {"std_dev", OrNull(run.std_dev)},
-                   {"sn_db", run.sn_db}});
+                   {"sn_db", run.sn_db},
+                   {"variance_floored", run.variance_floored}});
   }
   return out;
 }
@@ -92,13 +93,21 @@ nlohmann::json Block(const ArrayExperiment& experiment, const VarianceBlock& blo
                         {"error_ss", block.error_ss},
                         {"error_ms", OrNull(block.error_ms)},
                         {"note", OrNull(block.note)}};
-  if (after_pooling) out["error_percent_pure"] = OrNull(block.error_percent_pure);
+  if (!after_pooling) return out;
+  out["error_percent_pure"] = OrNull(block.error_percent_pure);
+  nlohmann::json because = nlohmann::json::array();
+  for (const PoolingReason& reason : block.pooled_because) {
+    because.push_back({{"term", TermText(reason.term, experiment)}, {"reason", reason.reason}});
+  }
+  out["pooled_because"] = because;
   return out;
 }
 
 nlohmann::json Anova(const ArrayExperiment& experiment, const VarianceAnalysis& anova) {
   return {{"total_ss", anova.total_ss},
           {"total_dof", anova.total_dof},
+          {"readings", anova.readings},
+          {"note", OrNull(anova.note)},
           {"before_pooling", Block(experiment, anova.before_pooling, false)},
           {"after_pooling", Block(experiment, anova.after_pooling, true)},
           {"pooled", TermTexts(anova.pooled, experiment)}};
@@ -122,19 +131,27 @@ nlohmann::json Prediction(const ArrayPrediction& p) {
           {"effective_replications", p.effective_replications},
           {"t", OrNull(p.t)},
           {"confidence_interval_db", OrNull(p.confidence_interval_db)},
-          {"prediction_interval_db", OrNull(p.prediction_interval_db)}};
+          {"prediction_interval_db", OrNull(p.prediction_interval_db)},
+          {"mean_effective_replications", p.mean_effective_replications},
+          {"mean_t", OrNull(p.mean_t)},
+          {"mean_confidence_interval", OrNull(p.mean_confidence_interval)},
+          {"mean_prediction_interval", OrNull(p.mean_prediction_interval)}};
 }
 
 nlohmann::json AdjustmentJson(const ArrayExperiment& experiment,
                               const std::optional<Adjustment>& adjustment) {
   if (!adjustment) return nullptr;
-  std::optional<std::string> letter;
-  if (adjustment->factor) {
-    letter = experiment.factors.at(static_cast<std::size_t>(*adjustment->factor)).letter;
+  nlohmann::json factors = nlohmann::json::array();
+  for (const AdjustmentLevel& chosen : adjustment->factors) {
+    factors.push_back({{"letter", experiment.factors.at(static_cast<std::size_t>(chosen.factor)).letter},
+                       {"level", chosen.level}});
   }
-  return {{"factor", OrNull(letter)},
-          {"level", OrNull(adjustment->level)},
-          {"predicted_mean", OrNull(adjustment->predicted_mean)}};
+  return {{"factors", factors},
+          {"predicted_mean", adjustment->predicted_mean},
+          {"mean_confidence_interval", OrNull(adjustment->mean_confidence_interval)},
+          {"mean_prediction_interval", OrNull(adjustment->mean_prediction_interval)},
+          {"distance_to_target", adjustment->distance_to_target},
+          {"note", OrNull(adjustment->note)}};
 }
 
 }  // namespace
@@ -171,8 +188,8 @@ std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment
                         {"interactions", interactions},
                         {"optimum", Prediction(analysis.optimum)},
                         {"predictions", predictions},
-                        {"adjustment", AdjustmentJson(experiment, analysis.adjustment)}};
-  if (analysis.anova_mean) doc["anova_mean"] = Anova(experiment, *analysis.anova_mean);
+                        {"adjustment", AdjustmentJson(experiment, analysis.adjustment)},
+                        {"anova_mean", Anova(experiment, analysis.anova_mean)}};
   return JsonText(doc);
 }
 

@@ -17,8 +17,7 @@ namespace l8 {
 
 // The document as text (JsonText: keys in alphabetical order, every number
 // the shortest decimal that reads back to it, ending with a line end). An
-// optional value that is empty is null; `anova_mean` is there only when the
-// analysis has one (a run with a target). REQUIRES: `analysis` was computed
+// optional value that is empty is null. REQUIRES: `analysis` was computed
 // from `experiment`.
 std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
                              const ArrayAnalysis& analysis);

@@ -4,10 +4,12 @@
 #include "results/analysis_summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "analysis/eta_units.h"
 #include "base/fixed_decimals.h"
 #include "base/shortest_decimal.h"
 
@@ -40,6 +42,16 @@ std::string TableText(const std::vector<Row>& rows) {
 
 std::string Fixed(double value, int decimals) { return FixedDecimals(value, decimals); }
 
+// Five significant digits with fixed decimals (at most 12), for a value in
+// the characteristic's units whose size is not known beforehand.
+std::string Significant(double value) {
+  int decimals = 4;
+  if (value != 0 && std::isfinite(value)) {
+    decimals = 4 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  }
+  return Fixed(value, std::clamp(decimals, 0, 12));
+}
+
 std::string Maybe(const std::optional<double>& value, int decimals) {
   return value ? Fixed(*value, decimals) : "-";
 }
@@ -57,11 +69,8 @@ bool IsRaw(const ArrayAnalysis& analysis) {
          analysis.options.sn_type == ArraySnType::kRawSmaller;
 }
 
-// The unit of eta after a number: " dB" for an S/N ratio, none for the raw
-// run means.
-std::string EtaUnit(const ArrayAnalysis& analysis) { return IsRaw(analysis) ? "" : " dB"; }
-
-std::string ResponseText(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+std::string ResponseText(const ArrayExperiment& experiment, const std::string& title,
+                         const std::vector<LevelResponse>& table, int decimals) {
   std::size_t levels = 0;
   for (const ArrayFactor& factor : experiment.factors) {
     levels = std::max(levels, factor.level_names.size());
@@ -70,18 +79,16 @@ std::string ResponseText(const ArrayExperiment& experiment, const ArrayAnalysis&
   for (std::size_t j = 1; j <= levels; ++j) header.push_back("Level " + std::to_string(j));
   header.insert(header.end(), {"Delta", "Rank"});
   std::vector<Row> rows = {header};
-  for (std::size_t f = 0; f < analysis.response_sn_db.size(); ++f) {
-    const LevelResponse& response = analysis.response_sn_db[f];
+  for (std::size_t f = 0; f < table.size(); ++f) {
+    const LevelResponse& response = table[f];
     Row row = {FactorLabel(experiment.factors[f])};
     for (std::size_t j = 0; j < levels; ++j) {
-      row.push_back(j < response.levels.size() ? Fixed(response.levels[j], 3) : "");
+      row.push_back(j < response.levels.size() ? Fixed(response.levels[j], decimals) : "");
     }
-    row.insert(row.end(), {Fixed(response.delta, 3), std::to_string(response.rank)});
+    row.insert(row.end(), {Fixed(response.delta, decimals), std::to_string(response.rank)});
     rows.push_back(row);
   }
-  return std::string(IsRaw(analysis) ? "Response table of the run means\n"
-                                     : "Response table of the S/N ratio (dB)\n") +
-         TableText(rows);
+  return title + '\n' + TableText(rows);
 }
 
 std::string BlockText(const ArrayExperiment& experiment, const std::string& title,
@@ -111,6 +118,25 @@ std::string JoinedTerms(const ArrayExperiment& experiment, const std::vector<Ter
   return Joined(texts);
 }
 
+// An analysis of variance before and after pooling, with the rule's reason
+// for each pooled term and the note on what it was made on.
+std::string AnovaText(const ArrayExperiment& experiment, const std::string& title,
+                      const VarianceAnalysis& anova) {
+  std::string out = title;
+  if (anova.readings) out += " (on the " + std::to_string(anova.total_dof + 1) + " readings)";
+  out += '\n';
+  if (anova.note) out += "  (" + *anova.note + ")\n";
+  out += BlockText(experiment, "Before pooling", anova.before_pooling) + '\n';
+  const std::string pooled = anova.pooled.empty()
+                                 ? "nothing pooled"
+                                 : "pooled: " + JoinedTerms(experiment, anova.pooled);
+  out += BlockText(experiment, "After pooling (" + pooled + ")", anova.after_pooling);
+  for (const PoolingReason& reason : anova.after_pooling.pooled_because) {
+    out += "  " + TermText(reason.term, experiment) + " pooled: " + reason.reason + '\n';
+  }
+  return out;
+}
+
 std::string LevelsText(const ArrayExperiment& experiment, const std::vector<int>& levels) {
   std::vector<std::string> parts;
   for (std::size_t f = 0; f < levels.size() && f < experiment.factors.size(); ++f) {
@@ -122,23 +148,138 @@ std::string LevelsText(const ArrayExperiment& experiment, const std::vector<int>
   return parts.empty() ? "every factor left out" : Joined(parts);
 }
 
-std::string IntervalText(const std::optional<ArrayInterval>& interval, const std::string& unit) {
-  return interval ? "[" + Fixed((*interval)[0], 3) + ", " + Fixed((*interval)[1], 3) + "]" + unit
+std::string IntervalText(const std::optional<ArrayInterval>& interval, const std::string& unit,
+                         int decimals) {
+  return interval ? "[" + Fixed((*interval)[0], decimals) + ", " + Fixed((*interval)[1], decimals) +
+                        "]" + unit
                   : "none (no degree of freedom for the error)";
 }
 
-std::string PredictionText(const std::string& title, const ArrayExperiment& experiment,
-                           const ArrayAnalysis& analysis, const ArrayPrediction& p) {
+// A predicted value's lines: the value with its effective replications, and
+// its two intervals.
+std::string PredictedLines(const ArrayAnalysis& analysis, const std::string& what, double value,
+                           double n_eff, const std::optional<ArrayInterval>& ci,
+                           const std::optional<ArrayInterval>& pi, const std::string& unit,
+                           int decimals) {
   const std::string percent = ShortestDecimal(100 * analysis.options.confidence);
-  const std::string unit = EtaUnit(analysis);
-  std::string out = title + ": " + LevelsText(experiment, p.levels) + '\n';
-  out += "  predicted " + Fixed(p.predicted_db, 3) + unit + ", mean " + Fixed(p.predicted_mean, 4) +
-         ", effective replications " + Fixed(p.effective_replications, 3) + '\n';
-  out += "  " + percent + "% confidence interval " + IntervalText(p.confidence_interval_db, unit) +
-         '\n';
-  out += "  prediction interval for " + std::to_string(analysis.options.confirmation_runs) +
-         " confirmation runs " + IntervalText(p.prediction_interval_db, unit) + '\n';
+  return "  " + what + " " + Fixed(value, decimals) + unit + ", effective replications " +
+         Fixed(n_eff, 3) + '\n' + "    " + percent + "% confidence interval " +
+         IntervalText(ci, unit, decimals) + '\n' + "    prediction interval for " +
+         std::to_string(analysis.options.confirmation_runs) + " confirmation runs " +
+         IntervalText(pi, unit, decimals) + '\n';
+}
+
+// The predicted S/N in the characteristic's units, when the type has a
+// translation.
+std::string TranslationLine(const ArrayAnalysis& analysis, const ArrayPrediction& p) {
+  const std::optional<const char*> name = EtaUnitsName(analysis.options);
+  if (!name) return "";
+  const auto interval = [&](const std::optional<ArrayInterval>& db) {
+    const std::optional<ArrayInterval> units = IntervalInUnits(analysis.options, db);
+    return units ? "[" + Significant((*units)[0]) + ", " +
+                       Significant((*units)[1]) + "]"
+                 : std::string("none");
+  };
+  return "    as " + std::string(*name) + ": " +
+         Significant(*EtaInUnits(analysis.options, p.predicted_db)) +
+         ", confidence interval " + interval(p.confidence_interval_db) +
+         ", prediction interval " + interval(p.prediction_interval_db) + '\n';
+}
+
+// For each factor set in `p` whose main effect is pooled in the S/N model
+// and which no kept term holds, that its level does not change the
+// predicted S/N.
+std::string PooledLevelLines(const ArrayExperiment& experiment, const ArrayAnalysis& analysis,
+                             const ArrayPrediction& p) {
+  if (IsRaw(analysis)) return "";
+  std::string out;
+  for (std::size_t f = 0; f < p.levels.size() && f < experiment.factors.size(); ++f) {
+    if (p.levels[f] == 0 || FactorKept(analysis.anova, static_cast<int>(f))) continue;
+    out += "  " + experiment.factors[f].letter + std::to_string(p.levels[f]) +
+           " does not change the predicted S/N (pooled in the S/N model)\n";
+  }
   return out;
+}
+
+// `factor_lines` (the optimum's) replace the lines on pooled levels.
+std::string PredictionText(const std::string& title, const ArrayExperiment& experiment,
+                           const ArrayAnalysis& analysis, const ArrayPrediction& p,
+                           const std::string& factor_lines) {
+  std::string out = title + ": " + LevelsText(experiment, p.levels) + '\n' + factor_lines;
+  if (IsRaw(analysis)) {
+    return out + PredictedLines(analysis, "predicted run mean", p.predicted_db,
+                                p.effective_replications, p.confidence_interval_db,
+                                p.prediction_interval_db, "", 4);
+  }
+  if (factor_lines.empty()) out += PooledLevelLines(experiment, analysis, p);
+  out += PredictedLines(analysis, "predicted S/N", p.predicted_db, p.effective_replications,
+                        p.confidence_interval_db, p.prediction_interval_db, " dB", 3);
+  out += TranslationLine(analysis, p);
+  return out + PredictedLines(analysis, "predicted mean", p.predicted_mean,
+                              p.mean_effective_replications, p.mean_confidence_interval,
+                              p.mean_prediction_interval, "", 4);
+}
+
+// The optimum's lines for the factors it leaves at no level: those that
+// move the mean only, with their level means, and those without an effect.
+std::string OptimumFactorLines(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+  std::string out;
+  for (std::size_t f = 0; f < experiment.factors.size(); ++f) {
+    const int factor = static_cast<int>(f);
+    if (FactorKept(analysis.anova, factor)) continue;
+    const bool moves_mean = FactorKept(analysis.anova_mean, factor);
+    const int level = analysis.optimum.levels[f];
+    out += "  " + FactorLabel(experiment.factors[f]) + ": ";
+    if (moves_mean && level != 0) {
+      out += "moves the mean only: level " + std::to_string(level) + " (" +
+             experiment.factors[f].level_names[static_cast<std::size_t>(level - 1)] +
+             ") brings it to the target\n";
+      continue;
+    }
+    if (!moves_mean) {
+      out += "no effect found: any level\n";
+      continue;
+    }
+    std::vector<std::string> means;
+    for (double m : analysis.response_mean[f].levels) means.push_back(Fixed(m, 4));
+    out += "moves the mean only: choose its level for the mean you want (level means " +
+           Joined(means) + ")\n";
+  }
+  return out;
+}
+
+std::string AdjustmentText(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+  if (!analysis.adjustment) return "";
+  const Adjustment& a = *analysis.adjustment;
+  std::string out = "\nAdjustment to the target " + ShortestDecimal(*analysis.options.target) + ": ";
+  if (a.factors.empty()) {
+    out += *a.note + '\n';
+  } else {
+    std::vector<std::string> chosen;
+    for (const AdjustmentLevel& level : a.factors) {
+      const ArrayFactor& factor = experiment.factors[static_cast<std::size_t>(level.factor)];
+      chosen.push_back(factor.letter + " at level " + std::to_string(level.level) + " (" +
+                       factor.level_names[static_cast<std::size_t>(level.level - 1)] + ")");
+    }
+    out += Joined(chosen) + '\n';
+  }
+  const std::string percent = ShortestDecimal(100 * analysis.options.confidence);
+  return out + "  predicted mean " + Fixed(a.predicted_mean, 4) + ", " +
+         Fixed(a.distance_to_target, 4) + " from the target\n" + "    " + percent +
+         "% confidence interval " + IntervalText(a.mean_confidence_interval, "", 4) + '\n' +
+         "    prediction interval for " + std::to_string(analysis.options.confirmation_runs) +
+         " confirmation runs " + IntervalText(a.mean_prediction_interval, "", 4) + '\n';
+}
+
+// The lines on the runs whose variance the resolution floored.
+std::string FlooredText(const ArrayAnalysis& analysis) {
+  std::vector<std::string> runs;
+  for (const ArrayRunSummary& run : analysis.runs) {
+    if (run.variance_floored) runs.push_back(std::to_string(run.run));
+  }
+  if (runs.empty()) return "";
+  return "Variance floored at the resolution's (H^2 / 12) in run" +
+         std::string(runs.size() > 1 ? "s " : " ") + Joined(runs) + "\n\n";
 }
 
 }  // namespace
@@ -150,29 +291,27 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
                     ", " + std::to_string(experiment.runs.size()) + " runs, S/N " +
                     ArraySnTypeWord(analysis.options.sn_type) + ", pooling " +
                     PoolingRuleText(analysis.options.pooling, experiment) + "\n\n";
-  out += ResponseText(experiment, analysis) + '\n';
-  out += BlockText(experiment, "Analysis of variance before pooling",
-                   analysis.anova.before_pooling) +
-         '\n';
-  const std::string pooled = analysis.anova.pooled.empty()
-                                 ? "nothing pooled"
-                                 : "pooled: " + JoinedTerms(experiment, analysis.anova.pooled);
-  out += BlockText(experiment, "After pooling (" + pooled + ")", analysis.anova.after_pooling) +
-         '\n';
-  out += PredictionText("Optimum", experiment, analysis, analysis.optimum);
+  out += FlooredText(analysis);
+  if (IsRaw(analysis)) {
+    out += ResponseText(experiment, "Response table of the run means", analysis.response_sn_db, 3) +
+           '\n' + AnovaText(experiment, "Analysis of variance of the run means", analysis.anova);
+  } else {
+    out += ResponseText(experiment, "Response table of the S/N ratio (dB)",
+                        analysis.response_sn_db, 3) +
+           '\n' + ResponseText(experiment, "Response table of the mean", analysis.response_mean, 4) +
+           '\n' + AnovaText(experiment, "Analysis of variance of the S/N ratio", analysis.anova) +
+           '\n' + AnovaText(experiment, "Analysis of variance of the mean", analysis.anova_mean);
+  }
+  out += '\n';
+  if (analysis.anova.after_pooling.terms.empty()) {
+    out += "No effect was found: every term is pooled, so the optimum is the overall mean\n\n";
+  }
+  out += PredictionText("Optimum", experiment, analysis, analysis.optimum,
+                        OptimumFactorLines(experiment, analysis));
   for (const ArrayPrediction& p : analysis.predictions) {
-    out += '\n' + PredictionText("Prediction", experiment, analysis, p);
+    out += '\n' + PredictionText("Prediction", experiment, analysis, p, "");
   }
-  if (analysis.adjustment && !analysis.adjustment->factor) {
-    out += "\nAdjustment: no factor moves the mean without the S/N ratio\n";
-  } else if (analysis.adjustment) {
-    const ArrayFactor& factor =
-        experiment.factors[static_cast<std::size_t>(*analysis.adjustment->factor)];
-    out += "\nAdjustment: " + factor.letter + " at level " +
-           std::to_string(*analysis.adjustment->level) + " gives a predicted mean of " +
-           Fixed(*analysis.adjustment->predicted_mean, 4) + '\n';
-  }
-  return out;
+  return out + AdjustmentText(experiment, analysis);
 }
 
 }  // namespace l8

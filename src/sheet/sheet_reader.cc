@@ -4,6 +4,7 @@
 #include "sheet/sheet_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -80,7 +81,12 @@ Status ReadRunNumber(const SheetRow& row, const std::string& cell, int runs, int
   return Status::Ok();
 }
 
-// An observation: empty (missing) or a sheet number.
+// What a refusal of a reading's magnitude adds.
+constexpr const char* kMagnitudes =
+    " (magnitudes from 1e-100 to 1e100 are accepted); give it in other units";
+
+// An observation: empty (missing) or a sheet number whose magnitude is 0 or
+// lies within kSmallestMagnitude to kLargestMagnitude.
 Status ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
                        std::optional<double>* observation) {
   if (cell.empty()) return Status::Ok();
@@ -88,6 +94,12 @@ Status ReadObservation(const SheetRow& row, const std::string& cell, const std::
   const std::string where = RowName(row) + ": " + QuotedSheetText(cell) + " in " + name;
   switch (number.kind) {
     case SheetNumberKind::kNumber:
+      if (number.value != 0 && std::fabs(number.value) < kSmallestMagnitude) {
+        return Status::Data(where + " is too small to analyse" + kMagnitudes);
+      }
+      if (std::fabs(number.value) > kLargestMagnitude) {
+        return Status::Data(where + " is too large to analyse" + kMagnitudes);
+      }
       *observation = number.value;
       return Status::Ok();
     case SheetNumberKind::kDecimalComma:

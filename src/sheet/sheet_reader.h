@@ -12,7 +12,7 @@
 //     carried out in);
 //   - `y` or `Y` followed by digits: a response column; an empty cell is a
 //     missing observation, any other cell must be a sheet number
-//     (sheet_number.h);
+//     (sheet_number.h) of magnitude 0 or within 1e-100 to 1e100;
 //   - a header named in SheetOptions::ignored_columns: skipped;
 //   - an empty header over empty cells: skipped;
 //   - any other: a factor, lettered A, B, ... from left to right, whose

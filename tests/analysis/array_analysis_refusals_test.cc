@@ -4,6 +4,7 @@
 // degenerate analyses it accepts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +131,13 @@ std::vector<RefusalCase> RefusalCases() {
        sn(ArraySnType::kNominalVariance), 1,
        "l8static: run 3: all its observations are equal, so the nominal-variance ratio needs the "
        "logarithm of a variance of 0"},
+      // 10.7 three times sums to 32.099999999999994: the spread of the
+      // readings about their mean is not 0, but the variance is.
+      {"equal observations for nominal",
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {2.0, 3.0}, {10.7, 10.7, 10.7}, {2.0, 1.0}}),
+       sn(ArraySnType::kNominal), 1,
+       "l8static: run 3: all its observations are equal, so the nominal ratio needs the "
+       "logarithm of a variance of 0"},
       {"a zero mean for nominal",
        OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, 2.0}, {-1.0, 1.0}, {3.0, 1.0}, {2.0, 1.0}}),
        sn(ArraySnType::kNominal), 1,
@@ -184,6 +192,32 @@ std::vector<RefusalCase> RefusalCases() {
          o->interactions = {{0, 3}};
        },
        2, "l8static: an interaction names a factor that the sheet does not have"},
+      {"a resolution for smaller", l4, [](ArrayAnalysisOptions* o) { o->resolution = 0.1; }, 2,
+       "l8static: a resolution needs the S/N type nominal or nominal-variance"},
+      {"a resolution below 1e-100", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominal;
+         o->resolution = 9e-101;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"a resolution above 1e100", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominalVariance;
+         o->resolution = 2e100;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"a resolution of 0", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->sn_type = ArraySnType::kNominal;
+         o->resolution = 0.0;
+       },
+       2, "l8static: the resolution must lie within 1e-100 to 1e100"},
+      {"pooling up at 1", l4,
+       [](ArrayAnalysisOptions* o) {
+         o->pooling.kind = PoolingRule::Kind::kUp;
+         o->pooling.alpha = 1.0;
+       },
+       2, "l8static: the level of pooling up must lie strictly between 0 and 1"},
       {"a confidence of 1", l4, [](ArrayAnalysisOptions* o) { o->confidence = 1.0; }, 2,
        "l8static: the confidence must lie strictly between 0 and 1"},
       {"no confirmation run", l4, [](ArrayAnalysisOptions* o) { o->confirmation_runs = 0; }, 2,
@@ -212,6 +246,53 @@ TEST(ArrayAnalysisRefusalTest, NamesWhatIsWrongInOneLine) {
     EXPECT_EQ(result.status().message(), c.line);
     EXPECT_EQ(result.status().exit_status(), c.status);
   }
+}
+
+// The product in GF(8), its elements 0 ... 7 as polynomials over GF(2)
+// reduced by x^3 + x + 1.
+int Gf8Times(int a, int b) {
+  int product = 0;
+  for (int bit = 0; bit < 3; ++bit) {
+    if (b & (1 << bit)) product ^= a << bit;
+  }
+  for (int bit = 4; bit >= 3; --bit) {
+    if (product & (1 << bit)) product ^= 0b1011 << (bit - 3);
+  }
+  return product;
+}
+
+// Eight eight-level factors on 64 runs (columns i, j and i + a j over
+// GF(8)) whose levels scale the readings: every factor moves the mean and
+// none the S/N ratio, so with a target all eight are adjustment factors,
+// 8^8 combinations, more than the search tries.
+TEST(ArrayAnalysisRefusalTest, RefusesTooManyCombinationsOfAdjustmentLevels) {
+  Rows rows;
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 8; ++j) {
+      std::vector<int> row = {i + 1, j + 1};
+      for (int a = 1; a <= 6; ++a) row.push_back((i ^ Gf8Times(a, j)) + 1);
+      rows.push_back(row);
+    }
+  }
+  Observations y;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    double scale = 1;
+    for (int level : rows[r]) scale *= 1 + 0.2 * level;
+    const double middle = 10 + 0.4 * std::sin(1.7 * static_cast<double>(r + 1));
+    y.push_back({scale * 9, scale * middle, scale * 11});
+  }
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.target = 1000;
+  options.pooling.kind = PoolingRule::Kind::kUp;
+  options.pooling.alpha = 1e-6;
+  const Result<ArrayAnalysis> result =
+      AnalyseArray(OnColumns(rows, {1, 2, 3, 4, 5, 6, 7, 8}, y), options);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.status().message(),
+            "l8static: the adjustment factors A, B, C, D, E, F, G, H have too many combinations "
+            "of levels to search for the target");
+  EXPECT_EQ(result.status().exit_status(), 1);
 }
 
 // The pooling list may name an interaction together with its main effects;

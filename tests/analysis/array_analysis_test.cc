@@ -4,7 +4,10 @@
 // interaction and the half rule, an L16 with two interactions, an L4 with
 // a missing observation, raw and raw-smaller L8 runs with an interaction,
 // an ideal value and a pooling list, the half rule skipping a main effect
-// of an unpooled interaction, and two target cases.
+// of an unpooled interaction, two target cases, and the readings' analysis
+// of replicated L8 and L16 studies, pooling up, the means' model with a
+// factor pooled in the S/N model, two adjustment factors, the gauge
+// resolution and readings at the magnitude bounds.
 #include "analysis/array_analysis.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +71,13 @@ ArrayAnalysisOptions OptionsFromReference(const json& in, const ArrayExperiment&
     }
   } else {
     const std::string rule = pooling;
-    o.pooling.kind = rule == "half"   ? PoolingRule::Kind::kHalf
-                     : rule == "none" ? PoolingRule::Kind::kNone
-                                      : PoolingRule::Kind::kPercent;
+    o.pooling.kind = rule == "half"              ? PoolingRule::Kind::kHalf
+                     : rule == "none"            ? PoolingRule::Kind::kNone
+                     : rule.rfind("up", 0) == 0 ? PoolingRule::Kind::kUp
+                                                 : PoolingRule::Kind::kPercent;
+    if (rule.rfind("up=", 0) == 0) o.pooling.alpha = std::stod(rule.substr(3));
   }
+  if (in.contains("resolution")) o.resolution = in["resolution"].get<double>();
   for (const json& set : in["predictions"]) o.predictions.push_back(set);
   o.confidence = in["confidence"];
   o.confirmation_runs = in["confirmation_runs"];
@@ -79,7 +85,7 @@ ArrayAnalysisOptions OptionsFromReference(const json& in, const ArrayExperiment&
 }
 
 // The analysis in the layout of the reference: the sections of the results
-// document that hold its values (`anova_mean` null when there is none).
+// document that hold its values.
 json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
   const json doc = json::parse(AnalysisJsonText(AnalysisSource{}, experiment, analysis));
   json out = json::object();
@@ -87,7 +93,7 @@ json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analys
                               "interactions", "adjustment"}) {
     out[section] = doc.at(section);
   }
-  out["anova_mean"] = doc.value("anova_mean", json(nullptr));
+  out["anova_mean"] = doc.at("anova_mean");
   return out;
 }
 
@@ -100,7 +106,7 @@ json ArrayReferenceCases() {
 
 TEST(ArrayAnalysisTest, AgreesWithTheIndependentComputation) {
   const json cases = ArrayReferenceCases();
-  ASSERT_GE(cases.size(), 9u);
+  ASSERT_GE(cases.size(), 22u);
   for (const json& c : cases) {
     SCOPED_TRACE(c["name"].get<std::string>());
     const ArrayExperiment experiment = ExperimentFromReference(c["inputs"]);

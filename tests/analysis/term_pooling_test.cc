@@ -1,6 +1,8 @@
-// The percent pooling rule as the analysis applies it: a term is pooled
-// when its share 100 SS / T lies below 5 % or below 30 / (number of terms) %,
-// whichever is larger, told apart on experiments built from chosen effects.
+// The pooling rules as the analysis applies them, told apart on experiments
+// built from chosen effects: the percent rule pools a term whose share 100
+// SS / T lies below 5 % or below 30 / (number of terms) %, whichever is
+// larger, unless the term is significant before pooling; pooling up pools
+// the smallest mean square while its p-value exceeds the level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +95,61 @@ TEST(TermPoolingTest, ThePercentRulePoolsBelowFivePercentOrBelowThirtyOverTheTer
     EXPECT_EQ(anova.after_pooling.error_dof, c.error_dof);
     EXPECT_NEAR(anova.after_pooling.error_ss, c.error_ss, 1e-9);
   }
+}
+
+// A small share does not pool a term that is significant against the error
+// before pooling (p <= 0.05), nor one of positive mean square against an
+// error mean square of 0; the reasons name the rule's figures.
+TEST(TermPoolingTest, ThePercentRuleKeepsWhatIsSignificantBeforePooling) {
+  const struct {
+    const char* what;
+    std::vector<double> effect;  // the L16's columns, factors A to G first
+    std::vector<Term> pooled;
+  } kGuardCases[] = {
+      // B's share 9 / 180.08 = 4.998 % and A's 0.56 %, but the error columns
+      // of effect 0.1 give V_e = 0.16: F = 900 and 100, so both stay.
+      {"a small error", {1, 3, 4, 4, 5, 7, 8, .1, .1, .1, .1, .1, .1, .1, .1}, {}},
+      // Error columns without effect: V_e = 0, and A and B have a mean square.
+      {"no error at all", {1, 3, 4, 4, 5, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+      // Error columns of effect 2: V_e = 64, F of A = 0.25 and of B = 2.25
+      // (p = 0.17), so both are pooled on their shares.
+      {"a large error", {1, 3, 4, 4, 5, 7, 8, 2, 2, 2, 2, 2, 2, 2, 2}, {MainEffectTerm(0), MainEffectTerm(1)}},
+  };
+  for (const auto& c : kGuardCases) {
+    SCOPED_TRACE(c.what);
+    ArrayAnalysisOptions options;
+    options.sn_type = ArraySnType::kRaw;
+    const Result<ArrayAnalysis> result = AnalyseArray(ChosenEffects("L16", 7, c.effect), options);
+    ASSERT_TRUE(result.ok()) << result.status().message();
+    EXPECT_EQ(result.value().anova.pooled, c.pooled);
+    const std::vector<PoolingReason>& reasons = result.value().anova.after_pooling.pooled_because;
+    ASSERT_EQ(reasons.size(), c.pooled.size());
+    for (const PoolingReason& reason : reasons) {
+      EXPECT_NE(reason.reason.find("is above 0.05"), std::string::npos) << reason.reason;
+    }
+  }
+}
+
+// Pooling up on the L8 with y = a + b + c/2 (factors A to D on columns 1 to
+// 4, D without effect): the error before pooling (columns 5 to 7) is
+// exactly 0, D's mean square is 0 and is pooled, and then A, B and C, of
+// positive mean square against that error of 0, are kept.
+TEST(TermPoolingTest, PoolingUpPoolsAZeroMeanSquareAndStopsAtAZeroError) {
+  ArrayExperiment e = ChosenEffects("L8", 4, {});
+  for (ArrayRun& run : e.runs) {
+    run.observations = {run.levels[0] + run.levels[1] + 0.5 * run.levels[2]};
+  }
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kRaw;
+  options.pooling.kind = PoolingRule::Kind::kUp;
+  const Result<ArrayAnalysis> result = AnalyseArray(e, options);
+  ASSERT_TRUE(result.ok()) << result.status().message();
+  EXPECT_EQ(result.value().anova.pooled, std::vector<Term>{MainEffectTerm(3)});
+  ASSERT_EQ(result.value().anova.after_pooling.pooled_because.size(), 1u);
+  EXPECT_EQ(result.value().anova.after_pooling.pooled_because[0].reason, "its mean square is 0");
+  EXPECT_EQ(PoolingRuleText(options.pooling, e), "up=0.1");
+  options.pooling.alpha = 0.25;
+  EXPECT_EQ(PoolingRuleText(options.pooling, e), "up=0.25");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -58,9 +60,13 @@ TEST(AnalyseCommandTest, AnalysesACatalogueArrayIntoItsDocumentAndSummary) {
   EXPECT_EQ(doc["factors"][2]["level_names"], nlohmann::json({"shallow", "medium", "deep"}));
   EXPECT_EQ(result.out.rfind("Analysis of l9.csv: L9, 9 runs, S/N smaller, pooling b,D\n", 0), 0u)
       << result.out;
-  for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed",
-                           "Analysis of variance before pooling", "After pooling (pooled: B, D)",
-                           "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)"}) {
+  for (const char* part : {"Response table of the S/N ratio (dB)", "A Speed", "Response table of the mean",
+                           "Analysis of variance of the S/N ratio\nBefore pooling",
+                           "After pooling (pooled: B, D)", "  B pooled: named in the pooling list\n",
+                           "Analysis of variance of the mean (on the 18 readings)\n",
+                           "Optimum: ", "Prediction: A3 (Speed = high), B1 (Feed = fine)",
+                           "  B1 does not change the predicted S/N (pooled in the S/N model)\n",
+                           "    as root mean square: "}) {
     EXPECT_NE(result.out.find(part), std::string::npos) << part << "\n" << result.out;
   }
 }
@@ -197,6 +203,78 @@ TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
   EXPECT_EQ(result.out.rfind("Analysis of six.csv: orthogonal design, 6 runs", 0), 0u);
 }
 
+// An L8 nominal study whose factors C and D scale the readings (they move
+// the mean, not the S/N ratio) and E does nothing; A and B set the spread.
+constexpr const char* kScaledSheet =
+    "Spread,Gap,Scale,Gain,Coat,y1,y2,y3\n"
+    "a1,b1,c1,d1,e1,29.81,30.1256,30.21\n"
+    "a1,b1,c2,d2,e2,51.8868,52.3424,52.5828\n"
+    "a1,b2,c1,d2,e2,35.688,35.8853,36.36\n"
+    "a1,b2,c2,d1,e1,43.1085,43.2993,43.9205\n"
+    "a2,b1,c1,d2,e1,34.692,36.1824,37.332\n"
+    "a2,b1,c2,d1,e2,41.934,44.4846,45.124\n"
+    "a2,b2,c1,d1,e2,28.48,30.3148,31.56\n"
+    "a2,b2,c2,d2,e1,49.5378,50.8865,54.897\n";
+
+// The summary gives each factor its part in the two models, says what a
+// typed level of a factor pooled in the S/N model does, names the runs a
+// resolution floored and why an analysis stays on the run means.
+TEST(AnalyseCommandTest, TheSummaryTellsEachFactorsPartInBothModels) {
+  const struct {
+    const char* what;
+    const char* sheet;
+    std::function<void(AnalyseRequest&)> change;
+    std::vector<std::string> lines;  // whole lines of the summary
+  } kCases[] = {
+      {"no target", kScaledSheet,
+       [](AnalyseRequest& r) {
+         r.sn = "nominal";
+         r.predictions = {"1,1,0,1,0"};
+       },
+       {"Analysis of variance of the mean (on the 24 readings)",
+        "  C Scale: moves the mean only: choose its level for the mean you want (level means "
+        "33.0533, 47.8337)",
+        "  E Coat: no effect found: any level",
+        "  D1 does not change the predicted S/N (pooled in the S/N model)",
+        "  predicted mean 36.8643, effective replications 12.000"}},
+      {"a target", kScaledSheet,
+       [](AnalyseRequest& r) {
+         r.sn = "nominal";
+         r.target = 40;
+       },
+       {"  C Scale: moves the mean only: level 1 (c1) brings it to the target",
+        "  D Gain: moves the mean only: level 2 (d2) brings it to the target",
+        "Adjustment to the target 40: C at level 1 (c1), D at level 2 (d2)",
+        "  predicted mean 36.6326, 3.3674 from the target"}},
+      {"a resolution",
+       "A,B,C,y1,y2,y3\na1,b1,c1,10.2,10.5,10.3\na1,b1,c2,11.1,11.6,11.4\n"
+       "a1,b2,c1,10.7,10.7,10.7\na1,b2,c2,12.0,12.6,12.2\na2,b1,c1,10.1,10.9,10.5\n"
+       "a2,b1,c2,11.3,11.31,11.3\na2,b2,c1,10.8,11.5,11.1\na2,b2,c2,12.2,13.1,12.5\n",
+       [](AnalyseRequest& r) {
+         r.sn = "nominal";
+         r.resolution = 0.1;
+       },
+       {"Variance floored at the resolution's (H^2 / 12) in runs 3, 6",
+        "No effect was found: every term is pooled, so the optimum is the overall mean"}},
+      {"a reading missing", "A,B,y1,y2,y3\na1,b1,1,2,3\na1,b2,2,3,4\na2,b1,3,,4\na2,b2,5,6,7\n",
+       [](AnalyseRequest& r) { r.sn = "raw"; },
+       {"  (run 3 has 2 readings of 3: the analysis is made on the run means)"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    AnalyseRun run;
+    run.inputs.Add("s.csv", c.sheet);
+    AnalyseRequest request = SheetRequest("s.csv");
+    c.change(request);
+    const CommandEnd result = run.Run(request);
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(("\n" + result.out).find("\n" + line + "\n"), std::string::npos)
+          << line << "\n" << result.out;
+    }
+  }
+}
+
 TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
   struct Case {
     std::string what;
@@ -228,6 +306,19 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
        "l8static: --pool names a*b*c, which is not a term of the model\n"},
       {"pooled interaction not in the model", with([](AnalyseRequest& r) { r.pool = "c*a"; }), 2,
        "l8static: --pool names c*a, which is not a term of the model\n"},
+      {"pooling up at 1", with([](AnalyseRequest& r) { r.pool = "up=1"; }), 2,
+       "l8static: --pool up=1: write up=ALPHA with 0 < ALPHA < 1, as up=0.1\n"},
+      {"pooling up at no level", with([](AnalyseRequest& r) { r.pool = "up="; }), 2,
+       "l8static: --pool up=: write up=ALPHA with 0 < ALPHA < 1, as up=0.1\n"},
+      {"a resolution for smaller", with([](AnalyseRequest& r) { r.resolution = 0.01; }), 2,
+       "l8static: a resolution needs the S/N type nominal or nominal-variance\n"},
+      {"a resolution too fine", with([](AnalyseRequest& r) {
+         r.sn = "nominal";
+         r.resolution = 1e-101;
+       }), 2, "l8static: the resolution must lie within 1e-100 to 1e100\n"},
+      {"a reading too small", SheetRequest("tiny.csv"), 1,
+       "l8static: tiny.csv: row 3: \"1e-200\" in y1 is too small to analyse (magnitudes from "
+       "1e-100 to 1e100 are accepted); give it in other units\n"},
       {"bad type", with([](AnalyseRequest& r) { r.sn = "best"; }), 2,
        "l8static: --sn best: not an S/N type\n"},
       {"onto the sheet", with([](AnalyseRequest& r) { r.json = "l9.csv"; }), 2,
@@ -250,6 +341,7 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
     AnalyseRun run;
     run.inputs.Add("l9.csv", L9MachiningSheet());
     run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
+    run.inputs.Add("tiny.csv", "A,B,y1\na1,b1,1\na1,b2,1e-200\na2,b1,2\na2,b2,3\n");
     run.outputs.MakeUnwritable("locked.svg");
     const CommandEnd result = run.Run(c.request);
     EXPECT_EQ(result.exit_status, c.status) << c.what;

@@ -8,6 +8,12 @@ in standard order with their levels and observations, null for an empty
 cell, and the options) and the analysis the program must produce, in the
 layout of the results document.
 
+The analysis of the readings (a raw type, and the means' analysis of any
+type, when every run has the same r >= 2 readings) is the ordinary
+analysis of an experiment of N r runs, each reading a run at its run's
+levels. Every error sum of squares is T less the terms' sums of squares
+computed in exact rational arithmetic and rounded once.
+
 The F upper tail and the Student t quantile come from the regularised
 incomplete beta function, evaluated here by its continued fraction
 (modified Lentz); the t quantile is found by bisection to full double
@@ -20,6 +26,7 @@ Run from the repository root:
 import itertools
 import json
 import math
+from fractions import Fraction
 
 # --- the regularised incomplete beta, F and t ----------------------------
 
@@ -119,10 +126,31 @@ for array in (L4, L8, L9, L16, L18):
 # --- the S/N types --------------------------------------------------------
 
 
-def sn_value(kind, y):
+def variance(y):
+    """The sample variance; exactly 0 when every reading is the same."""
+    if len(y) < 2:
+        return None
+    if len(set(y)) == 1:
+        return 0.0
+    mean = sum(y) / len(y)
+    return sum((v - mean) ** 2 for v in y) / (len(y) - 1)
+
+
+def sn_value(kind, y, resolution=None):
+    """The run's S/N ratio and whether a resolution floored its variance."""
     n = len(y)
     mean = sum(y) / n
-    var = sum((v - mean) ** 2 for v in y) / (n - 1) if n >= 2 else None
+    var = variance(y)
+    floored = False
+    if var is not None:
+        var = math.sqrt(var) ** 2  # the square of the standard deviation, s^2
+    if resolution is not None and var is not None and var < resolution ** 2 / 12:
+        var, floored = resolution ** 2 / 12, True
+    return sn_formula(kind, y, mean, var), floored
+
+
+def sn_formula(kind, y, mean, var):
+    n = len(y)
     if kind == "smaller":
         return -10 * math.log10(sum(v * v for v in y) / n)
     if kind == "larger":
@@ -144,10 +172,13 @@ def sn_value(kind, y):
 class Model:
     """The factors, the runs' levels and the terms of one case."""
 
-    def __init__(self, case):
+    def __init__(self, case, per_run=1):
+        """per_run > 1: the model of the readings, each run's row repeated
+        per_run times."""
         self.letters = [f["letter"] for f in case["factors"]]
         self.levels = [len(f["level_names"]) for f in case["factors"]]
-        self.rows = [run["levels"] for run in case["runs"]]
+        self.rows = [run["levels"] for run in case["runs"] for _ in range(per_run)]
+        self.per_run = per_run
         self.n = len(self.rows)
         k = len(self.letters)
         self.terms = [(self.letters[f], (f,)) for f in range(k)]
@@ -201,16 +232,52 @@ def main_effect_of_unpooled(model, pooled, t):
                for u, (_, f) in enumerate(model.terms))
 
 
-def choose_pooled(model, rule, ss, total, error_dof):
+def significant(ms, d, error_ss, error_dof):
+    """The percent rule's guard: a term significant at 0.05 against the
+    error before pooling (or of positive mean square against an error mean
+    square of 0) is kept."""
+    if error_dof < 1:
+        return False
+    ve = error_ss / error_dof
+    if ve == 0:
+        return ms > 0
+    return f_upper_tail(ms / ve, d, error_dof) <= 0.05
+
+
+def pool_up(model, alpha, ss, error_ss, error_dof):
+    k = len(model.terms)
+    pooled = [False] * k
+    ms = [ss[t] / model.dof(model.terms[t]) for t in range(k)]
+    while True:
+        free = [t for t in range(k)
+                if not pooled[t] and not main_effect_of_unpooled(model, pooled, t)]
+        if not free:
+            return pooled
+        t = min(free, key=lambda u: (ms[u], u))
+        if ms[t] > 0 and error_dof > 0:
+            ve = error_ss / error_dof
+            if ve == 0 or f_upper_tail(ms[t] / ve, model.dof(model.terms[t]), error_dof) <= alpha:
+                return pooled
+        pooled[t] = True
+        error_ss += ss[t]
+        error_dof += model.dof(model.terms[t])
+
+
+def choose_pooled(model, rule, ss, total, error_dof, error_ss=0.0):
     k = len(model.terms)
     pooled = [False] * k
     if rule == "none":
         return pooled
+    if isinstance(rule, str) and rule.startswith("up"):
+        alpha = float(rule[3:]) if rule.startswith("up=") else 0.1
+        return pool_up(model, alpha, ss, error_ss, error_dof)
     if rule == "percent":
         if total > 0:
             for t in range(k):
                 p = 100 * ss[t] / total
-                pooled[t] = p < 5 or p < 30 / k
+                d = model.dof(model.terms[t])
+                pooled[t] = ((p < 5 or p < 30 / k) and
+                             not significant(ss[t] / d, d, error_ss, error_dof))
         for t in range(k):
             if main_effect_of_unpooled(model, pooled, t):
                 pooled[t] = False
@@ -238,6 +305,7 @@ def choose_pooled(model, rule, ss, total, error_dof):
 
 
 NOTE = "a note"  # the program's words; the test checks there is one
+REASON = "a reason"  # likewise
 
 
 def block(model, listed, ss, total, error_ss, error_dof, after):
@@ -260,20 +328,49 @@ def block(model, listed, ss, total, error_ss, error_dof, after):
         listed_dof = sum(model.dof(model.terms[t]) for t in listed)
         out["error_percent_pure"] = (100 * (error_ss + listed_dof * ms) / total
                                      if ms is not None and total > 0 else None)
+        out["pooled_because"] = [{"term": name, "reason": REASON}
+                                 for t, (name, _) in enumerate(model.terms) if t not in listed]
     return out
 
 
-def anova(model, values, rule):
+def exact_error_ss(model, values):
+    """The error sum of squares, T less the terms' sums of squares, in exact
+    rational arithmetic on the values as given, rounded once at the end (so
+    that an error small beside T keeps its digits)."""
+    exact = [Fraction(v) for v in values]
+    grand = sum(exact) / len(exact)
+
+    def between(factors):
+        cells = {}
+        for v, row in zip(exact, model.rows):
+            cells.setdefault(tuple(row[f] for f in factors), []).append(v)
+        return sum(len(c) * (sum(c) / len(c) - grand) ** 2 for c in cells.values())
+
+    error = sum((v - grand) ** 2 for v in exact)
+    for _, factors in model.terms:
+        error -= between(factors)
+        if len(factors) == 2:
+            error += between(factors[:1]) + between(factors[1:])
+    return float(error)
+
+
+def anova(model, values, rule, note=None):
+    """The analysis of one value per row of the model: per run, or per
+    reading for the model of the readings; the error is the residual sum of
+    squares about the full model."""
     grand = model.grand_mean(values)
     total = sum((v - grand) ** 2 for v in values)
     ss = [model.term_ss(values, term) for term in model.terms]
-    error_ss = total - sum(ss)
-    if error_ss < 1e-12 * total:
+    error_ss = exact_error_ss(model, values)
+    # On the runs, an error this small is rounding (the terms take every
+    # degree of freedom), as the program takes it.
+    if model.per_run == 1 and error_ss < 1e-12 * total:
         error_ss = 0.0
     error_dof = model.n - 1 - sum(model.dof(term) for term in model.terms)
-    pooled = choose_pooled(model, rule, ss, total, error_dof)
+    pooled = choose_pooled(model, rule, ss, total, error_dof, error_ss)
     k = len(model.terms)
-    out = {"total_ss": total, "total_dof": model.n - 1,
+    out = {"total_ss": total, "total_dof": model.n - 1, "readings": model.per_run > 1,
+           "note": note,
            "before_pooling": block(model, range(k), ss, total, error_ss, error_dof, False)}
     pooled_ss = error_ss + sum(ss[t] for t in range(k) if pooled[t])
     pooled_dof = error_dof + sum(model.dof(model.terms[t]) for t in range(k) if pooled[t])
@@ -301,18 +398,42 @@ def predicted(model, values, counted, levels):
     return value, dof
 
 
-def prediction(model, eta, means, counted, levels, t, ve, r):
-    db, dof = predicted(model, eta, counted, levels)
-    n_eff = model.n / (1 + dof)
-    out = {"levels": levels, "predicted_db": db,
-           "predicted_mean": predicted(model, means, counted, levels)[0],
-           "effective_replications": n_eff, "t": t,
-           "confidence_interval_db": None, "prediction_interval_db": None}
-    if t is not None:
-        ci, pi = t * math.sqrt(ve / n_eff), t * math.sqrt(ve * (1 / n_eff + 1 / r))
-        out["confidence_interval_db"] = [db - ci, db + ci]
-        out["prediction_interval_db"] = [db - pi, db + pi]
-    return out
+class Side:
+    """One model after its pooling: the model (of the runs or of the
+    readings), its values, what it pools, and its t and error mean square."""
+
+    def __init__(self, model, values, result, confidence):
+        self.model, self.values = model, values
+        self.anova, self.pooled, self.ss = result
+        dof = self.anova["after_pooling"]["error_dof"]
+        self.t = t_quantile(confidence, dof) if dof > 0 else None
+        self.ve = self.anova["after_pooling"]["error_ms"]
+
+    def kept(self):
+        """The factors of the terms left after pooling."""
+        return {f for t, (_, fs) in enumerate(self.model.terms) if not self.pooled[t] for f in fs}
+
+    def predict(self, levels, confirmation_runs):
+        counted = [not p for p in self.pooled]
+        value, dof = predicted(self.model, self.values, counted, levels)
+        n_eff = self.model.n / (1 + dof)
+        ci = pi = None
+        if self.t is not None:
+            c = self.t * math.sqrt(self.ve / n_eff)
+            w = self.t * math.sqrt(self.ve * (1 / n_eff +
+                                             1 / (confirmation_runs * self.model.per_run)))
+            ci, pi = [value - c, value + c], [value - w, value + w]
+        return value, n_eff, ci, pi
+
+
+def prediction(eta, mean, levels, r):
+    db, n_eff, ci, pi = eta.predict(levels, r)
+    m, m_eff, m_ci, m_pi = mean.predict(levels, r)
+    return {"levels": list(levels), "predicted_db": db, "predicted_mean": m,
+            "effective_replications": n_eff, "t": eta.t,
+            "confidence_interval_db": ci, "prediction_interval_db": pi,
+            "mean_effective_replications": m_eff, "mean_t": mean.t,
+            "mean_confidence_interval": m_ci, "mean_prediction_interval": m_pi}
 
 
 def optimum_levels(model, eta, pooled, minimise):
@@ -355,68 +476,92 @@ def response(model, values):
     return rows
 
 
-def adjustment(model, eta_pooled, mean_pooled, mean_ss, eta, means, optimum, target):
-    candidates = [f for f in range(len(model.letters)) if eta_pooled[f] and not mean_pooled[f]]
-    if not candidates:
-        return {"factor": None, "level": None, "predicted_mean": None}
-    best = max(candidates, key=lambda f: (mean_ss[f], -f))
-    counted = [not p for p in eta_pooled]
-    counted[best] = True
-    choice = None
-    for j in range(1, model.levels[best] + 1):
+def adjusted(eta, mean, optimum, target):
+    """The factors that move the mean only (pooled in the S/N model, kept in
+    the means'), and the optimum with their levels chosen together for the
+    predicted mean nearest the target (ties: the smallest levels in letter
+    order)."""
+    model = eta.model
+    factors = [f for f in range(len(model.letters)) if f not in eta.kept() and f in mean.kept()]
+    best = None
+    for combo in itertools.product(*[range(1, model.levels[f] + 1) for f in factors]):
         levels = list(optimum)
-        levels[best] = j
-        m = predicted(model, means, counted, levels)[0]
-        if choice is None or abs(m - target) < abs(choice[1] - target):
-            choice = (j, m)
-    return {"factor": model.letters[best], "level": choice[0], "predicted_mean": choice[1]}
+        for f, c in zip(factors, combo):
+            levels[f] = c
+        distance = abs(mean.predict(levels, 1)[0] - target)
+        if best is None or distance < best[0]:
+            best = (distance, levels)
+    return factors, best[1]
+
+
+def adjustment(eta, mean, factors, optimum, target):
+    out = {"factors": [{"letter": eta.model.letters[f], "level": optimum["levels"][f]}
+                       for f in factors],
+           "predicted_mean": optimum["predicted_mean"],
+           "mean_confidence_interval": optimum["mean_confidence_interval"],
+           "mean_prediction_interval": optimum["mean_prediction_interval"],
+           "distance_to_target": abs(optimum["predicted_mean"] - target),
+           "note": None if factors else NOTE}
+    return out
+
+
+def readings_of(case):
+    """The readings of each run as analysed (turned by the ideal value)."""
+    ideal = case["options"]["ideal"]
+    return [[v if ideal is None else abs(v - ideal) for v in run["observations"]
+             if v is not None] for run in case["runs"]]
 
 
 def analyse(case):
     options = case["options"]
-    model = Model(case)
     kind = options["sn_type"]
-    ideal = options["ideal"]
+    readings = readings_of(case)
     runs = []
-    for run in case["runs"]:
-        y = [v if ideal is None else abs(v - ideal) for v in run["observations"] if v is not None]
-        mean = sum(y) / len(y)
-        sd = math.sqrt(sum((v - mean) ** 2 for v in y) / (len(y) - 1)) if len(y) >= 2 else None
+    for run, y in zip(case["runs"], readings):
+        var = variance(y)
+        sn, floored = sn_value(kind, y, options.get("resolution"))
         runs.append({"run": run["run"], "levels": run["levels"],
-                     "observations": run["observations"], "mean": mean, "std_dev": sd,
-                     "sn_db": sn_value(kind, y)})
-    eta = [r["sn_db"] for r in runs]
-    means = [r["mean"] for r in runs]
+                     "observations": run["observations"], "mean": sum(y) / len(y),
+                     "std_dev": math.sqrt(var) if var is not None else None,
+                     "sn_db": sn, "variance_floored": floored})
+    per_run = len(readings[0]) if all(len(y) == len(readings[0]) for y in readings) else 0
+    note = None if per_run else NOTE
+    model = Model(case)
     rule = options["pooling"]
-    eta_anova, pooled, _ = anova(model, eta, rule)
-    dof = eta_anova["after_pooling"]["error_dof"]
-    t = t_quantile(options["confidence"], dof) if dof > 0 else None
-    ve = eta_anova["after_pooling"]["error_ms"]
-    r = options["confirmation_runs"]
-    counted = [not p for p in pooled]
-    best = optimum_levels(model, eta, pooled, kind == "raw-smaller")
+    confidence, r = options["confidence"], options["confirmation_runs"]
+    eta_values = [x["sn_db"] for x in runs]
+    means = [x["mean"] for x in runs]
+    if per_run >= 2:
+        reading_model = Model(case, per_run)
+        mean = Side(reading_model, [v for y in readings for v in y],
+                    anova(reading_model, [v for y in readings for v in y], rule), confidence)
+    else:
+        mean = Side(model, means, anova(model, means, rule, note), confidence)
+    raw = kind in ("raw", "raw-smaller")
+    eta = mean if raw else Side(model, eta_values, anova(model, eta_values, rule), confidence)
+    best = optimum_levels(eta.model, eta.values, eta.pooled, kind == "raw-smaller")
+    factors = []
+    if options["target"] is not None:
+        factors, best = adjusted(eta, mean, best, options["target"])
+    optimum = prediction(eta, mean, best, r)
     out = {
         "runs": runs,
-        "anova": eta_anova,
-        "optimum": prediction(model, eta, means, counted, best, t, ve, r),
-        "predictions": [prediction(model, eta, means, counted, p, t, ve, r)
-                        for p in options["predictions"]],
-        "response": {"sn_db": response(model, eta), "mean": response(model, means),
+        "anova": eta.anova,
+        "optimum": optimum,
+        "predictions": [prediction(eta, mean, p, r) for p in options["predictions"]],
+        "response": {"sn_db": response(model, eta_values), "mean": response(model, means),
                      "std_dev": (response(model, [x["std_dev"] for x in runs])
                                  if all(x["std_dev"] is not None for x in runs) else None)},
         "interactions": [
-            {"term": name, "cells": [[model.cell_mean(eta, f, [i, j])[0]
+            {"term": name, "cells": [[model.cell_mean(eta_values, f, [i, j])[0]
                                       for j in range(1, model.levels[f[1]] + 1)]
                                      for i in range(1, model.levels[f[0]] + 1)]}
             for name, f in model.terms if len(f) == 2],
-        "anova_mean": None,
+        "anova_mean": mean.anova,
         "adjustment": None,
     }
     if options["target"] is not None:
-        mean_anova, mean_pooled, mean_ss = anova(model, means, rule)
-        out["anova_mean"] = mean_anova
-        out["adjustment"] = adjustment(model, pooled, mean_pooled, mean_ss, eta, means, best,
-                                       options["target"])
+        out["adjustment"] = adjustment(eta, mean, factors, optimum, options["target"])
     return out
 
 
@@ -446,6 +591,106 @@ def case(name, array, columns, observations, **options):
 def smooth(values, seed):
     """Deterministic made-up noise: a sine of the run index."""
     return [round(v + 0.37 * math.sin(seed * (k + 1) * 1.7), 3) for k, v in enumerate(values)]
+
+
+def readings_cases():
+    """The analysis of the readings of replicated experiments."""
+    out = []
+    # An L8 porosity study, seven factors and two readings a run: the terms
+    # take the runs' 7 degrees of freedom and the replicates give the error
+    # its 8.
+    porosity = [smooth([30 - 4 * r[0] + 1.2 * r[1] - 0.8 * r[2] + 0.3 * r[3] + 0.5 * r[5],
+                        30.6 - 4 * r[0] + 1.2 * r[1] - 0.8 * r[2] + 0.1 * r[4]], s + 11)
+                for s, r in enumerate(L8)]
+    out.append(case("l8_readings_porosity", L8, list(range(1, 8)), porosity,
+                    sn_type="raw-smaller", pooling="none", predictions=[[1, 2, 0, 0, 0, 0, 0]]))
+    out.append(case("l8_readings_porosity_half", L8, list(range(1, 8)), porosity,
+                    sn_type="raw-smaller", pooling="half"))
+    # An L16 with A*B (column 3), three readings a run, the percent rule.
+    l16_cols = [1, 2, 4, 8, 15]
+    l16_y = []
+    for s, row in enumerate(L16):
+        a, b, c, d, e = [row[x - 1] for x in l16_cols]
+        base = 50 + 2 * a + 1.5 * b + 1.8 * (a == b) + 0.9 * c + 0.08 * d + 0.05 * e
+        l16_y.append(smooth([base, base + 0.4, base - 0.3], s + 17))
+    out.append(case("l16_readings_interaction", L16, l16_cols, l16_y, sn_type="raw",
+                    interactions=[[0, 1]], predictions=[[2, 2, 0, 1, 0]]))
+    # The same L8 with a reading missing: the analysis stays on the run means.
+    missing = [list(y) for y in porosity]
+    missing[2][1] = None
+    out.append(case("l8_readings_missing", L8, list(range(1, 8)), missing, sn_type="raw-smaller",
+                    pooling="none"))
+    # Readings at the magnitude bounds: 1e-100 and 1e100 times ordinary values.
+    tiny = [[v * 1e-100 for v in y] for y in porosity]
+    out.append(case("l8_readings_tiny", L8, list(range(1, 8)), tiny, sn_type="raw-smaller",
+                    pooling="half"))
+    huge = [[min(v * 1e99 / 40, 1e100) for v in y] for y in porosity]
+    out.append(case("l8_smaller_huge", L8, list(range(1, 8)), huge, sn_type="smaller"))
+    return out
+
+
+def pooling_up_cases():
+    out = []
+    # A saturated L8: no error before pooling, so the smallest mean square is
+    # pooled first, then the rule goes on while p > 0.1.
+    sat_y = [[round(20 + 2.5 * r[0] + 1.1 * r[1] + 0.6 * r[2] + 0.09 * r[3] + 0.05 * r[4] +
+                    0.02 * r[5] + 0.01 * math.sin(3.1 * k) + 0.03 * r[6], 4)]
+             for k, r in enumerate(L8)]
+    out.append(case("l8_pool_up_saturated", L8, list(range(1, 8)), sat_y, sn_type="larger",
+                    pooling="up"))
+    # An L16 with six factors, A*B on column 3 and free columns; up=0.2.
+    cols = [1, 2, 4, 8, 5, 10]
+    y = []
+    for s, row in enumerate(L16):
+        a, b, c, d, e, f = [row[x - 1] for x in cols]
+        base = 12 + 1.2 * a + 0.3 * b + 0.9 * (a == b) + 0.25 * c + 0.02 * d + 0.12 * e + 0.5 * f
+        noise = 0.03 * math.sin(2.3 * (s + 1))
+        y.append([round(base + noise, 4), round(base * 1.04 - noise, 4)])
+    out.append(case("l16_pool_up_free", L16, cols, y, sn_type="smaller",
+                    interactions=[[0, 1]], pooling="up=0.2"))
+    return out
+
+
+def two_model_cases():
+    out = []
+    # An L9 nominal where D scales the readings: pooled in the S/N model,
+    # kept in the means'; predictions at each level of D differ in the mean
+    # only. No target: the optimum leaves D to the user.
+    y = []
+    for s, (a, b, c, d) in enumerate(L9):
+        scale = [1.0, 1.3, 1.7][d - 1]
+        spread = [0.3, 0.8, 1.5][a - 1] * [1.0, 1.2, 0.9][b - 1]
+        y.append([round(scale * (20 + 0.1 * c + spread * w), 4)
+                  for w in (-1.0, 0.2 * ((s % 3) - 1), 1.0)])
+    out.append(case("l9_mean_model", L9, [1, 2, 3, 4], y, sn_type="nominal",
+                    predictions=[[1, 1, 0, 1], [1, 1, 0, 3]]))
+    # An L8 nominal with two scaling factors C and D and a target: their
+    # levels are chosen together.
+    y8 = []
+    for s, r in enumerate(L8):
+        # Columns 4 and 7 (C and D) scale, 1 and 2 (A and B) spread.
+        scale = [1.0, 1.45][r[3] - 1] * [1.0, 1.2][r[6] - 1]
+        spread = [0.2, 1.1][r[0] - 1] * [1.0, 1.4][r[1] - 1]
+        y8.append([round(scale * (30 + spread * w + 0.01 * r[5]), 4)
+                   for w in (-1.0, 0.6 * math.sin(1.3 * (s + 1)), 1.0)])
+    out.append(case("l8_two_adjustment_factors", L8, [1, 2, 4, 7, 6], y8, sn_type="nominal",
+                    target=40.0))
+    out.append(case("l8_no_adjustment_factor", L8, [1, 2, 4, 7, 6], y8, sn_type="nominal-variance",
+                    target=40.0, pooling="none"))
+    return out
+
+
+def resolution_cases():
+    out = []
+    # Run 3's readings are equal and run 6's spread is below the gauge's
+    # step 0.1: both variances are taken as 0.1^2 / 12.
+    y = [[10.2, 10.5, 10.3], [11.1, 11.6, 11.4], [10.7, 10.7, 10.7], [12.0, 12.6, 12.2],
+         [10.1, 10.9, 10.5], [11.30, 11.31, 11.30], [10.8, 11.5, 11.1], [12.2, 13.1, 12.5]]
+    out.append(case("l8_resolution_nominal", L8, [1, 2, 4], y, sn_type="nominal",
+                    resolution=0.1))
+    out.append(case("l8_resolution_variance", L8, [1, 2, 4], y, sn_type="nominal-variance",
+                    resolution=0.1, pooling="none"))
+    return out
 
 
 def main():
@@ -505,6 +750,7 @@ def main():
                       target=14.0, pooling="percent"))
     cases.append(case("l9_target_variance", L9, [1, 2, 3, 4], target_y,
                       sn_type="nominal-variance", target=11.0, pooling="half"))
+    cases += readings_cases() + pooling_up_cases() + two_model_cases() + resolution_cases()
     json.dump({"cases": cases}, __import__("sys").stdout, indent=1)
     print()
 

@@ -68,6 +68,7 @@ AnalyseRequest ReferenceRequest(const json& inputs) {
   request.sn = options["sn_type"];
   if (!options["ideal"].is_null()) request.ideal = options["ideal"].get<double>();
   if (!options["target"].is_null()) request.target = options["target"].get<double>();
+  if (options.contains("resolution")) request.resolution = options["resolution"].get<double>();
   for (const json& pair : options["interactions"]) {
     request.interactions.push_back(inputs["factors"][pair[0].get<int>()]["letter"].get<std::string>() +
                                    "*" +
@@ -93,7 +94,7 @@ AnalyseRequest ReferenceRequest(const json& inputs) {
 
 TEST(ArraySheetReferenceTest, EverySheetInAnyOrderGivesTheReferenceValues) {
   const json cases = SheetReferenceCases();
-  ASSERT_GE(cases.size(), 9u);
+  ASSERT_GE(cases.size(), 22u);
   for (const json& c : cases) {
     const std::string name = c["name"];
     SCOPED_TRACE(name);
@@ -110,11 +111,7 @@ TEST(ArraySheetReferenceTest, EverySheetInAnyOrderGivesTheReferenceValues) {
          {"runs", "anova", "optimum", "predictions", "response", "interactions", "adjustment"}) {
       ExpectNear(doc[section], expected[section], name + "." + section, section);
     }
-    if (expected["anova_mean"].is_null()) {
-      EXPECT_FALSE(doc.contains("anova_mean"));
-    } else {
-      ExpectNear(doc["anova_mean"], expected["anova_mean"], name + ".anova_mean", "anova_mean");
-    }
+    ExpectNear(doc["anova_mean"], expected["anova_mean"], name + ".anova_mean", "anova_mean");
   }
 }
 

@@ -171,8 +171,9 @@ void ExpectSections(const std::string& dom, bool interactions) {
   std::vector<std::string> ids;
   for (const std::string& tag : StartTags(dom, "<section id=\""))
     ids.push_back(DomAttribute(tag, "id"));
-  std::vector<std::string> expected = {"summary",  "factors", "runs",
-                                       "response", "anova",   "effects"};
+  // Every study has an S/N type, so the means' analysis has its section.
+  std::vector<std::string> expected = {"summary", "factors",    "runs",   "response",
+                                       "anova",   "anova-mean", "effects"};
   if (interactions) expected.push_back("interactions");
   expected.push_back("predictions");
   EXPECT_EQ(ids, expected);

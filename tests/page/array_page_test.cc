@@ -93,7 +93,8 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
   EXPECT_TRUE(IsValidUtf8(page));
   EXPECT_EQ(PageSectionIds(page),
             std::vector<std::string>(
-                {"summary", "factors", "runs", "response", "anova", "effects", "predictions"}));
+                {"summary", "factors", "runs", "response", "anova", "anova-mean", "effects",
+                 "predictions"}));
   for (const char* banned : {"<script", "<link", "src=", "@import", "url(", "<iframe"}) {
     EXPECT_EQ(page.find(banned), std::string::npos) << banned;
   }
@@ -108,7 +109,9 @@ TEST(ArrayPageTest, AnL9PageHasItsSectionsTheArrayAndTheRuns) {
     columns.push_back(cell);
   }
   EXPECT_EQ(columns, std::vector<std::string>({"1", "2", "3", "4"}));
-  EXPECT_NE(summary.find("<td class=\"pooled\">pooled: any level</td>"), std::string::npos);
+  // B and D, pooled in both models, may stand at any level.
+  EXPECT_EQ(ElementTexts(optimum.substr(0, optimum.find("</table>")), "<td class=\"pooled\">"),
+            std::vector<std::string>(2, "no effect found: any level"));
   EXPECT_NE(summary.find("Ra (\xC2\xB5m)"), std::string::npos);
   // One runs-table row per run, S/N with 3 decimals rounded from its value.
   std::vector<std::string> sn;
@@ -135,8 +138,8 @@ TEST(ArrayPageTest, InteractionsTargetsAndMissingValuesHaveTheirParts) {
   ASSERT_EQ(l8.experiment.array_name, std::optional<std::string>("L8"));
   const std::string page = RenderArrayPage(PageSource("Gas trial"), l8.experiment, l8.analysis);
   EXPECT_EQ(PageSectionIds(page),
-            std::vector<std::string>({"summary", "factors", "runs", "response", "anova", "effects",
-                                      "interactions", "predictions"}));
+            std::vector<std::string>({"summary", "factors", "runs", "response", "anova",
+                                      "anova-mean", "effects", "interactions", "predictions"}));
   const std::string interactions = page.substr(page.find("<section id=\"interactions\">"));
   EXPECT_EQ(PageCountOf(interactions.substr(0, interactions.find("</section>")),
                         "<svg class=\"interaction-plot\" data-term=\"A*B\""),
@@ -178,15 +181,22 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
               {"Set 2", doc["predictions"][1]}};
   for (const auto& r : rows) {
     const std::vector<std::string> cells = RowCells(table, r.row);
-    ASSERT_EQ(cells.size(), 6u) << r.row;
-    ExpectCellShows(cells[1], r.prediction["predicted_db"], 3, std::string(r.row) + " eta");
-    ExpectCellShows(cells[2], r.prediction["predicted_mean"], 4, std::string(r.row) + " mean");
-    ExpectCellShows(cells[3], r.prediction["effective_replications"], 2,
-                    std::string(r.row) + " n eff");
-    ExpectCellShows(cells[4], r.prediction["confidence_interval_db"], 3,
-                    std::string(r.row) + " confidence interval");
-    ExpectCellShows(cells[5], r.prediction["prediction_interval_db"], 3,
-                    std::string(r.row) + " prediction interval");
+    ASSERT_EQ(cells.size(), 9u) << r.row;
+    const struct {
+      const char* key;
+      int decimals;
+    } columns[] = {{"predicted_db", 3},
+                   {"effective_replications", 2},
+                   {"confidence_interval_db", 3},
+                   {"prediction_interval_db", 3},
+                   {"predicted_mean", 4},
+                   {"mean_effective_replications", 2},
+                   {"mean_confidence_interval", 4},
+                   {"mean_prediction_interval", 4}};
+    for (std::size_t k = 0; k < std::size(columns); ++k) {
+      ExpectCellShows(cells[k + 1], r.prediction[columns[k].key], columns[k].decimals,
+                      std::string(r.row) + " " + columns[k].key);
+    }
   }
   const std::string summary = TableMarkup(page, "prediction-table");
   const nlohmann::json& optimum = doc["optimum"];
@@ -201,6 +211,10 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
       {"95 % prediction interval for the mean of 4 confirmation runs",
        optimum["prediction_interval_db"], 3, " dB"},
       {"Predicted mean of Ra", optimum["predicted_mean"], 4, " \xC2\xB5m"},
+      {"95 % confidence interval of the mean", optimum["mean_confidence_interval"], 4,
+       " \xC2\xB5m"},
+      {"95 % prediction interval of the mean for the mean of 4 confirmation runs",
+       optimum["mean_prediction_interval"], 4, " \xC2\xB5m"},
       {"Effective replications", optimum["effective_replications"], 2, ""},
   };
   for (const auto& f : facts) {
@@ -208,6 +222,82 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
     ASSERT_EQ(cells.size(), 1u) << f.row;
     ExpectCellShows(cells[0], f.value, f.decimals, f.row, f.unit);
   }
+}
+
+// Factors C and D scale the readings (they move the mean, not the S/N
+// ratio); A and B set the spread; E does nothing.
+const char kScaledL8[] =
+    "Spread,Gap,Scale,Gain,Coat,y1,y2,y3\n"
+    "a1,b1,c1,d1,e1,29.81,30.1256,30.21\n"
+    "a1,b1,c2,d2,e2,51.8868,52.3424,52.5828\n"
+    "a1,b2,c1,d2,e2,35.688,35.8853,36.36\n"
+    "a1,b2,c2,d1,e1,43.1085,43.2993,43.9205\n"
+    "a2,b1,c1,d2,e1,34.692,36.1824,37.332\n"
+    "a2,b1,c2,d1,e2,41.934,44.4846,45.124\n"
+    "a2,b2,c1,d1,e2,28.48,30.3148,31.56\n"
+    "a2,b2,c2,d2,e1,49.5378,50.8865,54.897\n";
+
+// The optimum names every factor's part; the means' analysis has its
+// section with the rule's reasons; a typed level of a factor pooled in the
+// S/N model is said to move the mean only; the S/N ratio is translated
+// into the coefficient of variation; with a target the adjustment names
+// both factors.
+TEST(ArrayPageTest, EachFactorHasItsPartInBothModels) {
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.predictions = {{1, 1, 0, 1, 0}};
+  AnalysedSheet l8 = AnalysedPageSheet(kScaledL8, options);
+  std::string page = RenderArrayPage(PageSource("Scaled"), l8.experiment, l8.analysis);
+  const std::string optimum = TableMarkup(page, "optimum-table");
+  EXPECT_EQ(ElementTexts(optimum, "<td class=\"moves-mean\">"),
+            (std::vector<std::string>{
+                "moves the mean only: choose its level for the mean you want (level means "
+                "33.0533, 47.8337)",
+                "moves the mean only: choose its level for the mean you want (level means "
+                "36.8643, 44.0228)"}));
+  EXPECT_EQ(ElementTexts(optimum, "<td class=\"pooled\">"),
+            std::vector<std::string>{"no effect found: any level"});
+  const std::string mean = page.substr(page.find("<section id=\"anova-mean\">"));
+  EXPECT_NE(mean.find("<h2>Analysis of variance of the mean</h2>\n<p class=\"note\">Made on the "
+                      "24 readings"),
+            std::string::npos);
+  EXPECT_EQ(ElementTexts(page, "<ul class=\"pooled-because\">").size(), 2u);
+  EXPECT_NE(page.find("<li>Set 1: D. Gain at level 1 does not change the predicted S/N ratio "
+                      "(pooled in the S/N model); it moves the predicted mean only.</li>"),
+            std::string::npos);
+  EXPECT_NE(RowCells(TableMarkup(page, "prediction-table"), "S/N as coefficient of variation")
+                .at(0)
+                .rfind("0.0068959 (confidence interval 0.0066341 to 0.0071680", 0),
+            std::string::npos);
+  options.target = 40;
+  l8 = AnalysedPageSheet(kScaledL8, options);
+  page = RenderArrayPage(PageSource("Scaled"), l8.experiment, l8.analysis);
+  EXPECT_NE(page.find("Adjustment to the target: <strong>C. Scale at level 1 (c1), D. Gain at "
+                      "level 2 (d2)</strong>, which brings the predicted mean to 36.6326 \xC2\xB5m "
+                      "(3.3674 from the target)."),
+            std::string::npos);
+}
+
+// The runs a gauge's resolution floored are named under the runs table;
+// every term pooled, the summary says that no effect was found.
+TEST(ArrayPageTest, TheRunsAResolutionFlooredAreNamed) {
+  ArrayAnalysisOptions options;
+  options.sn_type = ArraySnType::kNominal;
+  options.resolution = 0.1;
+  const AnalysedSheet l8 = AnalysedPageSheet(
+      "A,B,C,y1,y2,y3\na1,b1,c1,10.2,10.5,10.3\na1,b1,c2,11.1,11.6,11.4\n"
+      "a1,b2,c1,10.7,10.7,10.7\na1,b2,c2,12.0,12.6,12.2\na2,b1,c1,10.1,10.9,10.5\n"
+      "a2,b1,c2,11.3,11.31,11.3\na2,b2,c1,10.8,11.5,11.1\na2,b2,c2,12.2,13.1,12.5\n",
+      options);
+  const std::string page = RenderArrayPage(PageSource("Gauge"), l8.experiment, l8.analysis);
+  EXPECT_EQ(ElementTexts(page, "<p class=\"note\" id=\"variance-floored\">"),
+            std::vector<std::string>{
+                "Variance floored at the resolution's H\xC2\xB2/12 (the variance of a reading "
+                "rounded to the step H) in runs 3, 6; the standard deviation shown is the one "
+                "measured."});
+  EXPECT_NE(page.find("<p class=\"verdict\">No effect was found: every term is pooled, so the "
+                      "optimum is the overall mean.</p>"),
+            std::string::npos);
 }
 
 TEST(ArrayPageTest, APooledInteractionIsTaggedAndLeavesTheAnalysisAfterPooling) {

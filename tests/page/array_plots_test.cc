@@ -239,7 +239,7 @@ TEST(ArrayPlotsTest, WithoutErrorDegreesOfFreedomTheLegendSaysWhyThereAreNoBars)
 
 // With a target the mean's panels follow the S/N ones: the run means'
 // response table, the target dashed and in the legend, the adjustment
-// factor framed and named; the S/N plot has neither. Without a target there
+// factors framed and named; the S/N plot has neither. Without a target there
 // is no mean plot.
 TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   const ArrayExperiment e = PlotExperiment("L16b", {1, 2, 3});
@@ -247,8 +247,11 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   o.sn_type = ArraySnType::kNominal;
   o.target = 25;
   const ArrayAnalysis a = AnalysedForPlot(e, o);
-  ASSERT_TRUE(a.adjustment && a.adjustment->factor);
-  const std::string adjuster = e.factors.at(static_cast<std::size_t>(*a.adjustment->factor)).letter;
+  ASSERT_TRUE(a.adjustment && !a.adjustment->factors.empty());
+  std::vector<std::string> adjusters;
+  for (const AdjustmentLevel& level : a.adjustment->factors) {
+    adjusters.push_back(e.factors.at(static_cast<std::size_t>(level.factor)).letter);
+  }
   const std::vector<EffectsPlot> plots = ArrayEffectsPlots(e, a, {"WIDTH", "MM"});
   ASSERT_EQ(plots.size(), 2u);
   const std::string sn = RenderEffectsPlot(plots[0]), mean = RenderEffectsPlot(plots[1]);
@@ -262,7 +265,10 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
   EXPECT_EQ(ElementTexts(mean, "<text class=\"target-words\""),
             std::vector<std::string>{"target 25.000 MM"});
   for (const std::string& group : PlotGroups(mean, "<g class=\"factor")) {
-    const bool adjusts = group.find("data-letter=\"" + adjuster + "\"") != std::string::npos;
+    bool adjusts = false;
+    for (const std::string& adjuster : adjusters) {
+      adjusts = adjusts || group.find("data-letter=\"" + adjuster + "\"") != std::string::npos;
+    }
     EXPECT_EQ(PlotCount(group, "class=\"marked-frame\""), adjusts ? 1u : 0u);
     EXPECT_EQ(ElementTexts(group, "<text class=\"marked-mark\"").size(), adjusts ? 1u : 0u);
   }

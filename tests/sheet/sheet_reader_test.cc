@@ -56,6 +56,15 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
        "row 3: \"four\" in y1 is not a number"},
       {"Temp,Time,y1\n150,10,4\n150,20,1e999\n180,10,3\n180,20,6\n", {}, 1,
        "row 3: \"1e999\" in y1 is outside the range of double-precision numbers"},
+      {"Temp,Time,y1,y2\n150,10,4,4\n150,20,5,6\n180,10,3,1e-200\n180,20,6,6\n", {}, 1,
+       "row 4: \"1e-200\" in y2 is too small to analyse (magnitudes from 1e-100 to 1e100 are "
+       "accepted); give it in other units"},
+      {"Temp,Time,y1\n150,10,4\n150,20,-9.9e-101\n180,10,3\n180,20,6\n", {}, 1,
+       "row 3: \"-9.9e-101\" in y1 is too small to analyse (magnitudes from 1e-100 to 1e100 are "
+       "accepted); give it in other units"},
+      {"Temp,Time,y1\n150,10,4\n150,20,1.0000000001e100\n180,10,3\n180,20,6\n", {}, 1,
+       "row 3: \"1.0000000001e100\" in y1 is too large to analyse (magnitudes from 1e-100 to "
+       "1e100 are accepted); give it in other units"},
       {"Temp,Time,y1\n150,10,4\n150,\xB5m,5\n180,10,3\n180,20,6\n", {}, 1,
        "row 3: cell 2 holds bytes that are not UTF-8; the sheet must be UTF-8 text"},
       {"Temp,Time,y1\n150,10,4\n\n180,10,3\n180,20,6\n", {}, 1,
@@ -150,6 +159,16 @@ TEST(SheetReaderTest, SkipsNotesAndEmptyColumnsAndKeepsMissingObservations) {
             "; 1@2 1 1 | 4.5 4.7; 2@3 1 2 | 5.1 -; 3@4 2 1 | - 4; 4@5 2 2 | -5 6.1");
   EXPECT_FALSE(reading.value().array_name.has_value());
   EXPECT_FALSE(reading.value().factors[0].column.has_value());
+}
+
+// The bounds themselves and 0 are readings like any other.
+TEST(SheetReaderTest, AcceptsReadingsAtTheMagnitudeBoundsAndZero) {
+  const Result<ArrayExperiment> reading =
+      ReadSheet("A,B,y1\n1,1,1e-100\n1,2,-1e100\n2,1,0\n2,2,-0\n", {});
+  ASSERT_TRUE(reading.ok()) << reading.status().message();
+  EXPECT_EQ(reading.value().runs[0].observations[0], 1e-100);
+  EXPECT_EQ(reading.value().runs[1].observations[0], -1e100);
+  EXPECT_EQ(reading.value().runs[2].observations[0], 0.0);
 }
 
 TEST(SheetReaderTest, ReadsTheRecordsOfAnyCsvText) {

@@ -1,5 +1,5 @@
 // Comparing a results document (or a part of one) with values computed
-// independently: the same keys, the same nulls, whole numbers and texts
+// independently: the same keys, the same nulls, whole numbers, booleans and texts
 // equal, other numbers within 1e-12 relative.
 #pragma once
 
@@ -10,11 +10,16 @@
 namespace l8 {
 
 // Checks `actual` against `expected` (GoogleTest failures name the path).
-// Sums of squares and what is formed from them (keys ss, ms, error_ss,
-// error_ms, percent_raw, percent_pure) may also differ by 1e-15, since they
-// can be 0 but for rounding. A "note" is checked for being there or not;
-// its words are the program's. `key` is the key `actual` stands under.
+// Sums of squares and mean squares (keys ss, ms, error_ss, error_ms) may
+// also differ by 1e-15 or by 1e-14 times the total_ss of the analysis they
+// stand in (`total` above the first one), since a difference of sums of
+// squares is accurate only relative to the total; percentages of the total
+// (percent_raw, percent_pure, error_percent_pure) by 1e-12; F ratios and
+// p-values, which divide by an error mean square, agree within 1e-11
+// relative. A "note" or a pooling
+// "reason" is checked for being there or not; its words are the program's.
+// `key` is the key `actual` stands under.
 void ExpectNear(const nlohmann::json& actual, const nlohmann::json& expected,
-                const std::string& path, const std::string& key = "");
+                const std::string& path, const std::string& key = "", double total = 0);
 
 }  // namespace l8
