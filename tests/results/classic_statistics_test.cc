@@ -26,11 +26,16 @@ std::vector<std::string> Keys(const json& object) {
 RunResults SmallRun() {
   ArrayAnalysis a;
   a.anova.total_ss = 1;
-  a.anova.before_pooling.terms = {{MainEffectTerm(0), 1, 0.1, 0.1, std::nullopt, std::nullopt, 10.0, std::nullopt},
-                                  {MainEffectTerm(1), 1, 0.5, 0.5, std::nullopt, std::nullopt, 50.0, std::nullopt}};
+  a.anova.before_pooling.terms = {
+      {MainEffectTerm(0), 1, 0.1, 0.1, std::nullopt, std::nullopt, 10.0, std::nullopt},
+      {MainEffectTerm(1), 1, 0.5, 0.5, std::nullopt, std::nullopt, 50.0, std::nullopt}};
   a.anova.before_pooling.note = "the engine's own words";
-  a.anova.after_pooling = {{{MainEffectTerm(1), 1, 0.5, 0.5, 5.0, 1.0 / 3.0, 50.0, 40.0}}, 1, 0.1, 0.1, 40.0,
-                           std::nullopt};
+  VarianceBlock& after = a.anova.after_pooling;
+  after.terms = {{MainEffectTerm(1), 1, 0.5, 0.5, 5.0, 1.0 / 3.0, 50.0, 40.0}};
+  after.error_dof = 1;
+  after.error_ss = 0.1;
+  after.error_ms = 0.1;
+  after.error_percent_pure = 40.0;
   a.optimum.levels = {0, 2};
   a.optimum.predicted_db = -3.5;
   a.optimum.predicted_mean = 7;  // the classic document has no such key
