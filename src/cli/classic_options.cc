@@ -23,7 +23,8 @@ namespace l8 {
 namespace {
 
 constexpr const char* kClassicHelp =
-    "l8static - Taguchi static parameter design on the L8 orthogonal array\n"
+    "l8static - Taguchi robust parameter design: plan and analyse any orthogonal array, or run "
+    "the classic L8 dialogue\n"
     "\n"
     "Usage: l8static                    run the interactive analysis\n"
     "       l8static [OPTIONS] PARFILE  run the analysis of PARFILE in batch: no\n"

@@ -1,6 +1,6 @@
 // The results document of a run: the experiment, the measurements, the
 // analysis and the settings passes as one JSON value for scripts and
-// notebooks (the README documents every key), written from the typed
+// notebooks (docs/json.md documents every key), written from the typed
 // results record.
 #pragma once
 

@@ -35,6 +35,9 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
   EXPECT_FALSE(none.value().options.batch);
   const std::optional<std::string> help = AnswerOf(ReadCommandLine({"--help"}));
   ASSERT_TRUE(help);
+  EXPECT_EQ(help->substr(0, help->find('\n')),
+            "l8static - Taguchi robust parameter design: plan and analyse any orthogonal array, "
+            "or run the classic L8 dialogue");
   EXPECT_NE(help->find("l8static [OPTIONS] PARFILE"), std::string::npos);
   EXPECT_NE(help->find("SOURCE_DATE_EPOCH"), std::string::npos);
   EXPECT_EQ(AnswerOf(ReadCommandLine({"-h"})), help);
