@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 // One command of a console block, with the line of the manual it is on.
 struct ExampleCommand {
+  int block = 0;                       // line of its block's opening fence
   int line = 0;                        // line of its "$ " in the manual
   std::string text;                    // the command, continuation lines joined by \n
   std::vector<std::string> expected;  // its output lines, "..." for any lines
@@ -57,6 +58,7 @@ std::vector<ExampleCommand> ConsoleCommands(const std::string& markdown) {
   const std::vector<std::string> lines = LinesOf(markdown);
   std::optional<std::string> fence_info;  // set inside a fenced block
   std::size_t indent = 0;
+  int block = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& raw = lines[i];
     const std::size_t first = raw.find_first_not_of(' ');
@@ -67,6 +69,7 @@ std::vector<ExampleCommand> ConsoleCommands(const std::string& markdown) {
       } else {
         fence_info = raw.substr(first + 3);
         indent = first;
+        block = static_cast<int>(i + 1);
       }
       continue;
     }
@@ -75,12 +78,12 @@ std::vector<ExampleCommand> ConsoleCommands(const std::string& markdown) {
     while (strip < indent && strip < raw.size() && raw[strip] == ' ') ++strip;
     const std::string line = raw.substr(strip);
     if (line.rfind("$ ", 0) == 0) {
-      commands.push_back({static_cast<int>(i + 1), line.substr(2), {}});
+      commands.push_back({block, static_cast<int>(i + 1), line.substr(2), {}});
     } else if (line.rfind("> ", 0) == 0 && !commands.empty() &&
                commands.back().expected.empty()) {
       commands.back().text += "\n" + line.substr(2);
     } else if (commands.empty()) {
-      commands.push_back({static_cast<int>(i + 1), "", {line}});  // output with no command
+      commands.push_back({block, static_cast<int>(i + 1), "", {line}});  // output with no command
     } else {
       commands.back().expected.push_back(line);
     }
@@ -164,6 +167,7 @@ TEST(ManualExamplesTest, DotsMatchAnyLinesAndNothingElseIsLoose) {
       "text\n```console\n$ echo a \\\n> b\na b\n```\n```text\n$ not run\n```\n"
       "- item\n\n  ```console\n  $ true\n  > x\n  ```\n");
   ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].block, 2);
   EXPECT_EQ(commands[0].line, 3);
   EXPECT_EQ(commands[0].text, "echo a \\\nb");
   EXPECT_EQ(commands[0].expected, std::vector<std::string>{"a b"});
@@ -212,7 +216,8 @@ TEST_P(ManualExamplesRun, EveryConsoleBlockShowsWhatItsCommandsWrite) {
         << manual << " line " << command.line << ": output without a \"$ \" command before it";
     const std::string output = RunInFolder(command, folder.path(), outside);
     if (const std::optional<std::string> mismatch = Mismatch(command.expected, LinesOf(output))) {
-      ADD_FAILURE() << manual << " line " << command.line << ": $ " << command.text << "\n"
+      ADD_FAILURE() << manual << ", the block at line " << command.block << ", line "
+                    << command.line << ": $ " << command.text << "\n"
                     << *mismatch << "\nThe whole output:\n"
                     << output;
     }
