@@ -180,7 +180,8 @@ const fs::path kSourceTop = fs::path(L8_DOCS_DIR).parent_path();
 std::vector<std::string> Manuals() {
   std::vector<std::string> manuals{"README.md"};
   for (const fs::directory_entry& entry : fs::directory_iterator(L8_DOCS_DIR)) {
-    if (entry.path().extension() == ".md") manuals.push_back("docs/" + entry.path().filename().string());
+    if (entry.path().extension() != ".md") continue;
+    manuals.push_back("docs/" + entry.path().filename().string());
   }
   std::sort(manuals.begin() + 1, manuals.end());
   return manuals;
