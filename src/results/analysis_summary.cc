@@ -237,7 +237,7 @@ std::string OptimumFactorLines(const ArrayExperiment& experiment, const ArrayAna
       continue;
     }
     if (!moves_mean) {
-      out += "no effect found: any level\n";
+      out += "pooled: any level\n";
       continue;
     }
     std::vector<std::string> means;

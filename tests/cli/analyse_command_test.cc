@@ -234,7 +234,7 @@ TEST(AnalyseCommandTest, TheSummaryTellsEachFactorsPartInBothModels) {
        {"Analysis of variance of the mean (on the 24 readings)",
         "  C Scale: moves the mean only: choose its level for the mean you want (level means "
         "33.0533, 47.8337)",
-        "  E Coat: no effect found: any level",
+        "  E Coat: pooled: any level",
         "  D1 does not change the predicted S/N (pooled in the S/N model)",
         "  predicted mean 36.8643, effective replications 12.000"}},
       {"a target", kScaledSheet,
