@@ -78,8 +78,9 @@ std::string RowsText(const ArrayExperiment& experiment, std::size_t factor, int 
 }
 
 // What is said of a factor whose level occurs in fewer runs than another
-// one: the rarest level, its rows and the texts like it; empty when the
-// levels are balanced or no level text is like the rarest.
+// one: the rarest level, its rows and the level texts that differ from it
+// only in ASCII case or blanks, with the likeliest meant (or, without such
+// texts, the level in the most runs); empty when the levels are balanced.
 std::string RareLevelText(const ArrayExperiment& experiment, std::size_t factor,
                           const std::vector<long>& counts) {
   const auto rarest = std::min_element(counts.begin(), counts.end()) - counts.begin();
@@ -94,10 +95,13 @@ std::string RareLevelText(const ArrayExperiment& experiment, std::size_t factor,
             RunsText(counts[j]);
     if (counts[j] > most) likeliest = f.level_names[j], most = counts[j];
   }
-  if (like.empty()) return "";
-  return "; " + FactorName(f) + ": level " + QuotedSheetText(odd) + " is in " +
-         RowsText(experiment, factor, static_cast<int>(rarest) + 1) + ", while " + like +
-         "; did you mean " + QuotedSheetText(likeliest) + "?";
+  const std::string head = "; " + FactorName(f) + ": level " + QuotedSheetText(odd) + " is in " +
+                           RowsText(experiment, factor, static_cast<int>(rarest) + 1) + ", while ";
+  if (like.empty()) {
+    const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
+    return head + QuotedSheetText(f.level_names[most]) + " is in " + RunsText(counts[most]);
+  }
+  return head + like + "; did you mean " + QuotedSheetText(likeliest) + "?";
 }
 
 // The hint for a factor that holds more distinct texts than half its rows.

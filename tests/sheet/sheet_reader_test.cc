@@ -106,7 +106,8 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
        "together in 2 runs instead of 1"},
       {"Temp,Time,y1\n150,10,4\n150,10,5\n180,10,3\n180,20,6\n", {}, 1,
        "factors A (\"Temp\") and B (\"Time\") are not orthogonal: A = \"150\" and B = \"10\" occur "
-       "together in 2 runs instead of 3/2"},
+       "together in 2 runs instead of 3/2; factor B (\"Time\"): level \"20\" is in row 5 only, "
+       "while \"10\" is in 3 rows"},
       {kGoodL4Sheet, {"Notes"}, 2, "--ignore \"Notes\": the sheet has no column with that header"},
       {kGoodL4Sheet, {"Temp", " "}, 2, "--ignore needs a column name; an empty one names no column"},
       {"", {""}, 2, "--ignore needs a column name; an empty one names no column"},
