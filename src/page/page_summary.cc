@@ -81,7 +81,7 @@ std::string OptimumTable(const std::vector<PageFactor>& factors) {
     }
     body.push_back({HeaderCell(FactorLabel(f)), choice});
   }
-  return HtmlTable("optimum-table", "compact", "Optimum levels (the larger S/N)",
+  return HtmlTable("optimum-table", "compact", "Optimum levels",
                    {{HeaderCell("Factor"), HeaderCell("Optimum level")}}, body);
 }
 
