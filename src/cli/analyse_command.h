@@ -27,11 +27,14 @@ struct AnalyseRequest {
   std::string pool = "percent";           // --pool: percent, half, none or a list
   std::vector<std::string> predictions;   // --predict, one set each
   std::vector<std::string> ignored;       // --ignore: notes columns
+  std::string response = "y";             // --response: what heads the response columns
+  std::optional<char> delimiter;          // --delimiter: ',', ';' or '\t'; none: found
   double confidence = kDefaultConfidence;  // --confidence
   int confirmation_runs = kDefaultConfirmationRuns;  // --confirmation-runs
   std::string json;                       // --json path, "-" or empty for none
   std::string html;                       // --html path, "-" or empty for none
   std::string effects_svg;                // --effects-svg path, "-" or empty for none
+  std::string plots;                      // --plots folder; empty for none
   std::optional<std::string> title;       // --title; none: the sheet's file name
   std::string characteristic = "y";       // --characteristic
   std::string units;                      // --units; empty for none

@@ -10,10 +10,12 @@
 #include <utility>
 
 #include "analysis/array_analysis_options.h"
+#include "base/message_text.h"
 #include "cli/command_line_stops.h"
 #include "cli/command_parse.h"
 #include "cli/interval_options.h"
 #include "platform/output_target.h"
+#include "sheet/column_headers.h"
 
 namespace l8 {
 namespace {
@@ -24,14 +26,15 @@ constexpr const char* kAnalyseHelp =
     "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
     "         [--resolution H] [--interaction A*B ...]\n"
     "         [--pool percent|half|up|up=ALPHA|none|LIST]\n"
-    "         [--predict LEVELS ...] [--ignore COLUMN ...] [--confidence C]\n"
-    "         [--confirmation-runs R] [--json FILE|-] [--html FILE|-]\n"
-    "         [--effects-svg FILE|-] [--title TEXT] [--characteristic NAME]\n"
-    "         [--units TEXT] [-q]\n"
+    "         [--predict LEVELS ...] [--ignore COLUMN ...] [--response NAME]\n"
+    "         [--delimiter ,|;|tab] [--confidence C] [--confirmation-runs R]\n"
+    "         [--json FILE|-] [--html FILE|-] [--effects-svg FILE|-] [--plots DIR]\n"
+    "         [--title TEXT] [--characteristic NAME] [--units TEXT] [-q]\n"
     "(also 'l8static analyze').\n"
     "\n"
     "SHEET.csv is a run sheet as 'l8static design' writes it, with the measured\n"
-    "values in its y1, y2, ... columns (an empty cell is a missing value).\n"
+    "values in its y1, y2, ... columns (an empty cell is a missing value); its\n"
+    "cells may be separated by commas, semicolons (then 4,75 for 4.75) or tabs.\n"
     "  --sn TYPE               what each run is summed up by (default smaller):\n"
     "                          smaller, larger, nominal, mean, inverse-mean\n"
     "                          (the classic five, also 1 to 5 and their long\n"
@@ -55,8 +58,13 @@ constexpr const char* kAnalyseHelp =
     "                          list of terms: B,D,A*C\n"
     "  --predict LEVELS        a prediction: a level number per factor (0 leaves\n"
     "                          one out), as 1,3,0,2, or NAME=LEVEL pairs, as\n"
-    "                          Speed=high,Feed=2 (repeatable)\n"
+    "                          Speed=high,Feed=#2 (a level text, or #K for the\n"
+    "                          K-th level; repeatable)\n"
     "  --ignore COLUMN         a notes column that is not a factor (repeatable)\n"
+    "  --response NAME         what heads the response columns (default y): NAME,\n"
+    "                          or NAME and digits, as Ra1, Ra 1, Ra_1, Ra.1, Ra-1\n"
+    "  --delimiter SEP         the cells' separator: , or ; or tab (default: found\n"
+    "                          from the header row, or from a sep= first line)\n"
     "  --confidence C          of the t intervals, 0 < C < 1 (default 0.95)\n"
     "  --confirmation-runs R   runs the prediction interval is for (default 4)\n"
     "  --json FILE             the results document (- for standard output,\n"
@@ -65,6 +73,9 @@ constexpr const char* kAnalyseHelp =
     "  --effects-svg FILE      the effects plot alone, an SVG file\n"
     "                          (one output at most on -; none may name the sheet\n"
     "                          or another output)\n"
+    "  --plots DIR             every plot of the page as its own SVG file in DIR\n"
+    "                          (created when missing): effects-sn.svg,\n"
+    "                          effects-mean.svg, interaction-A-B.svg, ...\n"
     "  --title TEXT            the page's title (default: the sheet's file name)\n"
     "  --characteristic NAME   what was measured (default y)\n"
     "  --units TEXT            its units (default none)\n"
@@ -77,10 +88,10 @@ constexpr const char* kAnalyseHelp =
 // The option texts of `analyse` as CLI11 hands them over.
 struct RawAnalyseOptions {
   AnalyseRequest request;
-  std::string ideal, target, resolution, confidence, runs, title;
+  std::string ideal, target, resolution, confidence, runs, title, delimiter;
   bool help = false;
   CLI::Option *sheet_opt, *ideal_opt, *target_opt, *resolution_opt, *confidence_opt, *runs_opt, *json_opt,
-      *html_opt, *svg_opt, *title_opt;
+      *html_opt, *svg_opt, *title_opt, *delimiter_opt;
 };
 
 void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
@@ -98,6 +109,9 @@ void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
   analyse->add_option("--pool", request.pool);
   analyse->add_option("--predict", request.predictions)->allow_extra_args(false);
   analyse->add_option("--ignore", request.ignored)->allow_extra_args(false);
+  analyse->add_option("--response", request.response);
+  raw.delimiter_opt = analyse->add_option("--delimiter", raw.delimiter);
+  analyse->add_option("--plots", request.plots);
   raw.confidence_opt = analyse->add_option("--confidence", raw.confidence);
   raw.runs_opt = analyse->add_option("--confirmation-runs", raw.runs);
   raw.json_opt = analyse->add_option("--json", request.json);
@@ -152,12 +166,32 @@ Status ReadAnalyseOutputs(const RawAnalyseOptions& raw) {
   std::vector<std::string> on_stdout;
   for (const auto& [option, path] : outputs) {
     if (option->count() == 0) continue;
-    if (path->empty()) return UsageLine(option->get_name() + ": the path is empty");
+    if (path->empty()) return UsageLine(option->get_name() + " needs a value");
     if (DescriptorOfPath(*path) == 1) on_stdout.push_back(option->get_name());
   }
   if (on_stdout.size() > 1) {
     return UsageLine(on_stdout[0] + " and " + on_stdout[1] +
                      " are both '-': only one output can go to standard output");
+  }
+  return Status::Ok();
+}
+
+// How the sheet is read: the response name and the separator.
+Status ReadSheetChoices(RawAnalyseOptions& raw) {
+  AnalyseRequest& request = raw.request;
+  if (request.response.find_first_not_of(" \t") == std::string::npos) {
+    return UsageLine("--response needs a value");
+  }
+  if (IsReservedHeader(request.response)) {
+    return UsageLine("--response " + MessageText(request.response) +
+                     ": run and order head the sheet's own columns, not responses");
+  }
+  if (raw.delimiter_opt->count() > 0) {
+    const std::string& d = raw.delimiter;
+    if (d != "," && d != ";" && d != "tab" && d != "\t") {
+      return UsageLine("--delimiter " + MessageText(d) + ": give , or ; or tab");
+    }
+    request.delimiter = d == "," ? ',' : d == ";" ? ';' : '\t';
   }
   return Status::Ok();
 }
@@ -179,9 +213,10 @@ Result<CommandLine> ReadAnalyseCommand(RawAnalyseOptions& raw) {
   if (raw.title_opt->count() > 0) request.title = raw.title;
   for (const std::string& column : request.ignored) {
     if (column.find_first_not_of(" \t") == std::string::npos) {
-      return UsageLine("--ignore: the column name is empty");
+      return UsageLine("--ignore needs a value");
     }
   }
+  L8_RETURN_IF_ERROR(ReadSheetChoices(raw));
   L8_RETURN_IF_ERROR(ReadAnalyseNumbers(raw));
   CommandLine line;
   line.analyse = std::move(request);
@@ -194,9 +229,9 @@ Result<CommandLine> ReadAnalyseOptions(const std::vector<std::string>& arguments
   CLI::App program("l8static", "l8static");
   RawAnalyseOptions raw;
   DeclareAnalyseCommand(program, raw);
-  if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
+  if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments, {"--units", "--title"})) {
     // Every refusal of analyse is one line.
-    return UsageLine(arguments[0] + ": " + *refusal);
+    return UsageLine(*refusal);
   }
   return ReadAnalyseCommand(raw);
 }

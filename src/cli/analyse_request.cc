@@ -2,12 +2,17 @@
 // for interactions, names or letters and level texts for predictions.
 #include "cli/analyse_request.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "base/message_text.h"
+#include "sheet/sheet_number.h"
 
 namespace l8 {
 namespace {
@@ -50,13 +55,15 @@ Result<std::pair<int, int>> Interaction(const ArrayExperiment& experiment,
                                         const std::string& text) {
   const std::vector<std::string> letters = Split(text, '*');
   if (letters.size() != 2) {
-    return Usage("--interaction " + text + ": write two factor letters joined by *, as A*B");
+    return Usage("--interaction " + MessageText(text) +
+                 ": write two factor letters joined by *, as A*B");
   }
   std::pair<int, int> pair;
   for (int k = 0; k < 2; ++k) {
     const std::optional<int> f = FactorByLetter(experiment, Trimmed(letters[k]));
     if (!f) {
-      return Usage("--interaction " + text + ": the sheet has no factor " + Trimmed(letters[k]));
+      return Usage("--interaction " + MessageText(text) + ": the sheet has no factor " +
+                   MessageText(Trimmed(letters[k])));
     }
     (k == 0 ? pair.first : pair.second) = *f;
   }
@@ -91,7 +98,7 @@ Result<PoolingRule> PoolingUp(const std::string& text) {
   const char* end = level.data() + level.size();
   const auto [ptr, ec] = std::from_chars(level.data(), end, alpha);
   if (level.empty() || ec != std::errc() || ptr != end || !(alpha > 0.0 && alpha < 1.0)) {
-    return Usage("--pool " + text + ": write up=ALPHA with 0 < ALPHA < 1, as up=0.1");
+    return Usage("--pool " + MessageText(text) + ": write up=ALPHA with 0 < ALPHA < 1, as up=0.1");
   }
   rule.alpha = alpha;
   return rule;
@@ -107,9 +114,13 @@ Result<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string
   if (text == "up" || text.rfind("up=", 0) == 0) return PoolingUp(text);
   PoolingRule rule{PoolingRule::Kind::kList, {}};
   for (const std::string& typed : Split(text, ',')) {
+    if (Trimmed(typed).empty()) {
+      return Usage("--pool " + MessageText(text) + ": a term of the list is empty");
+    }
     const std::optional<Term> term = PoolTerm(experiment, typed);
     if (!term) {
-      return Usage("--pool names " + Trimmed(typed) + ", which is not a term of the model");
+      return Usage("--pool names " + MessageText(Trimmed(typed)) +
+                   ", which is not a term of the model");
     }
     rule.terms.push_back(*term);
     rule.typed.push_back(Trimmed(typed));
@@ -117,18 +128,57 @@ Result<PoolingRule> Pooling(const ArrayExperiment& experiment, const std::string
   return rule;
 }
 
-// A level of `factor` by its text, or by its number when no text matches.
-std::optional<int> LevelOf(const ArrayFactor& factor, const std::string& text) {
-  for (std::size_t j = 0; j < factor.level_names.size(); ++j) {
-    if (factor.level_names[j] == text) return static_cast<int>(j + 1);
-  }
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-      text.size() > 4) {
+// "first", "second", ... "tenth", then "11th", "12th", "21st", ...
+std::string Ordinal(int k) {
+  static const char* const kWords[] = {"first", "second", "third", "fourth", "fifth",
+                                       "sixth", "seventh", "eighth", "ninth", "tenth"};
+  if (k >= 1 && k <= 10) return kWords[k - 1];
+  const int last = k % 10, tens = k % 100;
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                       : last == 1                 ? "st"
+                       : last == 2                 ? "nd"
+                       : last == 3                 ? "rd"
+                                                   : "th";
+  return std::to_string(k) + suffix;
+}
+
+// A whole number of at most four digits, or none.
+std::optional<int> WholeNumber(const std::string& text) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
-  const int level = std::stoi(text);
-  if (level < 1 || level > static_cast<int>(factor.level_names.size())) return std::nullopt;
-  return level;
+  return std::stoi(text);
+}
+
+// A level of `factor` as LEVEL is typed in NAME=LEVEL (`typed` the whole
+// --predict value, `name` as typed): its text first, `#K` for the K-th level, else a whole number as
+// the level's number unless a level text of the factor reads as a number.
+Result<int> LevelOf(const ArrayFactor& factor, const std::string& typed, const std::string& name,
+                    const std::string& text) {
+  const int count = static_cast<int>(factor.level_names.size());
+  for (int j = 0; j < count; ++j) {
+    if (factor.level_names[static_cast<std::size_t>(j)] == text) return j + 1;
+  }
+  const std::string prefix = "--predict " + MessageText(typed) + ": ";
+  const bool numbered = !text.empty() && text[0] == '#';
+  const std::optional<int> k = WholeNumber(numbered ? text.substr(1) : text);
+  if (!k || *k < 1 || *k > count) {
+    return Usage(prefix + "factor " + factor.letter + " has no level " + MessageText(text));
+  }
+  const bool numeric_texts =
+      std::any_of(factor.level_names.begin(), factor.level_names.end(), [](const std::string& t) {
+        return ReadSheetNumber(t).kind == SheetNumberKind::kNumber;
+      });
+  if (!numbered && numeric_texts) {
+    std::string levels;
+    for (int j = 0; j < count && j < static_cast<int>(kMessageListLength); ++j) {
+      levels += (j > 0 ? ", " : "") + MessageText(factor.level_names[static_cast<std::size_t>(j)]);
+    }
+    if (count > static_cast<int>(kMessageListLength)) levels += ", \xE2\x80\xA6";
+    return Usage(prefix + "the levels of " + MessageText(name) + " are " + levels +
+                 "; give one of them, or #" + std::to_string(*k) + " for the " + Ordinal(*k));
+  }
+  return *k;
 }
 
 Result<std::vector<int>> NamedLevels(const ArrayExperiment& experiment, const std::string& text) {
@@ -136,16 +186,19 @@ Result<std::vector<int>> NamedLevels(const ArrayExperiment& experiment, const st
   for (const std::string& pair : Split(text, ',')) {
     const std::size_t equals = pair.find('=');
     if (equals == std::string::npos) {
-      return Usage("--predict " + text + ": write a level number per factor or NAME=LEVEL pairs");
+      return Usage("--predict " + MessageText(text) +
+                   ": write a level number per factor or NAME=LEVEL pairs");
     }
     const std::string name = Trimmed(pair.substr(0, equals));
     const std::string level = Trimmed(pair.substr(equals + 1));
     const std::optional<int> f = FactorByNameOrLetter(experiment, name);
-    if (!f) return Usage("--predict " + text + ": the sheet has no factor " + name);
+    if (!f) {
+      return Usage("--predict " + MessageText(text) + ": the sheet has no factor " +
+                   MessageText(name));
+    }
     const ArrayFactor& factor = experiment.factors[static_cast<std::size_t>(*f)];
-    const std::optional<int> j = LevelOf(factor, level);
-    if (!j) return Usage("--predict " + text + ": factor " + factor.letter + " has no level " + level);
-    levels[static_cast<std::size_t>(*f)] = *j;
+    L8_ASSIGN_OR_RETURN(const int j, LevelOf(factor, text, name, level));
+    levels[static_cast<std::size_t>(*f)] = j;
   }
   return levels;
 }
@@ -158,12 +211,13 @@ Result<std::vector<int>> PredictionLevels(const ArrayExperiment& experiment,
     const std::string number = Trimmed(part);
     if (number.empty() || number.size() > 4 ||
         number.find_first_not_of("0123456789") != std::string::npos) {
-      return Usage("--predict " + text + ": \"" + number + "\" is not a level number");
+      return Usage("--predict " + MessageText(text) + ": " + QuotedMessageText(number) +
+                   " is not a level number");
     }
     levels.push_back(std::stoi(number));
   }
   if (levels.size() != experiment.factors.size()) {
-    return Usage("--predict " + text + ": give one level per factor (" +
+    return Usage("--predict " + MessageText(text) + ": give one level per factor (" +
                  std::to_string(experiment.factors.size()) + "), 0 to leave one out");
   }
   return levels;
@@ -175,7 +229,7 @@ Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
                                                 const ArrayExperiment& experiment) {
   ArrayAnalysisOptions options;
   const std::optional<ArraySnType> sn = ParseArraySnType(request.sn);
-  if (!sn) return Usage("--sn " + request.sn + ": not an S/N type");
+  if (!sn) return Usage("--sn " + MessageText(request.sn) + ": not an S/N type");
   options.sn_type = *sn;
   options.ideal = request.ideal;
   options.target = request.target;

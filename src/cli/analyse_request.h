@@ -20,7 +20,11 @@ namespace l8 {
 // commas; --predict either one level number per
 // factor joined by commas (0 leaves a factor out) or NAME=LEVEL pairs joined
 // by commas, NAME a factor's name or letter and LEVEL one of its level
-// texts or numbers (factors not named are left out).
+// texts (matched first, also when it begins with #), #K for its K-th level,
+// or a whole number K for the K-th level when no level text of the factor
+// reads as a number by the sheet's number rule (else a usage error naming
+// the levels); factors not named are left out. Every typed text a message
+// shows is shown as message_text.h says.
 Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
                                                 const ArrayExperiment& experiment);
 

@@ -58,7 +58,7 @@ Result<CommandLine> ReadArraysOptions(const std::vector<std::string>& arguments)
   RawArraysOptions raw;
   DeclareArraysCommand(program, raw);
   if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
-    return UsageError(arguments[0] + ": " + *refusal);
+    return UsageError(*refusal);
   }
   return ReadArraysCommand(raw);
 }

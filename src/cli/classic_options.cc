@@ -15,6 +15,7 @@
 #include "classic/input_items.h"
 #include "classic/settings_levels.h"
 #include "cli/command_line_stops.h"
+#include "cli/command_parse.h"
 #include "cli/interval_options.h"
 #include "install_settings.h"
 #include "platform/output_target.h"
@@ -343,7 +344,10 @@ Result<CommandLine> ReadClassicOptions(const std::vector<std::string>& arguments
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    return UsageError(e.what());
+    return UsageError(OptionLibraryRefusal(e.what(), ""));
+  }
+  if (const std::optional<std::string> empty = EmptyValueRefusal(app, {})) {
+    return UsageError(*empty);
   }
   if (raw.help) return Answered(kClassicHelp);
   if (raw.version) return Answered(std::string("l8static ") + kVersion + "\n");

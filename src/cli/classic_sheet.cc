@@ -45,7 +45,7 @@ std::optional<std::string> NameProblem(const ExperimentDesign& design, int i) {
   }
   if (kind == HeaderKind::kResponse) {
     return "the name " + Quoted(name) + " of " + factor +
-           " would be read as a response column (y or Y and digits)";
+           " would be read as a response column (y or Y, alone or with digits)";
   }
   for (int earlier = 1; earlier < i; ++earlier) {
     if (FactorName(design, earlier) == name) {

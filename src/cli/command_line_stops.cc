@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "base/message_text.h"
+
 namespace l8 {
 namespace {
 
@@ -23,7 +25,7 @@ Status UsageError(const std::string& message) {
 Status UsageLine(const std::string& message) { return Status::Usage("l8static: " + message); }
 
 Status ValueError(const std::string& option, const std::string& value, const std::string& why) {
-  return UsageLine(option + " " + value + ": " + why);
+  return UsageLine(option + " " + MessageText(value) + ": " + why);
 }
 
 }  // namespace l8

@@ -21,7 +21,8 @@ Status UsageError(const std::string& message);
 // A usage error with one line: "l8static: MESSAGE".
 Status UsageLine(const std::string& message);
 
-// A usage error with one line: "l8static: OPTION VALUE: WHY".
+// A usage error with one line: "l8static: OPTION VALUE: WHY", VALUE shown as
+// message_text.h says (shortened, control characters escaped).
 Status ValueError(const std::string& option, const std::string& value, const std::string& why);
 
 }  // namespace l8

@@ -93,7 +93,7 @@ Result<CommandLine> ReadDesignOptions(const std::vector<std::string>& arguments)
   DeclareDesignCommand(program, raw);
   if (const std::optional<std::string> refusal = ParseAsCommand(program, arguments)) {
     // Every refusal of design is one line.
-    return UsageLine(arguments[0] + ": " + *refusal);
+    return UsageLine(*refusal);
   }
   return ReadDesignCommand(raw);
 }

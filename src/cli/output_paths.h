@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace l8 {
 
@@ -14,6 +15,7 @@ struct OutputPaths {
   std::string html;         // --html: the report page
   std::string effects_svg;  // --effects-svg: the main-effects plot alone
   std::string sheet;        // --sheet: the experiment as an analysis sheet
+  std::vector<std::string> plots;  // --plots: each file of its folder, folder and name
 };
 
 }  // namespace l8

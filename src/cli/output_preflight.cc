@@ -2,6 +2,8 @@
 // with the outputs before it.
 #include "cli/output_preflight.h"
 
+#include <vector>
+
 namespace l8 {
 
 Status CheckOutputPaths(const OutputPaths& paths, OutputFiles& outputs, FileSystem& files,
@@ -10,10 +12,11 @@ Status CheckOutputPaths(const OutputPaths& paths, OutputFiles& outputs, FileSyst
     const char* option;
     const std::string& path;
   };
-  const Output all[] = {{"--json", paths.json},
-                        {"--html", paths.html},
-                        {"--effects-svg", paths.effects_svg},
-                        {"--sheet", paths.sheet}};
+  std::vector<Output> all = {{"--json", paths.json},
+                             {"--html", paths.html},
+                             {"--effects-svg", paths.effects_svg},
+                             {"--sheet", paths.sheet}};
+  for (const std::string& plot : paths.plots) all.push_back({"--plots", plot});
   // The run's files are looked up once, and only when an output is asked
   // for: a run without one has nothing to compare.
   std::vector<std::string> guarded_identities;

@@ -17,7 +17,7 @@
 namespace l8 {
 
 // Checks each output path of `paths` in the order --json, --html,
-// --effects-svg, --sheet ("-", standard output, is no file and is not compared). Fails
+// --effects-svg, --sheet, the files of --plots ("-", standard output, is no file and is not compared). Fails
 // with one line for the first path that `outputs` cannot write ("l8static:
 // cannot write PATH: REASON"), that names one of `guarded` (compared through
 // the identities of the two seams: "l8static: --json SPLD7.PAR would replace

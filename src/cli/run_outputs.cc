@@ -16,8 +16,12 @@
 namespace l8 {
 
 OutputPaths OutputPathsOf(const RunOptions& options) {
-  return OutputPaths{options.json_path, options.html_path, options.effects_svg_path,
-                     options.sheet_path};
+  OutputPaths paths;
+  paths.json = options.json_path;
+  paths.html = options.html_path;
+  paths.effects_svg = options.effects_svg_path;
+  paths.sheet = options.sheet_path;
+  return paths;
 }
 
 Status BuildResults(const RunState& state, const RunOptions& options,

@@ -30,6 +30,7 @@ struct ArrayExperiment {
   std::vector<ArrayRun> runs;        // in standard order, run 1 first
   // The catalogue array the sheet was identified as, when it was.
   std::optional<std::string> array_name;
+  char separator = ',';  // what separates the sheet's cells: ',', ';' or '\t'
 };
 
 // The magnitudes of a reading (other than 0) and of a gauge's resolution

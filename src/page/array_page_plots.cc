@@ -15,13 +15,14 @@ std::string ArrayEffectsSection(const ArrayPageInput& in) {
                     "1 standard "
                     "deviation of a level average (from the error after pooling), the dashed line "
                     "the overall mean. Pooled factors are grey.</figcaption>\n</figure>\n";
-  const std::string mean = ArrayMeanEffectsSvg(in.source, in.experiment, in.analysis);
-  if (!mean.empty()) {
-    out += "<figure>\n" + mean +
-           "<figcaption>Average of the run means at each level, for the "
-           "second step: the target is dotted, and the adjustment factor moves the mean with "
-           "little effect on the S/N ratio.</figcaption>\n</figure>\n";
-  }
+  out += "<figure>\n" + ArrayMeanEffectsSvg(in.source, in.experiment, in.analysis) +
+         "<figcaption>Average of the run means at each level" +
+         std::string(in.analysis.options.target
+                         ? ", for the second step: the target is dotted, and the adjustment "
+                           "factor moves the mean with little effect on the S/N ratio."
+                         : "; the bars and the grey of pooled factors are those of the means' "
+                           "model.") +
+         "</figcaption>\n</figure>\n";
   return out + "</section>\n";
 }
 

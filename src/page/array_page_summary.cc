@@ -5,6 +5,7 @@
 #include "base/text_encoding.h"
 #include "page/array_page_sections.h"
 #include "page/statistics_text.h"
+#include "results/analysis_summary.h"
 
 namespace l8 {
 namespace {
@@ -120,41 +121,51 @@ std::string OptimumTable(const ArrayPageInput& in) {
                    body);
 }
 
-HtmlRow ValueRow(const std::string& what, const std::string& value) {
-  HtmlCell cell = TextCell(value.empty() ? "\xE2\x80\x93" : value);
-  cell.number = true;
-  return {HeaderCell(what), cell};
+// A row of the prediction table: one value per column after the first,
+// "–" for an empty one, as the classic page's prediction table has it.
+HtmlRow ValueRow(const std::string& what, const std::vector<std::string>& values) {
+  HtmlRow row = {HeaderCell(what)};
+  for (const std::string& value : values) {
+    HtmlCell cell = TextCell(value.empty() ? "\xE2\x80\x93" : value);
+    cell.number = true;
+    row.push_back(cell);
+  }
+  return row;
 }
 
+// The prediction at the optimum laid out as on the classic page: a column
+// of the S/N ratio (dB) and one of the mean in the characteristic's units;
+// for the raw types, which predict the run mean, the one column.
 std::string PredictionTable(const ArrayPageInput& in) {
   const ArrayAnalysis& analysis = in.analysis;
   const ArrayPrediction& p = analysis.optimum;
-  const std::string unit = EtaUnit(analysis);
   const std::string level = ConfidenceText(analysis.options.confidence);
-  const std::string what_runs = ConfirmationRunsText(analysis);
-  const std::string ci = IntervalText(p.confidence_interval_db, 3);
-  const std::string pi = IntervalText(p.prediction_interval_db, 3);
-  std::string units = CleanUtf8(in.source.units);
-  if (!units.empty()) units = " " + units;
+  const std::string units = CleanUtf8(in.source.units);
+  const std::string mean_head = "Mean of " + CleanUtf8(in.source.characteristic) +
+                                (units.empty() ? "" : " (" + units + ")");
+  const bool run_mean = EtaIsRunMean(analysis);
+  std::vector<std::vector<std::string>> values = {
+      {FixedDecimals(p.predicted_db, 3)},
+      {IntervalText(p.confidence_interval_db, 3)},
+      {IntervalText(p.prediction_interval_db, 3)},
+      {FixedDecimals(p.effective_replications, 2)}};
+  if (!run_mean) {
+    values[0].push_back(FixedDecimals(p.predicted_mean, 4));
+    values[1].push_back(IntervalText(p.mean_confidence_interval, 4));
+    values[2].push_back(IntervalText(p.mean_prediction_interval, 4));
+    values[3].push_back("");
+  }
   std::vector<HtmlRow> body = {
-      ValueRow(EtaIsRunMean(analysis) ? "Predicted run mean" : "Predicted S/N ratio",
-               FixedDecimals(p.predicted_db, 3) + unit),
-      ValueRow(level + " confidence interval", ci.empty() ? "" : ci + unit),
-      ValueRow(level + " prediction interval for " + what_runs, pi.empty() ? "" : pi + unit)};
+      ValueRow("Predicted at the optimum", values[0]),
+      ValueRow(level + " confidence interval", values[1]),
+      ValueRow(level + " prediction interval for " + ConfirmationRunsText(analysis), values[2])};
   if (const std::optional<std::string> name = UnitsName(analysis)) {
-    body.push_back(ValueRow("S/N as " + *name, UnitsText(analysis, p)));
+    body.push_back(ValueRow("S/N as " + *name, {UnitsText(analysis, p), ""}));
   }
-  if (!EtaIsRunMean(analysis)) {
-    const std::string mci = IntervalText(p.mean_confidence_interval, 4);
-    const std::string mpi = IntervalText(p.mean_prediction_interval, 4);
-    body.push_back(ValueRow("Predicted mean of " + CleanUtf8(in.source.characteristic),
-                            FixedDecimals(p.predicted_mean, 4) + units));
-    body.push_back(ValueRow(level + " confidence interval of the mean", mci.empty() ? "" : mci + units));
-    body.push_back(ValueRow(level + " prediction interval of the mean for " + what_runs,
-                            mpi.empty() ? "" : mpi + units));
-  }
-  body.push_back(ValueRow("Effective replications", FixedDecimals(p.effective_replications, 2)));
-  return HtmlTable("prediction-table", "", "Prediction at the optimum", {}, body);
+  body.push_back(ValueRow("Effective replications", values[3]));
+  HtmlRow head = {HeaderCell(""), HeaderCell(run_mean ? mean_head : "S/N (dB)")};
+  if (!run_mean) head.push_back(HeaderCell(mean_head));
+  return HtmlTable("prediction-table", "", "Prediction at the optimum", {head}, body);
 }
 
 // The lead line: the array with its runs, or a design that is none of the
@@ -177,7 +188,11 @@ std::string ArraySummarySection(const ArrayPageInput& in) {
                     XmlEscape(CleanUtf8(in.source.title).empty() ? "Parameter-design experiment"
                                                                  : CleanUtf8(in.source.title)) +
                     "</h1>\n<p class=\"lead\">" + XmlEscape(Lead(in.experiment)) + "</p>\n";
-  out += Facts(in) + "<div class=\"pair\">\n" + OptimumTable(in) + "<div class=\"prediction\">" +
+  out += Facts(in);
+  if (const std::string missing = MissingObservationsText(in.experiment); !missing.empty()) {
+    out += "<p class=\"note missing\">missing: " + XmlEscape(CleanUtf8(missing)) + "</p>\n";
+  }
+  out += "<div class=\"pair\">\n" + OptimumTable(in) + "<div class=\"prediction\">" +
          PredictionTable(in) + "</div>\n</div>\n" + ArrayAdjustmentParagraph(in);
   if (in.analysis.anova.after_pooling.terms.empty()) {
     out += "<p class=\"verdict\">No effect was found: every term is pooled, so the optimum is "

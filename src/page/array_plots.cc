@@ -132,16 +132,15 @@ EffectsPlot ArraySnEffectsPlot(const ArrayExperiment& experiment, const ArrayAna
   return plot;
 }
 
-std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experiment,
-                                                const ArrayAnalysis& analysis,
-                                                const ArrayPlotTexts& texts) {
-  if (!analysis.options.target) return std::nullopt;
+EffectsPlot ArrayMeanEffectsPlot(const ArrayExperiment& experiment, const ArrayAnalysis& analysis,
+                                 const ArrayPlotTexts& texts) {
   const std::string characteristic = CleanUtf8(texts.characteristic);
   const std::string units = CleanUtf8(texts.units);
   EffectsPlot plot;
   plot.id = "mean-effects-plot";
   plot.title = characteristic + ": main effects on the mean";
-  plot.subtitle = "target " + Shown(*analysis.options.target) + (units.empty() ? "" : " " + units);
+  const std::optional<double>& target = analysis.options.target;
+  if (target) plot.subtitle = "target " + Shown(*target) + (units.empty() ? "" : " " + units);
   // The adjustment factors.
   std::vector<bool> adjusting(experiment.factors.size(), false);
   std::string letters;
@@ -153,9 +152,11 @@ std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experimen
     }
   }
   const bool several = letters.find(',') != std::string::npos;
-  plot.subtitle += letters.empty() ? "; no factor qualifies to adjust the mean"
-                                   : (several ? "; adjustment factors " : "; adjustment factor ") +
-                                         letters;
+  if (target) {
+    plot.subtitle += letters.empty() ? "; no factor qualifies to adjust the mean"
+                                     : (several ? "; adjustment factors " : "; adjustment factor ") +
+                                           letters;
+  }
   plot.axis_label = "mean" + InUnits(units);
   plot.unit = units;
   plot.overall_mean = Average(analysis.runs, &ArrayRunSummary::mean);
@@ -174,7 +175,7 @@ std::vector<EffectsPlot> ArrayEffectsPlots(const ArrayExperiment& experiment,
                                            const ArrayAnalysis& analysis,
                                            const ArrayPlotTexts& texts) {
   std::vector<EffectsPlot> plots{ArraySnEffectsPlot(experiment, analysis, texts)};
-  if (auto mean = ArrayMeanEffectsPlot(experiment, analysis, texts)) plots.push_back(*mean);
+  plots.push_back(ArrayMeanEffectsPlot(experiment, analysis, texts));
   return plots;
 }
 

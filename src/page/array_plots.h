@@ -30,11 +30,11 @@ struct ArrayPlotTexts {
 EffectsPlot ArraySnEffectsPlot(const ArrayExperiment& experiment, const ArrayAnalysis& analysis,
                                const ArrayPlotTexts& texts);
 
-// With a target (and the mean's own analysis): the mean plot, <svg
-// id="mean-effects-plot">: the response table of the run means, pooling and
-// error bars from anova_mean, the target dashed and the adjustment factor
-// marked. Nullopt without a target.
-std::optional<EffectsPlot> ArrayMeanEffectsPlot(const ArrayExperiment& experiment,
+// The mean plot, <svg id="mean-effects-plot">, for every S/N type (the
+// means' model is computed for each): the response table of the run means,
+// pooling and error bars from anova_mean; with a target, the target dashed
+// and the adjustment factor marked.
+EffectsPlot ArrayMeanEffectsPlot(const ArrayExperiment& experiment,
                                                 const ArrayAnalysis& analysis,
                                                 const ArrayPlotTexts& texts);
 

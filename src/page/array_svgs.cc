@@ -27,9 +27,7 @@ std::string ArrayEffectsSvg(const AnalysisSource& source, const ArrayExperiment&
 
 std::string ArrayMeanEffectsSvg(const AnalysisSource& source, const ArrayExperiment& experiment,
                                 const ArrayAnalysis& analysis) {
-  const std::optional<EffectsPlot> plot =
-      ArrayMeanEffectsPlot(experiment, analysis, TextsOf(source));
-  return plot ? RenderEffectsPlot(*plot) : "";
+  return RenderEffectsPlot(ArrayMeanEffectsPlot(experiment, analysis, TextsOf(source)));
 }
 
 std::vector<std::string> ArrayInteractionSvgs(const AnalysisSource& source,

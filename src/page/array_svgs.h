@@ -18,8 +18,8 @@ namespace l8 {
 std::string ArrayEffectsSvg(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis);
 
-// With a target, the mean's effects plot (<svg id="mean-effects-plot">,
-// the target dashed and the adjustment factor marked); "" without one.
+// The mean's effects plot (<svg id="mean-effects-plot">; with a target,
+// the target dashed and the adjustment factor marked), for every type.
 std::string ArrayMeanEffectsSvg(const AnalysisSource& source, const ArrayExperiment& experiment,
                                 const ArrayAnalysis& analysis);
 

@@ -72,7 +72,7 @@ std::string OptimumTable(const std::vector<PageFactor>& factors) {
   std::vector<HtmlRow> body;
   for (const PageFactor& f : factors) {
     const int level = f.optimum_level.value_or(0);
-    HtmlCell choice = TextCell("pooled: either level");
+    HtmlCell choice = TextCell("pooled: any level");
     if (!f.pooled && (level == 1 || level == 2)) {
       choice = TextCell(std::to_string(level) + ": " + f.level_names[level - 1]);
       choice.css_class = "optimum";
@@ -81,7 +81,7 @@ std::string OptimumTable(const std::vector<PageFactor>& factors) {
     }
     body.push_back({HeaderCell(FactorLabel(f)), choice});
   }
-  return HtmlTable("optimum-table", "compact", "Optimum levels (the larger S/N)",
+  return HtmlTable("optimum-table", "compact", "Optimum levels",
                    {{HeaderCell("Factor"), HeaderCell("Optimum level")}}, body);
 }
 
@@ -148,7 +148,7 @@ std::string PredictionTable(const RunResults& results) {
       PredictionRow("Predicted at the optimum",
                     predicted ? FixedDecimals(*predicted, 3) : "",
                     in_units[0] ? FixedDecimals(*in_units[0], decimals) : ""),
-      PredictionRow(level + " confidence interval of the mean response",
+      PredictionRow(level + " confidence interval",
                     IntervalText(p.confidence_interval_db, 3),
                     IntervalText(translated.confidence_interval, decimals)),
       PredictionRow(level + " prediction interval for " + runs,

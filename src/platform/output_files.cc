@@ -180,4 +180,11 @@ Status RealOutputFiles::Write(const std::string& path, std::string_view contents
   return Replace(*system_, path, target, contents, stop_);
 }
 
+Status RealOutputFiles::MakeFolder(const std::string& path) {
+  struct stat info {};
+  if (system_->Stat(path, &info) == 0 && S_ISDIR(info.st_mode)) return Status::Ok();
+  if (system_->Mkdir(path, 0777) == 0) return Status::Ok();
+  return Status::Output("l8static: cannot make the folder " + path + ": " + Reason(errno));
+}
+
 }  // namespace l8

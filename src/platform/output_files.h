@@ -38,6 +38,10 @@ class OutputFiles {
   // nothing is renamed into place after a stop; a stop that ends a write
   // held by a full pipe or FIFO is that stop, not a failed output.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
+  // Makes the folder `path` (one level) when it is missing; ok when it is a
+  // folder already. Fails with one line naming the path and the reason
+  // ("l8static: cannot make the folder PATH: REASON").
+  virtual Status MakeFolder(const std::string& path) = 0;
   // A key that two paths share when they name the same file, comparable
   // with FileSystem::Identity; empty for "-" and for a file that is written
   // into rather than replaced (a descriptor, a device, a FIFO). An
@@ -69,6 +73,7 @@ class RealOutputFiles : public OutputFiles {
 
   Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+  Status MakeFolder(const std::string& path) override;
   // The identity of platform/path_identity.h for a file that is replaced; empty
   // for what is written into.
   std::string Identity(const std::string& path) override;

@@ -1,6 +1,8 @@
 // The real output system: each call is the system call of its name.
 #include "platform/output_system.h"
 
+#include <sys/stat.h>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -73,5 +75,9 @@ int RealOutputSystem::Rename(const std::string& from, const std::string& to) {
 }
 
 int RealOutputSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int RealOutputSystem::Mkdir(const std::string& path, mode_t mode) {
+  return ::mkdir(path.c_str(), mode);
+}
 
 }  // namespace l8

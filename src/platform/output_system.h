@@ -41,6 +41,7 @@ class OutputSystem {
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
+  virtual int Mkdir(const std::string& path, mode_t mode) = 0;
 };
 
 // The system calls themselves.
@@ -63,6 +64,7 @@ class RealOutputSystem : public OutputSystem {
   int Close(int fd) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
+  int Mkdir(const std::string& path, mode_t mode) override;
 };
 
 }  // namespace l8

@@ -29,6 +29,7 @@ nlohmann::json Experiment(const AnalysisSource& source, const ArrayExperiment& e
           {"title", source.title},
           {"characteristic", source.characteristic},
           {"units", source.units},
+          {"response", source.response},
           {"sn_type", ArraySnTypeWord(options.sn_type)},
           {"ideal", OrNull(options.ideal)},
           {"target", OrNull(options.target)},
@@ -63,8 +64,13 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   nlohmann::json out = nlohmann::json::array();
   for (const ArrayRunSummary& run : runs) {
     nlohmann::json observations = nlohmann::json::array();
-    for (const std::optional<double>& y : run.observations) observations.push_back(OrNull(y));
+    long missing = 0;
+    for (const std::optional<double>& y : run.observations) {
+      observations.push_back(OrNull(y));
+      if (!y) ++missing;
+    }
     out.push_back({{"run", run.run},
+                   {"missing", missing},
                    {"levels", run.levels},
                    {"observations", observations},
                    {"mean", run.mean},

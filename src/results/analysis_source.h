@@ -14,6 +14,7 @@ struct AnalysisSource {
   std::string title;             // the experiment's title, UTF-8
   std::string characteristic = "y";  // the measured characteristic's name, UTF-8
   std::string units;             // its units, UTF-8; empty for none
+  std::string response = "y";    // what heads the response columns (--response), UTF-8
 };
 
 }  // namespace l8

@@ -282,7 +282,28 @@ std::string FlooredText(const ArrayAnalysis& analysis) {
          std::string(runs.size() > 1 ? "s " : " ") + Joined(runs) + "\n\n";
 }
 
+// What the first line adds for a sheet not separated by commas.
+std::string SeparatorNote(const ArrayExperiment& experiment) {
+  switch (experiment.separator) {
+    case ';': return " (semicolon-separated)";
+    case '\t': return " (tab-separated)";
+    default: return "";
+  }
+}
+
 }  // namespace
+
+std::string MissingObservationsText(const ArrayExperiment& experiment) {
+  std::string text;
+  for (const ArrayRun& run : experiment.runs) {
+    for (std::size_t y = 0; y < run.observations.size(); ++y) {
+      if (run.observations[y]) continue;
+      text += (text.empty() ? "run " : ", run ") + std::to_string(run.run) + " " +
+              (y < experiment.response_names.size() ? experiment.response_names[y] : "");
+    }
+  }
+  return text;
+}
 
 std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment& experiment,
                                 const ArrayAnalysis& analysis) {
@@ -290,7 +311,11 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
                     (experiment.array_name ? *experiment.array_name : std::string("orthogonal design")) +
                     ", " + std::to_string(experiment.runs.size()) + " runs, S/N " +
                     ArraySnTypeWord(analysis.options.sn_type) + ", pooling " +
-                    PoolingRuleText(analysis.options.pooling, experiment) + "\n\n";
+                    PoolingRuleText(analysis.options.pooling, experiment) +
+                    SeparatorNote(experiment) + "\n\n";
+  if (const std::string missing = MissingObservationsText(experiment); !missing.empty()) {
+    out += "missing: " + missing + "\n\n";
+  }
   out += FlooredText(analysis);
   if (IsRaw(analysis)) {
     out += ResponseText(experiment, "Response table of the run means", analysis.response_sn_db, 3) +

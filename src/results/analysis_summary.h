@@ -13,8 +13,15 @@
 
 namespace l8 {
 
-// REQUIRES: `analysis` was computed from `experiment`.
+// The first line names the sheet, and ends with "(semicolon-separated)" or
+// "(tab-separated)" when its cells were not separated by commas; a line
+// "missing: ..." (MissingObservationsText) follows when a response cell is
+// empty. REQUIRES: `analysis` was computed from `experiment`.
 std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment& experiment,
                                 const ArrayAnalysis& analysis);
+
+// The empty response cells of `experiment`, by run in standard order and
+// by response in header order: "run 3 y2, run 7 y1"; "" when none is.
+std::string MissingObservationsText(const ArrayExperiment& experiment);
 
 }  // namespace l8

@@ -7,21 +7,49 @@
 namespace l8 {
 namespace {
 
-// Whether `header` is `name` in any ASCII case (`name` in lower case).
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `header` is `name` in any ASCII case.
 bool EqualsIgnoringCase(std::string_view header, std::string_view name) {
-  return std::equal(header.begin(), header.end(), name.begin(), name.end(), [](char h, char n) {
-    return (h >= 'A' && h <= 'Z' ? static_cast<char>(h - 'A' + 'a') : h) == n;
-  });
+  return std::equal(header.begin(), header.end(), name.begin(), name.end(),
+                    [](char h, char n) { return LowerAscii(h) == LowerAscii(n); });
+}
+
+// The digits after `response` in `header`, or npos when `header` is not a
+// response header; the size of `header` for the name alone.
+std::size_t DigitsStart(std::string_view header, std::string_view response) {
+  if (header.size() < response.size() ||
+      !EqualsIgnoringCase(header.substr(0, response.size()), response)) {
+    return std::string_view::npos;
+  }
+  std::size_t at = response.size();
+  if (at == header.size()) return at;
+  if (std::string_view(" _.-").find(header[at]) != std::string_view::npos) ++at;
+  if (at == header.size() ||
+      header.find_first_not_of("0123456789", at) != std::string_view::npos) {
+    return std::string_view::npos;
+  }
+  return at;
 }
 
 }  // namespace
 
-HeaderKind KindOfHeader(std::string_view header) {
+bool IsReservedHeader(std::string_view name) {
+  return EqualsIgnoringCase(name, kRunHeader) || EqualsIgnoringCase(name, kOrderHeader);
+}
+
+HeaderKind KindOfHeader(std::string_view header, std::string_view response) {
   if (EqualsIgnoringCase(header, kRunHeader)) return HeaderKind::kRun;
   if (EqualsIgnoringCase(header, kOrderHeader)) return HeaderKind::kOrder;
-  const bool response = header.size() >= 2 && (header[0] == 'y' || header[0] == 'Y') &&
-                        header.find_first_not_of("0123456789", 1) == std::string_view::npos;
-  return response ? HeaderKind::kResponse : HeaderKind::kFactor;
+  return DigitsStart(header, response) != std::string_view::npos ? HeaderKind::kResponse
+                                                                  : HeaderKind::kFactor;
+}
+
+std::string ResponseNumberOf(std::string_view header, std::string_view response) {
+  const std::string_view digits = header.substr(DigitsStart(header, response));
+  if (digits.empty()) return "";
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
 }
 
 std::string ResponseHeader(int n) { return "y" + std::to_string(n); }

@@ -6,12 +6,17 @@
 namespace l8 {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // A cursor over the text that reads one record at a time and counts lines.
 class CsvCursor {
  public:
-  explicit CsvCursor(std::string_view text) : text_(text) {}
+  CsvCursor(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+  // Skips the first line, through its LF.
+  void SkipLine() {
+    const std::size_t end = text_.find('\n');
+    at_ = end == std::string_view::npos ? text_.size() : end + 1;
+    ++line_;
+  }
 
   bool AtEnd() const { return at_ >= text_.size(); }
   int line() const { return line_; }
@@ -35,12 +40,16 @@ class CsvCursor {
         ++line_;
         return true;
       }
-      // end is the comma that starts the next field
+      // end is the separator that starts the next field
     }
   }
 
  private:
-  // Reads one field up to (not through) the comma or line end after it.
+  // A blank around a quoted field: a space, or a tab that separates no
+  // fields.
+  bool IsBlank(char c) const { return c == ' ' || (c == '\t' && separator_ != '\t'); }
+
+  // Reads one field up to (not through) the separator or line end after it.
   bool ReadField(int row, int cell, std::string* field, std::string* error) {
     std::size_t start = at_;
     while (start < text_.size() && IsBlank(text_[start])) ++start;
@@ -50,7 +59,7 @@ class CsvCursor {
     }
     for (; !AtEnd(); ++at_) {
       const char c = text_[at_];
-      if (c == ',' || c == '\n') break;
+      if (c == separator_ || c == '\n') break;
       if (c == '\r') {
         if (at_ + 1 < text_.size() && text_[at_ + 1] == '\n') break;
         *error = "row " + std::to_string(row) + ": a carriage return without a line feed on line " +
@@ -84,7 +93,7 @@ class CsvCursor {
       *field += c;
     }
     while (!AtEnd() && IsBlank(text_[at_])) ++at_;
-    if (AtEnd() || text_[at_] == ',' || text_[at_] == '\n' ||
+    if (AtEnd() || text_[at_] == separator_ || text_[at_] == '\n' ||
         (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n')) {
       return true;
     }
@@ -94,19 +103,52 @@ class CsvCursor {
   }
 
   std::string_view text_;
+  char separator_ = ',';
   std::size_t at_ = 0;
   int line_ = 1;
 };
 
-}  // namespace
-
-CsvReading ReadCsv(std::string_view text) {
+std::string_view WithoutByteOrderMark(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
+  return text;
+}
+
+// The separator a first line `sep=X` names, or 0 when the first line is
+// not one.
+char SepLineSeparator(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.size() < 5 || (line.substr(0, 4) != "sep=" && line.substr(0, 4) != "SEP=")) return 0;
+  const std::string_view named = line.substr(4);
+  if (named == "," || named == ";" || named == "\t") return named[0];
+  if (named == "\\t") return '\t';
+  return 0;
+}
+
+}  // namespace
+
+CsvDialect FindCsvDialect(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  if (const char named = SepLineSeparator(text)) return {named, true};
+  bool quoted = false, semicolon = false, tab = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' || c == ',') return {c == ',' ? ',' : semicolon ? ';' : tab ? '\t' : ',', false};
+    semicolon = semicolon || c == ';';
+    tab = tab || c == '\t';
+  }
+  return {semicolon ? ';' : tab ? '\t' : ',', false};
+}
+
+CsvReading ReadCsv(std::string_view text, char separator, bool skip_sep_line) {
+  text = WithoutByteOrderMark(text);
   CsvReading reading;
-  CsvCursor cursor(text);
+  CsvCursor cursor(text, separator);
+  if (skip_sep_line) cursor.SkipLine();
   while (!cursor.AtEnd()) {
     CsvRecord record;
     record.row = static_cast<int>(reading.records.size()) + 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/message_text.h"
 #include "sheet/column_headers.h"
 
 namespace l8 {
@@ -34,15 +35,33 @@ Status TakeSpecialColumn(const std::string& header, std::string_view kind, int i
   return Status::Ok();
 }
 
+// A response column: its number (or the name alone) heads one column at
+// most, whatever the case and the zeros: y1 and Y01 are the same response.
+Status TakeResponseNumber(const std::string& header, const std::string& response, int index,
+                          std::map<std::string, std::pair<std::string, int>>* numbers) {
+  const auto [at, inserted] =
+      numbers->emplace(ResponseNumberOf(header, response), std::pair(header, index));
+  if (inserted) return Status::Ok();
+  return Status::Data(ColumnName(index) + ": the response " + QuotedSheetText(header) +
+                      " has the number of " + QuotedSheetText(at->second.first) + " in " +
+                      ColumnName(at->second.second) + "; each response needs its own number");
+}
+
+// The refusal of a sheet without a response column, naming its headers.
+Status NoResponse(const std::vector<std::string>& header, const std::string& response) {
+  std::vector<std::string> named;
+  for (const std::string& name : header) {
+    if (!name.empty()) named.push_back(name);
+  }
+  const std::string shown = MessageText(response);
+  return Status::Data("the sheet has no response column: none is headed " + shown + ", " + shown +
+                      "1, " + shown + " 1, " + shown + "_1, ...; its headers are " +
+                      QuotedMessageList(named));
+}
+
 }  // namespace
 
-std::string QuotedSheetText(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-  }
-  return quoted + "\"";
-}
+std::string QuotedSheetText(const std::string& text) { return QuotedMessageText(text); }
 
 Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
                        SheetLayout* layout) {
@@ -54,6 +73,7 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
     }
   }
   std::map<std::string, int> seen;
+  std::map<std::string, std::pair<std::string, int>> numbers;
   int order_column = -1;
   for (int c = 0; c < static_cast<int>(header.size()); ++c) {
     const std::string& name = header[c];
@@ -69,7 +89,7 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
       return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
                           ColumnName(at->second));
     }
-    switch (KindOfHeader(name)) {
+    switch (KindOfHeader(name, options.response)) {
       case HeaderKind::kRun:
         L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
         column.role = SheetColumnRole::kRun;
@@ -79,6 +99,7 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
         column.role = SheetColumnRole::kOrder;
         break;
       case HeaderKind::kResponse:
+        L8_RETURN_IF_ERROR(TakeResponseNumber(name, options.response, c, &numbers));
         column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
         layout->response_names.push_back(name);
         break;
@@ -89,10 +110,7 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
     }
     layout->columns.push_back(column);
   }
-  if (layout->response_names.empty()) {
-    return Status::Data(
-        "the sheet has no response column; a response is headed y or Y and digits (y1, y2, ...)");
-  }
+  if (layout->response_names.empty()) return NoResponse(header, options.response);
   if (layout->factor_names.empty()) return Status::Data("the sheet has no factor column");
   return Status::Ok();
 }

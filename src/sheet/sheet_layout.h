@@ -40,8 +40,8 @@ struct SheetLayout {
 Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
                        SheetLayout* layout);
 
-// `text` in double quotes, its line ends shown as \r and \n so that a
-// message stays on one line.
+// `text` in double quotes as every message shows a cell or a name
+// (QuotedMessageText: at most 40 code points, control characters escaped).
 std::string QuotedSheetText(const std::string& text);
 
 }  // namespace l8

@@ -29,7 +29,8 @@ std::string Trim(const std::string& text) {
 }
 
 // The records as trimmed rows, without the empty rows at the end.
-Status TrimmedRows(const std::vector<CsvRecord>& records, std::vector<SheetRow>* rows) {
+Status TrimmedRows(const std::vector<CsvRecord>& records, char separator,
+                   std::vector<SheetRow>* rows) {
   for (const CsvRecord& record : records) {
     SheetRow row{record.row, {}};
     for (std::size_t c = 0; c < record.fields.size(); ++c) {
@@ -47,7 +48,7 @@ Status TrimmedRows(const std::vector<CsvRecord>& records, std::vector<SheetRow>*
   while (!rows->empty() && empty(rows->back())) rows->pop_back();
   if (rows->empty()) return Status::Data("the sheet is empty; it needs a header row");
   const std::vector<std::string>& header = rows->front().cells;
-  if (header.size() == 1 && header[0].find(';') != std::string::npos) {
+  if (separator == ',' && header.size() == 1 && header[0].find(';') != std::string::npos) {
     return Status::Data("row 1: the header " + QuotedSheetText(header[0]) +
                         " is separated by semicolons; the sheet must be comma-separated");
   }
@@ -88,9 +89,14 @@ constexpr const char* kMagnitudes =
 // An observation: empty (missing) or a sheet number whose magnitude is 0 or
 // lies within kSmallestMagnitude to kLargestMagnitude.
 Status ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
-                       std::optional<double>* observation) {
+                       char separator, std::optional<double>* observation) {
   if (cell.empty()) return Status::Ok();
-  const SheetNumber number = ReadSheetNumber(cell);
+  SheetNumber number = ReadSheetNumber(cell);
+  if (number.kind == SheetNumberKind::kDecimalComma && separator != ',') {
+    std::string pointed = cell;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    number = ReadSheetNumber(pointed);
+  }
   const std::string where = RowName(row) + ": " + QuotedSheetText(cell) + " in " + name;
   switch (number.kind) {
     case SheetNumberKind::kNumber:
@@ -103,7 +109,9 @@ Status ReadObservation(const SheetRow& row, const std::string& cell, const std::
       *observation = number.value;
       return Status::Ok();
     case SheetNumberKind::kDecimalComma:
-      return Status::Data(where + " has a decimal comma; the sheet must be comma-separated");
+      return Status::Data(where +
+                          " has a decimal comma; save the sheet with semicolons between cells, or "
+                          "use a point");
     case SheetNumberKind::kOutOfRange:
       return Status::Data(where + " is outside the range of double-precision numbers");
     case SheetNumberKind::kNotANumber:
@@ -119,7 +127,8 @@ struct RowRun {
   ArrayRun observed;                     // observations and sheet row
 };
 
-Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun* read) {
+Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, char separator,
+               RowRun* read) {
   read->level_texts.resize(layout.factor_names.size());
   read->observed.observations.resize(layout.response_names.size());
   read->observed.sheet_row = row.row;
@@ -129,7 +138,7 @@ Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun*
     if (column.role == SheetColumnRole::kRun) {
       L8_RETURN_IF_ERROR(ReadRunNumber(row, cell, runs, &read->run));
     } else if (column.role == SheetColumnRole::kResponse) {
-      L8_RETURN_IF_ERROR(ReadObservation(row, cell, layout.response_names[column.slot],
+      L8_RETURN_IF_ERROR(ReadObservation(row, cell, layout.response_names[column.slot], separator,
                                          &read->observed.observations[column.slot]));
     } else if (column.role == SheetColumnRole::kFactor) {
       if (cell.empty()) {
@@ -144,14 +153,14 @@ Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, RowRun*
 }
 
 // The data rows as runs in standard order, with their level texts.
-Status ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layout,
+Status ReadRuns(const std::vector<SheetRow>& rows, const SheetLayout& layout, char separator,
                 std::vector<RowRun>* by_run) {
   const int runs = static_cast<int>(rows.size()) - 1;
   by_run->resize(runs);
   for (int r = 1; r <= runs; ++r) {
     RowRun read;
     read.run = r;
-    L8_RETURN_IF_ERROR(ReadRow(rows[r], layout, runs, &read));
+    L8_RETURN_IF_ERROR(ReadRow(rows[r], layout, runs, separator, &read));
     RowRun& slot = (*by_run)[read.run - 1];
     if (slot.observed.sheet_row != 0) {
       return Status::Data(RowName(rows[r]) + ": the run number " +
@@ -193,14 +202,22 @@ Status CheckOptions(const SheetOptions& options) {
       return Status::Usage("--ignore needs a column name; an empty one names no column");
     }
   }
+  if (options.response.empty()) return Status::Usage("--response needs a value");
+  if (IsReservedHeader(options.response)) {
+    return Status::Usage("--response " + QuotedSheetText(options.response) +
+                         ": run and order head the sheet's own columns, not responses");
+  }
   return Status::Ok();
 }
 
 }  // namespace
 
-Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& options) {
-  L8_RETURN_IF_ERROR(CheckOptions(options));
-  const CsvReading csv = ReadCsv(bytes);
+Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& given) {
+  L8_RETURN_IF_ERROR(CheckOptions(given));
+  const CsvDialect dialect = FindCsvDialect(bytes);
+  SheetOptions options = given;
+  if (!options.separator) options.separator = dialect.separator;
+  const CsvReading csv = ReadCsv(bytes, *options.separator, dialect.sep_line);
   if (!csv.ok()) return Status::Data(csv.error);
   return ReadSheetRecords(csv.records, options);
 }
@@ -211,14 +228,16 @@ Result<ArrayExperiment> ReadSheetRecords(const std::vector<CsvRecord>& records,
   // The names to ignore are compared with trimmed headers, trimmed too.
   SheetOptions options = given;
   for (std::string& name : options.ignored_columns) name = Trim(name);
+  const char separator = options.separator.value_or(',');
   std::vector<SheetRow> rows;
-  L8_RETURN_IF_ERROR(TrimmedRows(records, &rows));
+  L8_RETURN_IF_ERROR(TrimmedRows(records, separator, &rows));
   SheetLayout layout;
   L8_RETURN_IF_ERROR(ReadSheetLayout(rows, options, &layout));
   if (rows.size() == 1) return Status::Data("the sheet has a header but no runs");
   std::vector<RowRun> by_run;
-  L8_RETURN_IF_ERROR(ReadRuns(rows, layout, &by_run));
+  L8_RETURN_IF_ERROR(ReadRuns(rows, layout, separator, &by_run));
   ArrayExperiment experiment = BuildExperiment(layout, std::move(by_run));
+  experiment.separator = separator;
   L8_RETURN_IF_ERROR(CheckSheetExperiment(experiment));
   return experiment;
 }

@@ -2,7 +2,10 @@
 // ArrayExperiment, or refused with one line that names the row or column,
 // the value and the reason.
 //
-// The sheet: a header row, then a row per run. Headers and cells are
+// The sheet: a header row, then a row per run, its cells separated by
+// commas, semicolons or tabs (the separator given, else found as
+// FindCsvDialect says; a first line `sep=X` is skipped, and the header is
+// row 1 all the same). Headers and cells are
 // trimmed of blanks (spaces and tabs). Rows of empty cells at the end are
 // ignored; elsewhere they are refused. Columns, by header:
 //   - `run` (any case, at most once): the run number of each row in the
@@ -10,30 +13,38 @@
 //     the rows are runs 1, 2, ... in sheet order;
 //   - `order` (any case, at most once): ignored (the order the runs were
 //     carried out in);
-//   - `y` or `Y` followed by digits: a response column; an empty cell is a
-//     missing observation, any other cell must be a sheet number
-//     (sheet_number.h) of magnitude 0 or within 1e-100 to 1e100;
+//   - a response header (column_headers.h, by SheetOptions::response): a
+//     response column, in header order, each number at most once; an empty
+//     cell is a missing observation, any other cell must be a sheet number
+//     (sheet_number.h) of magnitude 0 or within 1e-100 to 1e100, written
+//     with a decimal comma instead of the point when the separator is not
+//     a comma;
 //   - a header named in SheetOptions::ignored_columns: skipped;
 //   - an empty header over empty cells: skipped;
 //   - any other: a factor, lettered A, B, ... from left to right, whose
 //     level texts (compared exactly) are numbered by first appearance in
 //     run order.
 // Refused besides (exit status 1): bytes that are not UTF-8, a header with
-// semicolons and no comma or a decimal comma (the sheet must be
-// comma-separated), an empty or repeated header, no response or no factor
+// semicolons and no comma when the separator is a comma, a decimal comma in
+// a comma-separated sheet, an empty or repeated header, two responses with
+// the same number, no response (naming the headers) or no factor
 // column, a row whose cell count differs from the header's, a run number
 // missing, repeated or out of range, an empty factor cell, a run without
 // observations, a factor with one level, two factors that are not
-// orthogonal. An empty ignored column name, or one that heads no column,
-// is a usage error (exit status 2).
+// orthogonal (naming a level that looks like a typo of another, and
+// hinting --ignore for a column that looks like notes). An empty ignored
+// column name, or one that heads no column, and an empty response name or
+// `run` or `order` as one are usage errors (exit status 2).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.h"
 #include "doe/array_experiment.h"
+#include "sheet/column_headers.h"
 #include "sheet/csv_reader.h"
 
 namespace l8 {
@@ -42,6 +53,12 @@ struct SheetOptions {
   // Headers of the columns that are neither factors nor responses (notes),
   // trimmed of blanks, then compared exactly with the trimmed headers.
   std::vector<std::string> ignored_columns;
+  // The name the response columns are headed by (column_headers.h); not
+  // empty, neither `run` nor `order`.
+  std::string response = std::string(kDefaultResponseName);
+  // The separator between cells: ',', ';' or '\t'; none to find it from
+  // the sheet (csv_reader.h, FindCsvSeparator).
+  std::optional<char> separator;
 };
 
 // Reads the bytes of a sheet file into the experiment: runs in standard

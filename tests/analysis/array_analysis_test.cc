@@ -94,6 +94,7 @@ json AnalysisJson(const ArrayExperiment& experiment, const ArrayAnalysis& analys
     out[section] = doc.at(section);
   }
   out["anova_mean"] = doc.at("anova_mean");
+  out["runs"] = RunsWithoutMissingCounts(out["runs"]);
   return out;
 }
 

@@ -172,6 +172,56 @@ TEST(AnalyseCommandTest, ThePageAndThePlotAreWrittenWithTheTextsAskedFor) {
   EXPECT_NE(run.outputs.Contents("l9.svg").find("Ra: main effects"), std::string::npos);
 }
 
+// Every plot its own file in the --plots folder, made when missing: the
+// S/N and the means' effects (also without --target) and each interaction;
+// a file there is checked as any output is, and --effects-svg stays the S/N
+// plot. The document tells the response name and each run's missing cells.
+TEST(AnalyseCommandTest, PlotsGoToTheirFolderOneFileEach) {
+  AnalyseRun run;
+  run.inputs.Add("l8.csv",
+                 "Speed,Feed,Depth,Ra 1,Ra 2\n"
+                 "low,fine,thin,4.1,4.3\nlow,fine,thick,4.5,\nlow,coarse,thin,5.2,5.0\n"
+                 "low,coarse,thick,5.0,5.1\nhigh,fine,thin,6.1,6.0\nhigh,fine,thick,6.4,6.6\n"
+                 "high,coarse,thin,7.0,7.2\nhigh,coarse,thick,7.3,7.1\n");
+  AnalyseRequest request = SheetRequest("l8.csv");
+  request.response = "Ra";
+  request.interactions = {"B*A"};
+  request.plots = "plots/";
+  request.json = "l8.json";
+  request.effects_svg = "sn.svg";
+  const CommandEnd result = run.Run(request);
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(run.outputs.folders(), std::vector<std::string>{"plots/"});
+  EXPECT_EQ(run.outputs.writes(),
+            std::vector<std::string>({"l8.json", "sn.svg", "plots/effects-sn.svg",
+                                      "plots/effects-mean.svg", "plots/interaction-B-A.svg"}));
+  const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  EXPECT_EQ(run.outputs.Contents("plots/effects-sn.svg"), run.outputs.Contents("sn.svg"));
+  EXPECT_EQ(run.outputs.Contents("plots/effects-mean.svg")
+                .rfind(declaration + "<svg id=\"mean-effects-plot\"", 0),
+            0u);
+  EXPECT_EQ(run.outputs.Contents("plots/interaction-B-A.svg")
+                .rfind(declaration + "<svg class=\"interaction-plot\"", 0),
+            0u);
+  const nlohmann::json doc = nlohmann::json::parse(run.outputs.Contents("l8.json"));
+  EXPECT_EQ(doc["experiment"]["response"], "Ra");
+  EXPECT_EQ(doc["runs"][1]["missing"], 1);
+  EXPECT_EQ(doc["runs"][0]["missing"], 0);
+  EXPECT_NE(result.out.find("\nmissing: run 2 Ra 2\n"), std::string::npos) << result.out;
+
+  // A file of the folder is an output like the others: checked before any
+  // is written.
+  AnalyseRun clash;
+  clash.inputs.Add("l8.csv", run.inputs.Contents("l8.csv"));
+  request.plots = "plots";
+  request.json = "plots/effects-mean.svg";
+  const CommandEnd refused = clash.Run(request);
+  EXPECT_EQ(refused.exit_status, 2);
+  EXPECT_EQ(refused.err,
+            "l8static: --plots plots/effects-mean.svg would replace the output of --json\n");
+  EXPECT_TRUE(clash.outputs.writes().empty());
+}
+
 TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
   // A full two-by-three factorial: orthogonal, but no catalogue array has
   // six runs.

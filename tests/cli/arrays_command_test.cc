@@ -37,9 +37,9 @@ TEST(ArraysCommandTest, AnswersOfTheCommand) {
       {{"arrays", ""}, 2, "", "l8static: arrays: no array named '' in the catalogue*"},
       {{"arrays", "L\n8"}, 2, "", "l8static: arrays: no array named 'L?8' in the catalogue*"},
       {{"arrays", "L4", "L8"}, 2, "",
-       "l8static: arrays: The following argument was not expected: L8\n*"},
-      {{"arrays", "-q"}, 2, "", "l8static: arrays: *"},
-      {{"arrays", "--sn", "2"}, 2, "", "l8static: arrays: *"},
+       "l8static: L8 is an argument too many for arrays\n*"},
+      {{"arrays", "-q"}, 2, "", "l8static: -q is not an option of arrays\n*"},
+      {{"arrays", "--sn", "2"}, 2, "", "l8static: --sn is not an option of arrays\n*"},
       // A command comes first: in the classic form a parameter file of that
       // name is given as ./arrays.
       {{"-q", "arrays"}, 2, "",

@@ -81,18 +81,20 @@ TEST(ClassicSheetTest, NamesASheetWouldMisreadAreRefusedBeforeAnyReport) {
       {9, "Order",
        "the name \"Order\" of control factor 2 would be read as the sheet's order column"},
       {4, "y1",
-       "the name \"y1\" of control factor 1 would be read as a response column (y or Y and "
-       "digits)"},
+       "the name \"y1\" of control factor 1 would be read as a response column (y or Y, "
+       "alone or with digits)"},
       {9, "Y07",
-       "the name \"Y07\" of control factor 2 would be read as a response column (y or Y and "
-       "digits)"},
+       "the name \"Y07\" of control factor 2 would be read as a response column (y or Y, "
+       "alone or with digits)"},
       {9, "CUTTING SPEED",
        "control factors 1 and 2 are both named \"CUTTING SPEED\"; a sheet needs a name per "
        "factor"},
       {7, "120M",
        "levels 1 and 2 of control factor 1 are both named \"120M\"; a sheet tells levels apart "
        "by their names"},
-      {4, "y", ""},
+      {4, "y",
+       "the name \"y\" of control factor 1 would be read as a response column (y or Y, alone "
+       "or with digits)"},
       {4, "runs", ""},
       {4, "Yield 2", ""},
       {4, "y1a", ""},

@@ -176,7 +176,7 @@ TEST(CommandLineTest, TheSheetIsAnOutputOfABatchRun) {
     std::string err;
   } refused[] = {
       {{"--sheet", "s.csv"}, "l8static: --sheet is an option of a batch run: give the PARFILE"},
-      {{"--sheet", "", "X.PAR"}, "l8static: --sheet: the path is empty"},
+      {{"--sheet", "", "X.PAR"}, "l8static: --sheet needs a value"},
       {{"--json", "-", "--sheet", "/dev/stdout", "X.PAR"},
        "l8static: --json and --sheet are both '-': only one output can go to standard output"},
   };
@@ -220,9 +220,9 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
     const char* message;  // the first (or only) line on standard error
     bool usage;           // a usage hint line follows
   } cases[] = {
-      {{"-x"}, "l8static: The following argument was not expected: -x", true},
-      {{"A.PAR", "B.PAR"}, "l8static: The following argument was not expected: B.PAR", true},
-      {{"X.PAR", "--json"}, "l8static: --json: 1 required TEXT missing", true},
+      {{"-x"}, "l8static: -x is not an option", true},
+      {{"A.PAR", "B.PAR"}, "l8static: B.PAR is an argument too many", true},
+      {{"X.PAR", "--json"}, "l8static: --json needs a value", true},
       {{"--sn", "2"}, "l8static: --sn is an answer of a batch run: give the PARFILE", true},
       {{"-n", "1,1,1,1,1"}, "l8static: --nominal is an answer of a batch run: give the PARFILE",
        true},
@@ -248,8 +248,8 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
        "(1 for the plot)",
        false},
       // A repeated graphics option, in any of its forms.
-      {{"-g", "-g", "X.PAR"}, "l8static: --graphics: At Most 1 required but received 2", true},
-      {{"-g1", "--graphics=2", "X.PAR"}, "l8static: --graphics: At Most 1 required but received 2",
+      {{"-g", "-g", "X.PAR"}, "l8static: --graphics is given twice", true},
+      {{"-g1", "--graphics=2", "X.PAR"}, "l8static: --graphics is given twice",
        true},
       {{"-n", "99999,1,1,1,1", "X.PAR"}, "l8static: --nominal 99999,1,1,1,1: a level is 0, 1 or 2",
        false},
@@ -266,10 +266,10 @@ TEST(CommandLineTest, RefusedValuesAndUsageErrors) {
        "l8static: --html and --effects-svg are both '-': only one output can go to standard "
        "output",
        true},
-      {{"--json", ""}, "l8static: --json: the path is empty", true},
-      {{"--html", "", "X.PAR"}, "l8static: --html: the path is empty", true},
+      {{"--json", ""}, "l8static: --json needs a value", true},
+      {{"--html", "", "X.PAR"}, "l8static: --html needs a value", true},
       {{""}, "l8static: PARFILE: the path is empty", false},
-      {{"-d", "", "X.PAR"}, "l8static: --data: the path is empty", false},
+      {{"-d", "", "X.PAR"}, "l8static: --data needs a value", true},
       // A path too long to be one is named by its option, not repeated.
       {{std::string(4097, 'a')}, "l8static: PARFILE: the path is longer than 4096 bytes", false},
       {{"-d", std::string(4097, 'a'), "X.PAR"},

@@ -285,26 +285,6 @@ TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
   }
 }
 
-// A bare y names a factor, as the sheet reader reads it: design takes it,
-// and values under a bare y in an existing sheet are levels, not
-// measurements.
-TEST(DesignCommandTest, ABareYIsAFactorName) {
-  MemoryFileSystem files;
-  files.Add("s.csv", "run,y,y1\n1,lo,\n2,hi,\n");
-  DesignRun run;
-  RunDesignLine({"design", "L4", "--factor", "y=lo,hi", "--factor", "B=b1,b2", "-o", "s.csv"},
-                files, &run);
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "L4: A=1 B=2\n  runs: 4 distinct settings of 4\n");
-  const std::string sheet = run.outputs.Contents("s.csv");
-  EXPECT_EQ(sheet, "run,order,y,B,y1\n1,1,lo,b1,\n2,2,lo,b2,\n3,3,hi,b1,\n4,4,hi,b2,\n");
-  const Result<ArrayExperiment> reading =
-      ReadSheet("run,order,y,B,y1\n1,1,lo,b1,1\n2,2,lo,b2,2\n3,3,hi,b1,3\n4,4,hi,b2,4\n", {});
-  ASSERT_TRUE(reading.ok()) << reading.status().message();
-  ASSERT_EQ(reading.value().factors.size(), 2u);
-  EXPECT_EQ(reading.value().factors[0].name, "y");
-}
-
 TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
   using Args = std::vector<std::string>;
   const Args three = {"--factor", "A=1,2", "--factor", "B=1,2", "--factor", "C=1,2"};
@@ -347,6 +327,9 @@ TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
       {{"design", "L8", "--factor", "Run=1,2"},
        "--factor \"Run=1,2\": Run is a column the sheet keeps for itself, not a factor name"},
       {{"design", "L8", "--factor", "Y2=1,2"}, "--factor \"Y2=1,2\": Y2 names a response column, not a factor"},
+      // A bare y and y_1 head responses too, as the sheet reader reads them.
+      {{"design", "L8", "--factor", "y=1,2"}, "--factor \"y=1,2\": y names a response column, not a factor"},
+      {{"design", "L8", "--factor", "y_1=1,2"}, "--factor \"y_1=1,2\": y_1 names a response column, not a factor"},
       {{"design", "L8", "--factor", "A=1"}, "--factor \"A=1\": a factor needs at least two levels"},
       {{"design", "L8", "--factor", "A=1,,2"}, "--factor \"A=1,,2\": level 2 is empty"},
       {{"design", "L8", "--factor", "A=1,2,1"}, "--factor \"A=1,2,1\": level 1 is given twice"},
@@ -366,10 +349,10 @@ TEST(DesignCommandTest, RefusalsAreOneLineWithStatusTwo) {
       {with({"design", "L8"}, {"--randomize", "18446744073709551616"}),
        "--randomize 18446744073709551616: the seed is a whole number from 0 to "
        "18446744073709551615"},
-      {with({"design", "L8"}, {"-o", ""}), "-o: the path is empty"},
+      {with({"design", "L8"}, {"-o", ""}), "-o needs a value"},
       {with({"design"}), "design: give the ARRAY (a catalogue name, or auto)"},
       {with({"design", "L8"}, {"--columns", "1,2,4", "--columns", "1,2,4"}),
-       "design: --columns: At Most 1 required but received 2"},
+       "--columns is given twice"},
   };
   for (const RefusalCase& c : cases) {
     MemoryFileSystem files;

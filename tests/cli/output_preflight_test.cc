@@ -69,7 +69,7 @@ TEST(OutputPreflightTest, OutputMayNotNameAnInputAReportThePictureOrAnotherOutpu
     MemoryFileSystem files;
     LinkedOutputs outputs;
     outputs.MakeUnwritable("nofolder/p.svg");
-    const OutputPaths paths{c.paths.json, c.paths.html, c.paths.svg, ""};
+    const OutputPaths paths{c.paths.json, c.paths.html, c.paths.svg, "", {}};
     Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));
     const std::string what = std::string(c.paths.json) + "|" + c.paths.html + "|" + c.paths.svg;
     if (!c.line) {
@@ -100,7 +100,7 @@ TEST(OutputPreflightTest, TheSheetMayNotNameAnInputAReportOrAnotherOutput) {
       {"-", "s.csv", nullptr},
   };
   for (const auto& c : cases) {
-    const OutputPaths paths{c.json, "", "", c.sheet};
+    const OutputPaths paths{c.json, "", "", c.sheet, {}};
     MemoryFileSystem files;
     MemoryOutputFiles outputs;
     const Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));

@@ -104,8 +104,9 @@ TEST(ArraySheetReferenceTest, EverySheetInAnyOrderGivesTheReferenceValues) {
     const CommandEnd result =
         EndOf(RunAnalyse(ReferenceRequest(c["inputs"]), inputs, outputs, "1.0.0"));
     ASSERT_EQ(result.exit_status, 0) << result.err;
-    const json doc = json::parse(outputs.Contents("case.json"));
+    json doc = json::parse(outputs.Contents("case.json"));
     EXPECT_EQ(SchemaViolations(doc, AnalysisSchema()), std::vector<std::string>());
+    doc["runs"] = RunsWithoutMissingCounts(doc["runs"]);
     const json& expected = c["expected"];
     for (const char* section :
          {"runs", "anova", "optimum", "predictions", "response", "interactions", "adjustment"}) {

@@ -32,4 +32,12 @@ const std::string& MemoryOutputFiles::Contents(const std::string& path) const {
   return it == files_.end() ? kEmpty : it->second;
 }
 
+Status MemoryOutputFiles::MakeFolder(const std::string& path) {
+  if (const auto refused = refused_.find(path); refused != refused_.end()) {
+    return Status::Output("l8static: cannot make the folder " + path + ": " + refused->second);
+  }
+  folders_.push_back(path);
+  return Status::Ok();
+}
+
 }  // namespace l8

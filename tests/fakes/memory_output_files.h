@@ -19,6 +19,9 @@ class MemoryOutputFiles : public OutputFiles {
   // A path is a new or a replaced file; Check fails only for a refused one.
   Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+  // Records the folder; fails for a path that Refuse names.
+  Status MakeFolder(const std::string& path) override;
+  const std::vector<std::string>& folders() const { return folders_; }
 
   // Makes Check and Write of `path` fail with "Permission denied".
   void MakeUnwritable(const std::string& path) { Refuse(path, "Permission denied"); }
@@ -38,6 +41,7 @@ class MemoryOutputFiles : public OutputFiles {
   std::vector<std::string> failing_;
   std::map<std::string, std::string> refused_;
   std::vector<std::string> writes_;
+  std::vector<std::string> folders_;
 };
 
 }  // namespace l8

@@ -200,27 +200,33 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
   }
   const std::string summary = TableMarkup(page, "prediction-table");
   const nlohmann::json& optimum = doc["optimum"];
+  // Laid out as on the classic page: the S/N ratio (dB), then the mean in
+  // the characteristic's units.
   const struct {
     const char* row;
-    const nlohmann::json& value;
-    int decimals;
-    const char* unit;
+    const nlohmann::json& sn;
+    const nlohmann::json& mean;  // null: "–"
   } facts[] = {
-      {"Predicted S/N ratio", optimum["predicted_db"], 3, " dB"},
-      {"95 % confidence interval", optimum["confidence_interval_db"], 3, " dB"},
+      {"Predicted at the optimum", optimum["predicted_db"], optimum["predicted_mean"]},
+      {"95 % confidence interval", optimum["confidence_interval_db"],
+       optimum["mean_confidence_interval"]},
       {"95 % prediction interval for the mean of 4 confirmation runs",
-       optimum["prediction_interval_db"], 3, " dB"},
-      {"Predicted mean of Ra", optimum["predicted_mean"], 4, " \xC2\xB5m"},
-      {"95 % confidence interval of the mean", optimum["mean_confidence_interval"], 4,
-       " \xC2\xB5m"},
-      {"95 % prediction interval of the mean for the mean of 4 confirmation runs",
-       optimum["mean_prediction_interval"], 4, " \xC2\xB5m"},
-      {"Effective replications", optimum["effective_replications"], 2, ""},
+       optimum["prediction_interval_db"], optimum["mean_prediction_interval"]},
+      {"Effective replications", optimum["effective_replications"], nullptr},
   };
+  EXPECT_NE(summary.find("<th scope=\"col\">S/N (dB)</th><th scope=\"col\">Mean of Ra "
+                         "(\xC2\xB5m)</th>"),
+            std::string::npos)
+      << summary;
   for (const auto& f : facts) {
     const std::vector<std::string> cells = RowCells(summary, f.row);
-    ASSERT_EQ(cells.size(), 1u) << f.row;
-    ExpectCellShows(cells[0], f.value, f.decimals, f.row, f.unit);
+    ASSERT_EQ(cells.size(), 2u) << f.row;
+    ExpectCellShows(cells[0], f.sn, std::string(f.row) == "Effective replications" ? 2 : 3, f.row);
+    if (f.mean.is_null()) {
+      EXPECT_EQ(cells[1], "\xE2\x80\x93") << f.row;
+    } else {
+      ExpectCellShows(cells[1], f.mean, 4, f.row);
+    }
   }
 }
 

@@ -278,7 +278,13 @@ TEST(ArrayPlotsTest, WithATargetTheMeanPanelsShowItAndMarkTheAdjustmentFactor) {
 
   o.target.reset();
   o.sn_type = ArraySnType::kSmaller;
-  EXPECT_EQ(ArrayEffectsPlots(e, AnalysedForPlot(e, o), {}).size(), 1u);
+  // Without a target the means' plot is there all the same, with no target
+  // line and no factor marked.
+  const std::vector<EffectsPlot> untargeted = ArrayEffectsPlots(e, AnalysedForPlot(e, o), {});
+  ASSERT_EQ(untargeted.size(), 2u);
+  EXPECT_EQ(untargeted[1].id, "mean-effects-plot");
+  EXPECT_FALSE(untargeted[1].target.has_value());
+  EXPECT_EQ(untargeted[1].subtitle, "");
 }
 
 }  // namespace

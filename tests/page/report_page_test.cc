@@ -81,7 +81,7 @@ TEST(ReportPageTest, SectionsTablesAndNumbersOfARun) {
   EXPECT_NE(page.find("<td class=\"num\">1.577</td>"), std::string::npos);  // run 1 mean
   // The summary names the optimum levels and the verdict.
   for (const char* part : {"<td class=\"optimum\">2: 180M</td>", "<td class=\"optimum\">1: 0.10MM</td>",
-                           "<td class=\"pooled\">pooled: either level</td>",
+                           "<td class=\"pooled\">pooled: any level</td>",
                            "<strong>excellent</strong>",
                            "95 % prediction interval for the mean of 4 confirmation runs",
                            "Classic band of the reports*"}) {
@@ -111,7 +111,7 @@ TEST(ReportPageTest, PredictionsAndIntervalsAreTheDocumentsValues) {
   ASSERT_EQ(predicted.size(), 2u);
   ExpectCellShows(predicted[0], optimum["predicted_db"], 3, "optimum eta");
   const std::vector<std::string> ci =
-      RowCells(summary, "95 % confidence interval of the mean response");
+      RowCells(summary, "95 % confidence interval");
   const std::vector<std::string> pi =
       RowCells(summary, "95 % prediction interval for the mean of 4 confirmation runs");
   ASSERT_EQ(ci.size(), 2u);

@@ -234,7 +234,7 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
        "l8static: --sn 9: the S/N type is 1 to 5, smaller, larger, nominal, mean or "
        "inverse-mean\n"},
       {"--bogus", "", 2,
-       "l8static: The following argument was not expected: --bogus\n"
+       "l8static: --bogus is not an option\n"
        "Run 'l8static --help' to see the command line.\n"},
       {"--nominal 1,1,1,1,1", "", 2,
        "l8static: --nominal is an answer of a batch run: give the PARFILE\n"
@@ -259,7 +259,7 @@ TEST_F(BatchBinaryTest, ErrorsEndWithTheirStatusAndStandardErrorLines) {
       {"--data " + long_path + " data/SPLD7.PAR", "", 2,
        "l8static: --data: the path is longer than 4096 bytes\n"},
       {"-g1 --graphics 2 data/SPLD7.PAR", "", 2,
-       "l8static: --graphics: At Most 1 required but received 2\n"
+       "l8static: --graphics is given twice\n"
        "Run 'l8static --help' to see the command line.\n"},
       {"data/SPLD7.PAR", "SOURCE_DATE_EPOCH=253402300800", 2,
        "l8static: SOURCE_DATE_EPOCH 253402300800: beyond the last second the run date can show, "

@@ -10,22 +10,35 @@ namespace {
 TEST(ColumnHeadersTest, EachHeaderHasOneKind) {
   const struct {
     const char* header;
+    const char* response;
     HeaderKind kind;
+    const char* number;  // the response's number, for responses
   } kCases[] = {
-      {"run", HeaderKind::kRun},        {"RUN", HeaderKind::kRun},
-      {"Run", HeaderKind::kRun},        {"order", HeaderKind::kOrder},
-      {"ORDER", HeaderKind::kOrder},    {"runs", HeaderKind::kFactor},
-      {"run1", HeaderKind::kFactor},    {"order ", HeaderKind::kFactor},
-      {"Y1", HeaderKind::kResponse},    {"y1", HeaderKind::kResponse},
-      {"y12", HeaderKind::kResponse},   {"y0", HeaderKind::kResponse},
-      {"Y07", HeaderKind::kResponse},   {"y", HeaderKind::kFactor},
-      {"Y", HeaderKind::kFactor},       {"y1a", HeaderKind::kFactor},
-      {"ya", HeaderKind::kFactor},      {"yield", HeaderKind::kFactor},
-      {"y-1", HeaderKind::kFactor},     {"y 1", HeaderKind::kFactor},
-      {" y1", HeaderKind::kFactor},     {"1y", HeaderKind::kFactor},
-      {"x1", HeaderKind::kFactor},      {"", HeaderKind::kFactor},
+      {"run", "y", HeaderKind::kRun, ""},         {"RUN", "y", HeaderKind::kRun, ""},
+      {"Run", "Ra", HeaderKind::kRun, ""},        {"order", "y", HeaderKind::kOrder, ""},
+      {"ORDER", "y", HeaderKind::kOrder, ""},     {"runs", "y", HeaderKind::kFactor, ""},
+      {"run1", "y", HeaderKind::kFactor, ""},     {"order ", "y", HeaderKind::kFactor, ""},
+      {"Y1", "y", HeaderKind::kResponse, "1"},    {"y1", "y", HeaderKind::kResponse, "1"},
+      {"y12", "y", HeaderKind::kResponse, "12"},  {"y0", "y", HeaderKind::kResponse, "0"},
+      {"Y07", "y", HeaderKind::kResponse, "7"},   {"y", "y", HeaderKind::kResponse, ""},
+      {"Y", "y", HeaderKind::kResponse, ""},      {"y_1", "y", HeaderKind::kResponse, "1"},
+      {"y.2", "y", HeaderKind::kResponse, "2"},   {"y-3", "y", HeaderKind::kResponse, "3"},
+      {"y 4", "y", HeaderKind::kResponse, "4"},   {"y  4", "y", HeaderKind::kFactor, ""},
+      {"y_-1", "y", HeaderKind::kFactor, ""},     {"y_", "y", HeaderKind::kFactor, ""},
+      {"y1a", "y", HeaderKind::kFactor, ""},      {"ya", "y", HeaderKind::kFactor, ""},
+      {"yield", "y", HeaderKind::kFactor, ""},    {" y1", "y", HeaderKind::kFactor, ""},
+      {"1y", "y", HeaderKind::kFactor, ""},       {"x1", "y", HeaderKind::kFactor, ""},
+      {"", "y", HeaderKind::kFactor, ""},         {"Ra", "Ra", HeaderKind::kResponse, ""},
+      {"Ra 1", "Ra", HeaderKind::kResponse, "1"}, {"Ra_2", "Ra", HeaderKind::kResponse, "2"},
+      {"ra.3", "Ra", HeaderKind::kResponse, "3"}, {"RA-04", "Ra", HeaderKind::kResponse, "4"},
+      {"y1", "Ra", HeaderKind::kFactor, ""},      {"Rate", "Ra", HeaderKind::kFactor, ""},
   };
-  for (const auto& c : kCases) EXPECT_EQ(KindOfHeader(c.header), c.kind) << '"' << c.header << '"';
+  for (const auto& c : kCases) {
+    EXPECT_EQ(KindOfHeader(c.header, c.response), c.kind) << '"' << c.header << '"';
+    if (c.kind == HeaderKind::kResponse) {
+      EXPECT_EQ(ResponseNumberOf(c.header, c.response), c.number) << '"' << c.header << '"';
+    }
+  }
 }
 
 TEST(ColumnHeadersTest, TheHeadersASheetIsWrittenWithReadBackAsTheirKind) {

@@ -79,5 +79,36 @@ TEST(CsvReaderTest, RefusesBrokenQuotesAndBareCarriageReturns) {
   }
 }
 
+// The separator from the header row outside quotes, or from a sep= line,
+// and the records read with it.
+TEST(CsvReaderTest, FindsTheSeparatorAsSpreadsheetsExportIt) {
+  const struct {
+    const char* text;
+    char separator;
+    bool sep_line;
+  } cases[] = {
+      {"a,b;c\n", ',', false},         {"a;b\tc\n1,5;2\n", ';', false},
+      {"a\tb\n", '\t', false},        {"a\n1;2,3\n", ',', false},
+      {"\"a,b\";c\n", ';', false},     {"\"x\ny\";c\n", ';', false},
+      {"sep=;\r\na,b\n", ';', true},   {"\xEF\xBB\xBFsep=\t\na\n", '\t', true},
+      {"sep=\\t\na\n", '\t', true},  {"sep=|\na;b\n", ',', false},
+  };
+  for (const auto& c : cases) {
+    const CsvDialect dialect = FindCsvDialect(c.text);
+    EXPECT_EQ(dialect.separator, c.separator) << c.text;
+    EXPECT_EQ(dialect.sep_line, c.sep_line) << c.text;
+  }
+  // A tab separates fields, so it is no blank around a quoted one.
+  const CsvReading tabs = ReadCsv("\t\t\"x\ty\"\t\n", '\t');
+  ASSERT_TRUE(tabs.ok()) << tabs.error;
+  EXPECT_EQ(tabs.records[0].fields, (std::vector<std::string>{"", "", "x\ty", ""}));
+  // After a sep= line the header is row 1 and starts on line 2.
+  const CsvReading skipped = ReadCsv("sep=;\na;b\n1;2\n", ';', true);
+  ASSERT_EQ(skipped.records.size(), 2u);
+  EXPECT_EQ(skipped.records[0].row, 1);
+  EXPECT_EQ(skipped.records[0].line, 2);
+  EXPECT_EQ(skipped.records[1].fields, (std::vector<std::string>{"1", "2"}));
+}
+
 }  // namespace
 }  // namespace l8

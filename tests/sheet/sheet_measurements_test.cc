@@ -17,8 +17,9 @@ TEST(SheetMeasurementsTest, TheFirstMeasuredCellUnderAResponseHeader) {
       // Only response columns count; a short row has no cells there.
       {"run,notes,y1\n1,filled in,\n2\n", ""},
       {"A, Y3 \n1,4.5\n", "row 2, Y3"},
-      // A bare y heads a factor, as the sheet reader reads it.
-      {"A,y,y1a,y2\n1,4.5,6,\n", ""},
+      // A bare y heads a response, as the sheet reader reads it; y1a a factor.
+      {"A,y,y1a,y2\n1,4.5,6,\n", "row 2, y"},
+      {"A,y1a,y2\n1,6,\n", ""},
       {"", ""},
   };
   for (const MeasuredCase& c : cases) {

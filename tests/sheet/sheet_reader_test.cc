@@ -47,11 +47,9 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"", {}, 1, "the sheet is empty; it needs a header row"},
       {"\xEF\xBB\xBF\n\r\n,,\n", {}, 1, "the sheet is empty; it needs a header row"},
       {"Temp,Time,y1\n\n", {}, 1, "the sheet has a header but no runs"},
-      {"Temp;Time;y1\n150;10;4,5\n", {}, 1,
-       "row 1: the header \"Temp;Time;y1\" is separated by semicolons; the sheet must be "
-       "comma-separated"},
       {"Temp,Time,y1\n150,10,4\n150,20,\"1,5\"\n180,10,3\n180,20,6\n", {}, 1,
-       "row 3: \"1,5\" in y1 has a decimal comma; the sheet must be comma-separated"},
+       "row 3: \"1,5\" in y1 has a decimal comma; save the sheet with semicolons between cells, "
+       "or use a point"},
       {"Temp,Time,y1\n150,10,4\n150,20,four\n180,10,3\n180,20,6\n", {}, 1,
        "row 3: \"four\" in y1 is not a number"},
       {"Temp,Time,y1\n150,10,4\n150,20,1e999\n180,10,3\n180,20,6\n", {}, 1,
@@ -81,8 +79,9 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"run,Temp,RUN,y1\n", {}, 1, "column 3: \"RUN\" is a second run column after column 1"},
       {"Order,Temp,order,y1\n", {}, 1,
        "column 3: \"order\" is a second order column after column 1"},
-      {"Temp,Time,y\n150,10,4\n", {}, 1,
-       "the sheet has no response column; a response is headed y or Y and digits (y1, y2, ...)"},
+      {"Temp,Time,yield\n150,10,4\n", {}, 1,
+       "the sheet has no response column: none is headed y, y1, y 1, y_1, ...; its headers are "
+       "\"Temp\", \"Time\", \"yield\""},
       {"run,y1,Y2\n1,4,5\n", {}, 1, "the sheet has no factor column"},
       {"run,Temp,Time,y1\n1,150,10,4\n,150,20,5\n3,180,10,3\n4,180,20,6\n", {}, 1,
        "row 3: the run number is missing"},
@@ -107,13 +106,14 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
        "together in 2 runs instead of 1"},
       {"Temp,Time,y1\n150,10,4\n150,10,5\n180,10,3\n180,20,6\n", {}, 1,
        "factors A (\"Temp\") and B (\"Time\") are not orthogonal: A = \"150\" and B = \"10\" occur "
-       "together in 2 runs instead of 1.5"},
+       "together in 2 runs instead of 3/2; factor B (\"Time\"): level \"20\" is in row 5 only, "
+       "while \"10\" is in 3 rows"},
       {kGoodL4Sheet, {"Notes"}, 2, "--ignore \"Notes\": the sheet has no column with that header"},
       {kGoodL4Sheet, {"Temp", " "}, 2, "--ignore needs a column name; an empty one names no column"},
       {"", {""}, 2, "--ignore needs a column name; an empty one names no column"},
   };
   for (const auto& c : kRefusedSheets) {
-    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored});
+    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored, "y", std::nullopt});
     EXPECT_EQ(reading.status().exit_status(), c.status) << c.text;
     EXPECT_EQ(reading.status().message(), c.message) << c.text;
   }
@@ -152,7 +152,7 @@ TEST(SheetReaderTest, SkipsNotesAndEmptyColumnsAndKeepsMissingObservations) {
       "180,Low,,-.5e1,,6.1\r\n"
       ",,,,,\r\n"
       "\r\n";
-  const Result<ArrayExperiment> reading = ReadSheet(sheet, {{" Notes "}});
+  const Result<ArrayExperiment> reading = ReadSheet(sheet, {{" Notes "}, "y", std::nullopt});
   ASSERT_TRUE(reading.ok()) << reading.status().message();
   EXPECT_EQ(DumpSheetExperiment(reading.value()),
             "A Temp[150,180]; B Time, min[low,Low]; y1 Y2 "

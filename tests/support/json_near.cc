@@ -79,4 +79,15 @@ void ExpectNear(const json& actual, const json& expected, const std::string& pat
 }
 
 
+nlohmann::json RunsWithoutMissingCounts(const nlohmann::json& runs) {
+  nlohmann::json out = runs;
+  for (nlohmann::json& run : out) {
+    const auto nulls = std::count_if(run["observations"].begin(), run["observations"].end(),
+                                     [](const nlohmann::json& y) { return y.is_null(); });
+    EXPECT_EQ(run.value("missing", -1), nulls) << run.dump();
+    run.erase("missing");
+  }
+  return out;
+}
+
 }  // namespace l8

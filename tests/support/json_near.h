@@ -22,4 +22,9 @@ namespace l8 {
 void ExpectNear(const nlohmann::json& actual, const nlohmann::json& expected,
                 const std::string& path, const std::string& key = "", double total = 0);
 
+// The `runs` of an analysis document without their "missing" counts, which
+// the reference leaves out: each count is first checked to be the number of
+// the run's null observations.
+nlohmann::json RunsWithoutMissingCounts(const nlohmann::json& runs);
+
 }  // namespace l8
