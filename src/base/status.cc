@@ -44,6 +44,7 @@ int Status::exit_status() const {
     case Code::kUsage:
     case Code::kOutput:
     case Code::kError: return 2;
+    case Code::kUnconfirmed: return 3;
     case Code::kStopped: return 128 + signal_number_;
   }
   return 2;

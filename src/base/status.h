@@ -21,6 +21,7 @@ class [[nodiscard]] Status {
     kOutput,     // an output that cannot be written
     kError,      // any other failure
     kStopped,    // a stop signal (Ctrl-C, a kill, a hang-up) arrived
+    kUnconfirmed,  // every output written, but a confirmation set was not confirmed
   };
 
   Status() = default;
@@ -46,6 +47,11 @@ class [[nodiscard]] Status {
   static Status Output(std::string line) { return Status(Code::kOutput, {std::move(line)}); }
   // Any other failure: one line.
   static Status Error(std::string line) { return Status(Code::kError, {std::move(line)}); }
+  // A command that did all it was asked but whose confirmation runs did
+  // not confirm a prediction, when asked to say so: one line.
+  static Status Unconfirmed(std::string line) {
+    return Status(Code::kUnconfirmed, {std::move(line)});
+  }
   // The stop signal `signal_number` arrived: one line naming it, e.g.
   // "l8static: stopped by SIGINT (Ctrl-C)". REQUIRES: signal_number > 0.
   static Status Stopped(int signal_number);
@@ -66,7 +72,8 @@ class [[nodiscard]] Status {
   Status Prefixed(const std::string& prefix) const;
   // The exit status the program ends with: 0 for ok; 1 for a fatal stop
   // and a data error; 2 for a usage error, an output and any other error;
-  // 128 + the signal number for a stop signal.
+  // 3 for a confirmation not confirmed; 128 + the signal number for a
+  // stop signal.
   int exit_status() const;
 
  private:

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analysis/array_analysis.h"
+#include "analysis/several_responses.h"
 #include "base/text_encoding.h"
 #include "cli/analyse_request.h"
 #include "cli/output_paths.h"
@@ -20,13 +21,16 @@
 #include "results/analysis_json.h"
 #include "results/analysis_summary.h"
 #include "sheet/array_identity.h"
+#include "sheet/confirmation_sheet.h"
 #include "sheet/sheet_reader.h"
 
 namespace l8 {
 namespace {
 
 // The sheet read and placed in the catalogue.
-Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem& inputs) {
+Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem& inputs,
+                                       const std::string& response,
+                                       const std::vector<std::string>& others) {
   std::string bytes;
   std::string reason;
   if (!inputs.ReadFile(request.sheet, &bytes, &reason)) {
@@ -34,7 +38,8 @@ Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem
   }
   SheetOptions options;
   options.ignored_columns = request.ignored;
-  options.response = request.response;
+  options.response = response;
+  options.other_responses = others;
   options.separator = request.delimiter;
   Result<ArrayExperiment> read = ReadSheet(bytes, options);
   if (!read.ok()) return read.status().Prefixed("l8static: " + request.sheet + ": ");
@@ -48,10 +53,11 @@ Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem
 // The files --plots writes in its folder, by file name: the S/N and the
 // means' effects plots, then one per interaction of the model.
 std::vector<std::string> PlotFileNames(const ArrayExperiment& experiment,
-                                       const ArrayAnalysisOptions& options) {
-  std::vector<std::string> names = {"effects-sn.svg", "effects-mean.svg"};
+                                       const ArrayAnalysisOptions& options,
+                                       const std::string& prefix = "") {
+  std::vector<std::string> names = {prefix + "effects-sn.svg", prefix + "effects-mean.svg"};
   for (const auto& [a, b] : options.interactions) {
-    names.push_back("interaction-" + experiment.factors[static_cast<std::size_t>(a)].letter + "-" +
+    names.push_back(prefix + "interaction-" + experiment.factors[static_cast<std::size_t>(a)].letter + "-" +
                     experiment.factors[static_cast<std::size_t>(b)].letter + ".svg");
   }
   return names;
@@ -80,7 +86,8 @@ Status CheckOutputs(const AnalyseRequest& request, const std::vector<std::string
       paths.plots.push_back(PlotPath(request.plots, name));
     }
   }
-  const std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
+  std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
+  if (!request.confirm.empty()) guarded.push_back({"the confirmation sheet", request.confirm});
   return CheckOutputPaths(paths, outputs, inputs, guarded);
 }
 
@@ -103,16 +110,32 @@ AnalysisSource SourceOf(const AnalyseRequest& request, const std::string& versio
   return source;
 }
 
+// What the command computed, for its outputs: one analysis per response
+// (one alone without several), the compromise and the confirmation sets.
+struct AnalyseResults {
+  bool several = false;          // --response given more than once
+  AnalysisSource source;         // the shared texts (alone: the response's too)
+  std::vector<AnalysisSource> sources;  // per response
+  std::vector<ResponseAnalysis> responses;
+  std::optional<CombinedAnalysis> combined;
+  std::optional<std::vector<ConfirmationSet>> confirmations;
+};
+
 // The plots of --plots, each its own SVG file, in the order of
-// PlotFileNames.
+// PlotFileNames: those of each response in turn.
 Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-                  OutputFiles& outputs, const AnalysisSource& source,
-                  const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+                  OutputFiles& outputs, const AnalyseResults& results) {
   constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  std::vector<std::string> svgs = {ArrayEffectsSvg(source, experiment, analysis),
-                                   ArrayMeanEffectsSvg(source, experiment, analysis)};
-  for (std::string& svg : ArrayInteractionSvgs(source, experiment, analysis)) {
-    svgs.push_back(std::move(svg));
+  std::vector<std::string> svgs;
+  for (std::size_t i = 0; i < results.responses.size(); ++i) {
+    const AnalysisSource& source = results.sources[i];
+    const ArrayExperiment& experiment = results.responses[i].experiment;
+    const ArrayAnalysis& analysis = results.responses[i].analysis;
+    svgs.push_back(ArrayEffectsSvg(source, experiment, analysis));
+    svgs.push_back(ArrayMeanEffectsSvg(source, experiment, analysis));
+    for (std::string& svg : ArrayInteractionSvgs(source, experiment, analysis)) {
+      svgs.push_back(std::move(svg));
+    }
   }
   for (std::size_t i = 0; i < plot_files.size() && i < svgs.size(); ++i) {
     L8_RETURN_IF_ERROR(outputs.Write(PlotPath(request.plots, plot_files[i]), kDeclaration + svgs[i]));
@@ -120,25 +143,140 @@ Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>&
   return Status::Ok();
 }
 
-// The outputs asked for, in the order --json, --html, --effects-svg, --plots.
+std::string AnalysisDocumentText(const AnalyseResults& results) {
+  const ResponseAnalysis& first = results.responses[0];
+  if (results.several) {
+    return SeveralAnalysisJsonText(results.source, results.sources, results.responses,
+                                   results.combined, results.confirmations);
+  }
+  if (results.confirmations) {
+    return AnalysisJsonText(results.source, first.experiment, first.analysis,
+                            *results.confirmations);
+  }
+  return AnalysisJsonText(results.source, first.experiment, first.analysis);
+}
+
+std::string AnalysisPageText(const AnalyseResults& results) {
+  const ResponseAnalysis& first = results.responses[0];
+  if (!results.several && !results.confirmations) {
+    return RenderArrayPage(results.source, first.experiment, first.analysis);
+  }
+  std::vector<ArrayPageResponse> groups;
+  for (std::size_t i = 0; i < results.responses.size(); ++i) {
+    groups.push_back({results.responses[i].name, results.sources[i],
+                      &results.responses[i].experiment, &results.responses[i].analysis});
+  }
+  return RenderSeveralArrayPage(results.source, groups, results.several,
+                                results.combined ? &*results.combined : nullptr,
+                                results.confirmations ? &*results.confirmations : nullptr);
+}
+
+// The outputs asked for, in the order --json, --html, --effects-svg, --plots;
+// with several responses --effects-svg is the first response's plot.
 Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-                    OutputFiles& outputs, const AnalysisSource& source,
-                    const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
-  if (!request.json.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(request.json, AnalysisJsonText(source, experiment, analysis)));
-  }
-  if (!request.html.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(request.html, RenderArrayPage(source, experiment, analysis)));
-  }
+                    OutputFiles& outputs, const AnalyseResults& results) {
+  if (!request.json.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.json, AnalysisDocumentText(results)));
+  if (!request.html.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.html, AnalysisPageText(results)));
   if (!request.effects_svg.empty()) {
     const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-                            ArrayEffectsSvg(source, experiment, analysis);
+                            ArrayEffectsSvg(results.sources[0], results.responses[0].experiment,
+                                            results.responses[0].analysis);
     L8_RETURN_IF_ERROR(outputs.Write(request.effects_svg, svg));
   }
-  if (!request.plots.empty()) {
-    L8_RETURN_IF_ERROR(WritePlots(request, plot_files, outputs, source, experiment, analysis));
-  }
+  if (!request.plots.empty()) L8_RETURN_IF_ERROR(WritePlots(request, plot_files, outputs, results));
   return Status::Ok();
+}
+
+// The names of the responses, in --response order.
+std::vector<std::string> ResponseNames(const AnalyseRequest& request) {
+  if (request.responses.empty()) return {request.response};
+  std::vector<std::string> names;
+  for (const ResponseChoice& choice : request.responses) names.push_back(choice.name);
+  return names;
+}
+
+// The confirmation sheet read against the experiment and each response's
+// runs made from its rows.
+Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, FileSystem& inputs,
+                                             const std::vector<ResponseAnalysis>& responses) {
+  std::string bytes;
+  std::string reason;
+  if (!inputs.ReadFile(request.confirm, &bytes, &reason)) {
+    return Status::Error("l8static: cannot open the confirmation sheet " + request.confirm + ": " +
+                         reason);
+  }
+  std::vector<std::string> names;
+  std::vector<int> counts;
+  for (const ResponseAnalysis& response : responses) {
+    names.push_back(response.name);
+    counts.push_back(static_cast<int>(response.experiment.response_names.size()));
+  }
+  Result<std::vector<ConfirmationRow>> read = ReadConfirmationSheet(
+      bytes, responses[0].experiment, names, counts, request.delimiter);
+  if (!read.ok()) return read.status().Prefixed("l8static: " + request.confirm + ": ");
+  std::vector<std::vector<ArrayRun>> runs(responses.size());
+  for (const ConfirmationRow& row : read.value()) {
+    for (std::size_t i = 0; i < responses.size(); ++i) {
+      ArrayRun run;
+      run.run = static_cast<int>(runs[i].size()) + 1;
+      run.levels = row.levels;
+      run.sheet_row = row.row;
+      for (double y : row.readings[i]) run.observations.emplace_back(y);
+      runs[i].push_back(std::move(run));
+    }
+  }
+  Result<std::vector<ConfirmationSet>> sets = CheckConfirmations(responses, runs);
+  if (!sets.ok()) return sets.status().Prefixed("l8static: " + request.confirm + ": ");
+  return sets;
+}
+
+// The analyses: each response alone, the compromise, the confirmations.
+Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs,
+                               const std::string& version, const std::vector<std::string>& names,
+                               const std::vector<ArrayExperiment>& experiments,
+                               const std::vector<Result<ArrayAnalysisOptions>>& matched) {
+  AnalyseResults results;
+  results.several = !request.responses.empty();
+  results.source = SourceOf(request, version);
+  std::vector<double> weights;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    L8_ASSIGN_OR_RETURN(const ArrayAnalysisOptions options, matched[i]);
+    L8_ASSIGN_OR_RETURN(ArrayAnalysis analysis, AnalyseArray(experiments[i], options));
+    results.responses.push_back({names[i], experiments[i], std::move(analysis)});
+    AnalysisSource source = results.source;
+    if (results.several) {
+      source.characteristic = InputTextToUtf8(request.responses[i].characteristic);
+      source.units = InputTextToUtf8(request.responses[i].units);
+      source.response = InputTextToUtf8(names[i]);
+      weights.push_back(request.responses[i].weight);
+    }
+    results.sources.push_back(source);
+  }
+  if (results.several && request.combine) {
+    Result<CombinedAnalysis> combined = CombineResponses(
+        results.responses, weights, request.zeta, results.responses[0].analysis.options);
+    if (!combined.ok()) return combined.status().Prefixed("l8static: " + request.sheet + ": ");
+    results.combined = std::move(combined).value();
+  }
+  if (!request.confirm.empty()) {
+    L8_ASSIGN_OR_RETURN(results.confirmations, Confirm(request, inputs, results.responses));
+  }
+  return results;
+}
+
+// The summary: each response's, headed by its name with several, then the
+// compromise and the confirmation sets.
+std::string SummaryText(const AnalyseRequest& request, const AnalyseResults& results) {
+  std::string text;
+  for (const ResponseAnalysis& response : results.responses) {
+    if (results.several) text += (text.empty() ? "" : "\n") + ("response " + response.name + ":\n");
+    text += AnalysisSummaryText(request.sheet, response.experiment, response.analysis);
+  }
+  if (results.combined) text += "\n" + CombinedSummaryText(*results.combined);
+  if (results.confirmations) {
+    text += "\n" + ConfirmationsSummaryText(*results.confirmations);
+  }
+  return text;
 }
 
 bool AnyOnStandardOutput(const AnalyseRequest& request) {
@@ -152,20 +290,40 @@ bool AnyOnStandardOutput(const AnalyseRequest& request) {
 
 Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
                                  OutputFiles& outputs, const std::string& version) {
-  L8_ASSIGN_OR_RETURN(const ArrayExperiment experiment, ReadExperiment(request, inputs));
+  const std::vector<std::string> names = ResponseNames(request);
+  std::vector<ArrayExperiment> experiments;
+  for (const std::string& name : names) {
+    std::vector<std::string> others;
+    for (const std::string& other : names) {
+      if (other != name) others.push_back(other);
+    }
+    L8_ASSIGN_OR_RETURN(ArrayExperiment experiment, ReadExperiment(request, inputs, name, others));
+    experiments.push_back(std::move(experiment));
+  }
   // The files of --plots are known once the interactions are matched; when
   // they do not match, that refusal follows the check of the others.
-  const Result<ArrayAnalysisOptions> matched = AnalysisOptionsFor(request, experiment);
-  const std::vector<std::string> plot_files =
-      PlotFileNames(experiment, matched.ok() ? matched.value() : ArrayAnalysisOptions());
+  std::vector<Result<ArrayAnalysisOptions>> matched;
+  std::vector<std::string> plot_files;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    matched.push_back(request.responses.empty()
+                          ? AnalysisOptionsFor(request, experiments[i])
+                          : AnalysisOptionsFor(request, experiments[i], request.responses[i]));
+    const ArrayAnalysisOptions options = matched[i].ok() ? matched[i].value() : ArrayAnalysisOptions();
+    for (std::string& file : PlotFileNames(experiments[i], options,
+                                           request.responses.empty() ? "" : names[i] + "-")) {
+      plot_files.push_back(std::move(file));
+    }
+  }
   L8_RETURN_IF_ERROR(CheckOutputs(request, plot_files, inputs, outputs));
-  L8_ASSIGN_OR_RETURN(const ArrayAnalysisOptions options, matched);
-  L8_ASSIGN_OR_RETURN(const ArrayAnalysis analysis, AnalyseArray(experiment, options));
-  L8_RETURN_IF_ERROR(WriteOutputs(request, plot_files, outputs, SourceOf(request, version),
-                                  experiment, analysis));
+  L8_ASSIGN_OR_RETURN(const AnalyseResults results,
+                      Analyse(request, inputs, version, names, experiments, matched));
+  L8_RETURN_IF_ERROR(WriteOutputs(request, plot_files, outputs, results));
   CommandOutput output;
-  if (!request.quiet && !AnyOnStandardOutput(request)) {
-    output.out = AnalysisSummaryText(request.sheet, experiment, analysis);
+  if (!request.quiet && !AnyOnStandardOutput(request)) output.out = SummaryText(request, results);
+  if (request.require_confirmed && results.confirmations &&
+      AnyNotConfirmed(*results.confirmations)) {
+    output.ending = Status::Unconfirmed(
+        "l8static: a confirmation set is not confirmed (--require-confirmed)");
   }
   return output;
 }

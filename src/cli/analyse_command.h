@@ -15,6 +15,19 @@
 
 namespace l8 {
 
+// One response of several (--response given more than once), with what
+// its keyed options (NAME=VALUE) say of it.
+struct ResponseChoice {
+  std::string name;                  // what heads its columns
+  std::string sn;                    // its S/N word: after the colon, else --sn's
+  std::optional<double> ideal;       // --ideal NAME=V
+  std::optional<double> target;      // --target NAME=T
+  std::optional<double> resolution;  // --resolution NAME=H
+  std::string characteristic;        // --characteristic NAME=TEXT; default the name
+  std::string units;                 // --units NAME=TEXT; empty for none
+  double weight = 1;                 // --weight NAME=W, before the division by the sum
+};
+
 // The options of the command as typed (the command line checks their
 // form; what they name is checked against the sheet here).
 struct AnalyseRequest {
@@ -39,6 +52,12 @@ struct AnalyseRequest {
   std::string characteristic = "y";       // --characteristic
   std::string units;                      // --units; empty for none
   bool quiet = false;                     // -q: no summary
+  // With several --response: one choice each, in order; empty with one.
+  std::vector<ResponseChoice> responses;
+  bool combine = true;                    // --combine grey (default) or none
+  double zeta = 0.5;                      // --zeta: 0 < zeta <= 1
+  std::string confirm;                    // --confirm: the confirmation sheet; empty for none
+  bool require_confirmed = false;         // --require-confirmed: status 3 for a set not confirmed
 };
 
 // Runs the command. The sheet is read through `inputs` and the outputs (the
@@ -50,7 +69,9 @@ struct AnalyseRequest {
 // a data error for a sheet that cannot be analysed (status 1), a usage
 // error for an option that names what the sheet does not have, an output
 // error for an output that cannot be written, an error for a sheet that
-// cannot be opened (status 2 each); a stop signal that arrives while the
+// cannot be opened (status 2 each). With --require-confirmed and a
+// confirmation set not confirmed, the output carries Status::Unconfirmed
+// (status 3) once every output is written. A stop signal that arrives while the
 // outputs are written ends it as Status::Stopped.
 Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
                                  OutputFiles& outputs, const std::string& version);

@@ -14,6 +14,7 @@
 #include "cli/command_line_stops.h"
 #include "cli/command_parse.h"
 #include "cli/interval_options.h"
+#include "cli/response_options.h"
 #include "platform/output_target.h"
 #include "sheet/column_headers.h"
 
@@ -26,7 +27,9 @@ constexpr const char* kAnalyseHelp =
     "Usage: l8static analyse SHEET.csv [--sn TYPE] [--ideal V] [--target T]\n"
     "         [--resolution H] [--interaction A*B ...]\n"
     "         [--pool percent|half|up|up=ALPHA|none|LIST]\n"
-    "         [--predict LEVELS ...] [--ignore COLUMN ...] [--response NAME]\n"
+    "         [--predict LEVELS ...] [--ignore COLUMN ...]\n"
+    "         [--response NAME[:TYPE] ...] [--combine grey|none] [--zeta Z]\n"
+    "         [--weight NAME=W ...] [--confirm FILE] [--require-confirmed]\n"
     "         [--delimiter ,|;|tab] [--confidence C] [--confirmation-runs R]\n"
     "         [--json FILE|-] [--html FILE|-] [--effects-svg FILE|-] [--plots DIR]\n"
     "         [--title TEXT] [--characteristic NAME] [--units TEXT] [-q]\n"
@@ -62,7 +65,22 @@ constexpr const char* kAnalyseHelp =
     "                          K-th level; repeatable)\n"
     "  --ignore COLUMN         a notes column that is not a factor (repeatable)\n"
     "  --response NAME         what heads the response columns (default y): NAME,\n"
-    "                          or NAME and digits, as Ra1, Ra 1, Ra_1, Ra.1, Ra-1\n"
+    "                          or NAME and digits, as Ra1, Ra 1, Ra_1, Ra.1, Ra-1;\n"
+    "                          NAME:TYPE gives its own S/N type. Repeatable: each\n"
+    "                          response is analysed alone, and --ideal, --target,\n"
+    "                          --resolution, --characteristic and --units then\n"
+    "                          take NAME=VALUE\n"
+    "  --combine grey|none     with several responses, the compromise optimum by\n"
+    "                          grey relational analysis of their S/N values\n"
+    "                          (default grey), or none\n"
+    "  --zeta Z                the distinguishing coefficient, 0 < Z <= 1\n"
+    "                          (default 0.5)\n"
+    "  --weight NAME=W         a response's weight in the grade, W > 0 (default 1;\n"
+    "                          the weights are divided by their sum)\n"
+    "  --confirm FILE          a sheet of confirmation runs, headed as SHEET.csv:\n"
+    "                          each set of rows at the same levels is checked\n"
+    "                          against the prediction interval\n"
+    "  --require-confirmed     end with status 3 when a set is not confirmed\n"
     "  --delimiter SEP         the cells' separator: , or ; or tab (default: found\n"
     "                          from the header row, or from a sep= first line)\n"
     "  --confidence C          of the t intervals, 0 < C < 1 (default 0.95)\n"
@@ -82,14 +100,18 @@ constexpr const char* kAnalyseHelp =
     "  -q, --quiet             no summary\n"
     "\n"
     "Exit status: 0 when analysed, 1 when the sheet cannot be analysed as asked,\n"
-    "2 for a usage error or an output that cannot be written; any status but 0\n"
-    "comes with one line on standard error saying why.\n";
+    "2 for a usage error or an output that cannot be written, 3 with\n"
+    "--require-confirmed when a confirmation set is not confirmed (once every\n"
+    "output is written); any status but 0 comes with one line on standard error\n"
+    "saying why.\n";
 
 // The option texts of `analyse` as CLI11 hands them over.
 struct RawAnalyseOptions {
   AnalyseRequest request;
-  std::string ideal, target, resolution, confidence, runs, title, delimiter;
+  std::string confidence, runs, title, delimiter;
+  ResponseOptionTexts texts;  // --response and the options that name one
   bool help = false;
+  CLI::Option *combine_opt, *zeta_opt, *confirm_opt;
   CLI::Option *sheet_opt, *ideal_opt, *target_opt, *resolution_opt, *confidence_opt, *runs_opt, *json_opt,
       *html_opt, *svg_opt, *title_opt, *delimiter_opt;
 };
@@ -102,14 +124,19 @@ void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
   AnalyseRequest& request = raw.request;
   raw.sheet_opt = analyse->add_option("SHEET", request.sheet);
   analyse->add_option("--sn", request.sn);
-  raw.ideal_opt = analyse->add_option("--ideal", raw.ideal);
-  raw.target_opt = analyse->add_option("--target", raw.target);
-  raw.resolution_opt = analyse->add_option("--resolution", raw.resolution);
+  raw.ideal_opt = analyse->add_option("--ideal", raw.texts.ideal)->allow_extra_args(false);
+  raw.target_opt = analyse->add_option("--target", raw.texts.target)->allow_extra_args(false);
+  raw.resolution_opt = analyse->add_option("--resolution", raw.texts.resolution)->allow_extra_args(false);
   analyse->add_option("--interaction", request.interactions)->allow_extra_args(false);
   analyse->add_option("--pool", request.pool);
   analyse->add_option("--predict", request.predictions)->allow_extra_args(false);
   analyse->add_option("--ignore", request.ignored)->allow_extra_args(false);
-  analyse->add_option("--response", request.response);
+  analyse->add_option("--response", raw.texts.responses)->allow_extra_args(false);
+  raw.combine_opt = analyse->add_option("--combine", raw.texts.combine);
+  raw.zeta_opt = analyse->add_option("--zeta", raw.texts.zeta);
+  analyse->add_option("--weight", raw.texts.weights)->allow_extra_args(false);
+  raw.confirm_opt = analyse->add_option("--confirm", request.confirm);
+  analyse->add_flag("--require-confirmed", request.require_confirmed);
   raw.delimiter_opt = analyse->add_option("--delimiter", raw.delimiter);
   analyse->add_option("--plots", request.plots);
   raw.confidence_opt = analyse->add_option("--confidence", raw.confidence);
@@ -118,8 +145,8 @@ void DeclareAnalyseCommand(CLI::App& app, RawAnalyseOptions& raw) {
   raw.html_opt = analyse->add_option("--html", request.html);
   raw.svg_opt = analyse->add_option("--effects-svg", request.effects_svg);
   raw.title_opt = analyse->add_option("--title", raw.title);
-  analyse->add_option("--characteristic", request.characteristic);
-  analyse->add_option("--units", request.units);
+  analyse->add_option("--characteristic", raw.texts.characteristic)->allow_extra_args(false);
+  analyse->add_option("--units", raw.texts.units)->allow_extra_args(false);
   analyse->add_flag("-q,--quiet", request.quiet);
 }
 
@@ -135,14 +162,15 @@ std::optional<double> FiniteNumber(const std::string& value) {
 // The numbers of `analyse`, taken into the request when every one is.
 Status ReadAnalyseNumbers(RawAnalyseOptions& raw) {
   AnalyseRequest& request = raw.request;
-  const std::pair<CLI::Option*, std::pair<const char*, std::string*>> numbers[] = {
-      {raw.ideal_opt, {"--ideal", &raw.ideal}},
-      {raw.target_opt, {"--target", &raw.target}},
-      {raw.resolution_opt, {"--resolution", &raw.resolution}}};
+  const std::pair<CLI::Option*, std::pair<const char*, std::vector<std::string>*>> numbers[] = {
+      {raw.ideal_opt, {"--ideal", &raw.texts.ideal}},
+      {raw.target_opt, {"--target", &raw.texts.target}},
+      {raw.resolution_opt, {"--resolution", &raw.texts.resolution}}};
   for (const auto& [option, named] : numbers) {
-    if (option->count() == 0) continue;
-    const std::optional<double> x = FiniteNumber(*named.second);
-    if (!x) return ValueError(named.first, *named.second, "not a decimal number");
+    if (option->count() == 0 || !request.responses.empty()) continue;
+    const std::string& text = named.second->front();
+    const std::optional<double> x = FiniteNumber(text);
+    if (!x) return ValueError(named.first, text, "not a decimal number");
     (option == raw.ideal_opt     ? request.ideal
      : option == raw.target_opt ? request.target
                                 : request.resolution) = *x;
@@ -199,6 +227,9 @@ Status ReadSheetChoices(RawAnalyseOptions& raw) {
 Result<CommandLine> ReadAnalyseCommand(RawAnalyseOptions& raw) {
   if (raw.help) return Answered(kAnalyseHelp);
   AnalyseRequest& request = raw.request;
+  raw.texts.combine_given = raw.combine_opt->count() > 0;
+  raw.texts.zeta_given = raw.zeta_opt->count() > 0;
+  L8_RETURN_IF_ERROR(ReadResponseOptions(raw.texts, &request));
   if (raw.sheet_opt->count() == 0 || request.sheet.empty()) {
     return UsageLine("analyse: give the SHEET to analyse");
   }

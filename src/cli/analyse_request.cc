@@ -252,4 +252,15 @@ Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
   return options;
 }
 
+Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                const ArrayExperiment& experiment,
+                                                const ResponseChoice& response) {
+  AnalyseRequest own = request;
+  own.sn = response.sn;
+  own.ideal = response.ideal;
+  own.target = response.target;
+  own.resolution = response.resolution;
+  return AnalysisOptionsFor(own, experiment);
+}
+
 }  // namespace l8

@@ -28,4 +28,10 @@ namespace l8 {
 Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
                                                 const ArrayExperiment& experiment);
 
+// The same for one of several responses: its own S/N type, ideal value,
+// target and resolution in place of the request's.
+Result<ArrayAnalysisOptions> AnalysisOptionsFor(const AnalyseRequest& request,
+                                                const ArrayExperiment& experiment,
+                                                const ResponseChoice& response);
+
 }  // namespace l8

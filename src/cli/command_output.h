@@ -13,6 +13,9 @@ namespace l8 {
 struct CommandOutput {
   std::string out;  // for standard output; empty for none
   std::string err;  // for standard error (the column line of a design); empty for none
+  // What the program ends with once `out` and `err` are written: ok, or a
+  // status whose lines follow `err` (Status::Unconfirmed).
+  Status ending;
 };
 
 // The text of a failure on standard error: each line of `status` followed

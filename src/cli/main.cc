@@ -54,10 +54,11 @@ int End(const l8::Result<l8::CommandOutput>& ended) {
   if (ended.ok()) {
     std::fputs(ended.value().out.c_str(), stdout);
     std::fputs(ended.value().err.c_str(), stderr);
+    std::fputs(l8::FailureText(ended.value().ending).c_str(), stderr);
   } else {
     std::fputs(l8::FailureText(ended.status()).c_str(), stderr);
   }
-  l8::Status status = ended.status();
+  l8::Status status = ended.ok() ? ended.value().ending : ended.status();
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     status = l8::Status::Output(l8::kOutputFailed + std::string(std::strerror(errno)));
     std::fputs(l8::FailureText(status).c_str(), stderr);

@@ -18,29 +18,56 @@ td.levels-named { min-width: 14rem; }
 @media print { .interaction-plots figure { flex-basis: 80mm; max-width: 88mm; } }
 )css";
 
+// The page's frame up to <main>, headed by the title.
+std::string PageHead(const AnalysisSource& source) {
+  std::string title = CleanUtf8(source.title);
+  if (title.empty()) title = "Parameter-design experiment";
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<meta name=\"generator\" content=\"l8static\">\n<title>" +
+         XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() + kArrayPageStyle +
+         "</style>\n</head>\n<body>\n<main>\n";
+}
+
+// The sections of one response's analysis, in page order.
+std::string AnalysisSections(const ArrayPageInput& in) {
+  return ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
+         ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
+         ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
+}
+
+// </main>, the footer and the end of the page.
+std::string PageFoot(const AnalysisSource& source) {
+  std::string made_by = "l8static";
+  if (const std::string version = CleanUtf8(source.version); !version.empty()) {
+    made_by += " " + version;
+  }
+  return "</main>\n<footer><p>Written by " + XmlEscape(made_by) + " from the sheet " +
+         XmlEscape(CleanUtf8(source.sheet)) + ".</p></footer>\n</body>\n</html>\n";
+}
+
 }  // namespace
 
 std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis) {
   const ArrayPageInput in{source, experiment, analysis};
-  std::string title = CleanUtf8(source.title);
-  if (title.empty()) title = "Parameter-design experiment";
-  std::string page =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<meta name=\"generator\" content=\"l8static\">\n<title>" +
-      XmlEscape(title) + "</title>\n<style>\n" + PageStyleSheet() + kArrayPageStyle +
-      "</style>\n</head>\n<body>\n<main>\n";
-  page += ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
-          ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) + ArrayEffectsSection(in) +
-          ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
-  std::string made_by = "l8static";
-  if (const std::string version = CleanUtf8(source.version); !version.empty()) {
-    made_by += " " + version;
+  return PageHead(source) + AnalysisSections(in) + PageFoot(source);
+}
+
+std::string RenderSeveralArrayPage(const AnalysisSource& source,
+                                   const std::vector<ArrayPageResponse>& responses, bool several,
+                                   const CombinedAnalysis* combined,
+                                   const std::vector<ConfirmationSet>* confirmations) {
+  std::string page = PageHead(source);
+  for (const ArrayPageResponse& response : responses) {
+    const ArrayPageInput in{response.source, *response.experiment, *response.analysis};
+    page += "<section class=\"response-group\">\n";
+    if (several) page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n";
+    page += AnalysisSections(in) + "</section>\n";
   }
-  page += "</main>\n<footer><p>Written by " + XmlEscape(made_by) + " from the sheet " +
-          XmlEscape(CleanUtf8(source.sheet)) + ".</p></footer>\n</body>\n</html>\n";
-  return page;
+  if (combined) page += CompromiseGroup(source, *combined);
+  if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);
+  return page + PageFoot(source);
 }
 
 }  // namespace l8

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "analysis/array_analysis_result.h"
+#include "analysis/several_responses.h"
 #include "doe/array_experiment.h"
 #include "results/analysis_source.h"
 
@@ -32,5 +35,27 @@ namespace l8 {
 // `experiment`.
 std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis);
+
+// One response of a page of several: its name, its texts and its analysis.
+struct ArrayPageResponse {
+  std::string name;
+  AnalysisSource source;
+  const ArrayExperiment* experiment = nullptr;
+  const ArrayAnalysis* analysis = nullptr;
+};
+
+// The page of several responses, or of one with confirmation runs: the
+// same frame, one group of sections per response (<section
+// class="response-group">, headed by its name when `several`), then the
+// compromise group (id "compromise": the grade of each run, its response
+// table and plot, the compromise optimum and each response's prediction
+// there) when `combined` is given, then the section "confirmations" (one
+// row per set and response with its verdicts, and what a set not confirmed
+// usually means) when `confirmations` is given. REQUIRES: at least one
+// response, each analysed from its experiment.
+std::string RenderSeveralArrayPage(const AnalysisSource& source,
+                                   const std::vector<ArrayPageResponse>& responses, bool several,
+                                   const CombinedAnalysis* combined,
+                                   const std::vector<ConfirmationSet>* confirmations);
 
 }  // namespace l8

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/array_analysis_result.h"
+#include "analysis/several_responses.h"
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 #include "page/html_table.h"
@@ -86,5 +87,15 @@ std::string ArrayEffectsSection(const ArrayPageInput& in);
 // Empty when the model has no interaction.
 std::string ArrayInteractionsSection(const ArrayPageInput& in);
 std::string ArrayPredictionsSection(const ArrayPageInput& in);
+
+// The compromise group of a page of several responses (see
+// RenderSeveralArrayPage); `source` the page's, its characteristic taken
+// as "grade".
+std::string CompromiseGroup(const AnalysisSource& source, const CombinedAnalysis& combined);
+
+// The section "confirmations": one row per set and response with the
+// verdicts, and a note on what a set not confirmed usually means.
+std::string ConfirmationsSection(const ArrayExperiment& experiment,
+                                 const std::vector<ConfirmationSet>& sets);
 
 }  // namespace l8

@@ -174,28 +174,163 @@ nlohmann::json ResponseRowsJson(const std::vector<LevelResponse>& rows,
   return out;
 }
 
-std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
-                             const ArrayAnalysis& analysis) {
+namespace {
+
+// The keys of one response's analysis, as a single-response document has
+// them at its top level.
+nlohmann::json ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
   nlohmann::json interactions = nlohmann::json::array();
   for (const InteractionCells& cells : analysis.interactions) {
     interactions.push_back({{"term", TermText(cells.term, experiment)}, {"cells", cells.cells}});
   }
   nlohmann::json predictions = nlohmann::json::array();
   for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
-  nlohmann::json doc = {{"format", "l8static-array-analysis"},
-                        {"format_version", kAnalysisFormatVersion},
-                        {"program", {{"name", "l8static"}, {"version", source.version}}},
-                        {"experiment", Experiment(source, experiment, analysis.options)},
-                        {"array", Array(experiment)},
-                        {"factors", Factors(experiment)},
-                        {"runs", Runs(analysis.runs)},
-                        {"anova", Anova(experiment, analysis.anova)},
-                        {"response", Response(experiment, analysis)},
-                        {"interactions", interactions},
-                        {"optimum", Prediction(analysis.optimum)},
-                        {"predictions", predictions},
-                        {"adjustment", AdjustmentJson(experiment, analysis.adjustment)},
-                        {"anova_mean", Anova(experiment, analysis.anova_mean)}};
+  return {{"runs", Runs(analysis.runs)},
+          {"anova", Anova(experiment, analysis.anova)},
+          {"response", Response(experiment, analysis)},
+          {"interactions", interactions},
+          {"optimum", Prediction(analysis.optimum)},
+          {"predictions", predictions},
+          {"adjustment", AdjustmentJson(experiment, analysis.adjustment)},
+          {"anova_mean", Anova(experiment, analysis.anova_mean)}};
+}
+
+nlohmann::json Head(const AnalysisSource& source, const ArrayExperiment& experiment) {
+  return {{"format", "l8static-array-analysis"},
+          {"format_version", kAnalysisFormatVersion},
+          {"program", {{"name", "l8static"}, {"version", source.version}}},
+          {"array", Array(experiment)},
+          {"factors", Factors(experiment)}};
+}
+
+nlohmann::json SingleDocument(const AnalysisSource& source, const ArrayExperiment& experiment,
+                              const ArrayAnalysis& analysis) {
+  nlohmann::json doc = Head(source, experiment);
+  doc["experiment"] = Experiment(source, experiment, analysis.options);
+  doc.update(ResponseKeys(experiment, analysis));
+  return doc;
+}
+
+// name -> value of each response, from one value per response.
+nlohmann::json ByName(const std::vector<std::string>& names, const std::vector<double>& values) {
+  nlohmann::json out = nlohmann::json::object();
+  for (std::size_t i = 0; i < names.size(); ++i) out[names[i]] = values[i];
+  return out;
+}
+
+nlohmann::json Combined(const CombinedAnalysis& combined) {
+  const GreyRelation& grey = combined.relation;
+  nlohmann::json runs = nlohmann::json::array();
+  for (std::size_t k = 0; k < grey.grade.size(); ++k) {
+    std::vector<double> x, delta, xi;
+    for (std::size_t i = 0; i < combined.names.size(); ++i) {
+      x.push_back(grey.normalised[i][k]);
+      delta.push_back(grey.deviation[i][k]);
+      xi.push_back(grey.coefficients[i][k]);
+    }
+    runs.push_back({{"run", combined.analysis.runs[k].run},
+                    {"grade", grey.grade[k]},
+                    {"normalised", ByName(combined.names, x)},
+                    {"deviation", ByName(combined.names, delta)},
+                    {"coefficients", ByName(combined.names, xi)}});
+  }
+  nlohmann::json keys = ResponseKeys(combined.experiment, combined.analysis);
+  nlohmann::json at = nlohmann::json::array();
+  for (const ResponseAtLevels& response : combined.at_optimum) {
+    at.push_back({{"name", response.name},
+                  {"predicted_db", response.predicted_db},
+                  {"predicted_mean", response.predicted_mean}});
+  }
+  keys["optimum"]["responses"] = at;
+  return {{"method", "grey"},
+          {"zeta", grey.zeta},
+          {"weights", ByName(combined.names, grey.weights)},
+          {"runs", runs},
+          {"anova", keys["anova"]},
+          {"response", keys["response"]},
+          {"interactions", keys["interactions"]},
+          {"optimum", keys["optimum"]},
+          {"predictions", keys["predictions"]}};
+}
+
+nlohmann::json Confirmations(const ArrayExperiment& experiment,
+                             const std::vector<ConfirmationSet>& sets) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const ConfirmationSet& set : sets) {
+    std::vector<std::string> names;
+    for (std::size_t f = 0; f < set.levels.size(); ++f) {
+      names.push_back(experiment.factors[f].level_names[static_cast<std::size_t>(set.levels[f] - 1)]);
+    }
+    nlohmann::json responses = nlohmann::json::array();
+    for (const ConfirmationCheck& c : set.responses) {
+      responses.push_back({{"name", c.name},
+                           {"row_db", c.row_db},
+                           {"observed_db", c.observed_db},
+                           {"predicted_db", c.predicted_db},
+                           {"prediction_interval_db", OrNull(c.prediction_interval_db)},
+                           {"confirmed_db", OrNull(c.confirmed_db)},
+                           {"observed_mean", c.observed_mean},
+                           {"predicted_mean", c.predicted_mean},
+                           {"mean_prediction_interval", OrNull(c.mean_prediction_interval)},
+                           {"confirmed_mean", OrNull(c.confirmed_mean)}});
+    }
+    out.push_back({{"levels", set.levels},
+                   {"level_names", names},
+                   {"rows", set.sheet_rows.size()},
+                   {"responses", responses}});
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis) {
+  return JsonText(SingleDocument(source, experiment, analysis));
+}
+
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis,
+                             const std::vector<ConfirmationSet>& confirmations) {
+  nlohmann::json doc = SingleDocument(source, experiment, analysis);
+  doc["combined"] = nullptr;
+  doc["confirmations"] = Confirmations(experiment, confirmations);
+  return JsonText(doc);
+}
+
+std::string SeveralAnalysisJsonText(const AnalysisSource& source,
+                                    const std::vector<AnalysisSource>& sources,
+                                    const std::vector<ResponseAnalysis>& responses,
+                                    const std::optional<CombinedAnalysis>& combined,
+                                    const std::optional<std::vector<ConfirmationSet>>& confirmations) {
+  const ArrayExperiment& experiment = responses[0].experiment;
+  nlohmann::json doc = Head(source, experiment);
+  const ArrayAnalysisOptions& first = responses[0].analysis.options;
+  nlohmann::json listed = nlohmann::json::array();
+  nlohmann::json analysed = nlohmann::json::array();
+  for (std::size_t i = 0; i < responses.size(); ++i) {
+    const ArrayAnalysisOptions& options = responses[i].analysis.options;
+    listed.push_back({{"name", responses[i].name},
+                      {"sn_type", ArraySnTypeWord(options.sn_type)},
+                      {"ideal", OrNull(options.ideal)},
+                      {"target", OrNull(options.target)},
+                      {"resolution", OrNull(options.resolution)},
+                      {"characteristic", sources[i].characteristic},
+                      {"units", sources[i].units}});
+    nlohmann::json keys = ResponseKeys(responses[i].experiment, responses[i].analysis);
+    keys["name"] = responses[i].name;
+    analysed.push_back(keys);
+  }
+  doc["experiment"] = {{"sheet", source.sheet},
+                       {"title", source.title},
+                       {"confidence", first.confidence},
+                       {"confirmation_runs", first.confirmation_runs},
+                       {"pooling_rule", PoolingRuleText(first.pooling, experiment)},
+                       {"responses", listed}};
+  doc["responses"] = analysed;
+  doc["combined"] = combined ? Combined(*combined) : nlohmann::json(nullptr);
+  doc["confirmations"] =
+      confirmations ? Confirmations(experiment, *confirmations) : nlohmann::json(nullptr);
   return JsonText(doc);
 }
 

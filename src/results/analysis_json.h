@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "analysis/array_analysis_result.h"
+#include "analysis/several_responses.h"
 #include "doe/array_experiment.h"
 #include "results/analysis_source.h"
 
@@ -21,6 +22,27 @@ namespace l8 {
 // from `experiment`.
 std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
                              const ArrayAnalysis& analysis);
+
+// The same document with the confirmation sets checked (--confirm) after
+// its keys: `combined` null, `confirmations` one object per set.
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis,
+                             const std::vector<ConfirmationSet>& confirmations);
+
+// The document of several responses: the head and `experiment` (with its
+// `responses`: name, sn_type, ideal, target, resolution, characteristic,
+// units of each, from `sources[i]` and each analysis's options), `array`,
+// `factors`, then `responses` (each its `name` and the keys a
+// single-response document has for its analysis), `combined` (the grey
+// relational compromise, null without one) and `confirmations` (null
+// without --confirm). `source` gives the sheet, title and version.
+// REQUIRES: at least one response, every one read from the same sheet;
+// `sources` one per response.
+std::string SeveralAnalysisJsonText(const AnalysisSource& source,
+                                    const std::vector<AnalysisSource>& sources,
+                                    const std::vector<ResponseAnalysis>& responses,
+                                    const std::optional<CombinedAnalysis>& combined,
+                                    const std::optional<std::vector<ConfirmationSet>>& confirmations);
 
 // The rows of a response table as both documents write them, one
 // {"letter", "levels", "delta", "rank"} per row in order, the row's factor

@@ -339,4 +339,73 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
   return out + AdjustmentText(experiment, analysis);
 }
 
+namespace {
+
+std::string VerdictText(const std::optional<bool>& verdict) {
+  if (!verdict) return "-";
+  return *verdict ? "confirmed" : "NOT confirmed";
+}
+
+std::string LevelsText(const std::vector<int>& levels) {
+  std::string text;
+  for (int level : levels) text += (text.empty() ? "" : ",") + std::to_string(level);
+  return text;
+}
+
+}  // namespace
+
+std::string CombinedSummaryText(const CombinedAnalysis& combined) {
+  const GreyRelation& grey = combined.relation;
+  std::string text = "Grey relational grade (zeta " + Fixed(grey.zeta, 2) + ", weights";
+  for (std::size_t i = 0; i < combined.names.size(); ++i) {
+    text += std::string(i == 0 ? " " : ", ") + combined.names[i] + " " + Fixed(grey.weights[i], 3);
+  }
+  text += ")\n";
+  std::vector<Row> rows = {{"Run", "Grade"}};
+  for (std::size_t k = 0; k < grey.grade.size(); ++k) {
+    rows.push_back({std::to_string(k + 1), Fixed(grey.grade[k], 4)});
+  }
+  text += TableText(rows);
+  std::vector<Row> table = {{"Factor", "Level 1"}};
+  for (const LevelResponse& row : combined.analysis.response_sn_db) {
+    Row line = {combined.experiment.factors[static_cast<std::size_t>(row.factor)].letter};
+    for (std::size_t j = 0; j < row.levels.size(); ++j) {
+      if (j + 1 >= table[0].size()) table[0].push_back("Level " + std::to_string(j + 1));
+      line.push_back(Fixed(row.levels[j], 4));
+    }
+    line.push_back(std::to_string(row.rank));
+    table.push_back(line);
+  }
+  table[0].push_back("Rank");
+  text += "\nResponse table of the grade\n" + TableText(table);
+  text += "\nCompromise optimum: " + LevelsText(combined.analysis.optimum.levels) +
+          " (0: no effect found), predicted grade " +
+          Fixed(combined.analysis.optimum.predicted_db, 4) + "\n";
+  for (const ResponseAtLevels& response : combined.at_optimum) {
+    text += "  " + response.name + ": predicted S/N " + Fixed(response.predicted_db, 3) +
+            " dB, predicted mean " + Fixed(response.predicted_mean, 4) + "\n";
+  }
+  return text;
+}
+
+std::string ConfirmationsSummaryText(const std::vector<ConfirmationSet>& sets) {
+  const auto interval = [](const std::optional<ArrayInterval>& i, int decimals) {
+    return i ? IntervalText(i, "", decimals) : std::string("-");
+  };
+  std::vector<Row> rows = {{"Levels", "Rows", "Response", "Observed dB", "Predicted dB",
+                            "Interval", "S/N", "Observed mean", "Predicted mean", "Interval",
+                            "Mean"}};
+  for (const ConfirmationSet& set : sets) {
+    for (const ConfirmationCheck& c : set.responses) {
+      rows.push_back({LevelsText(set.levels), std::to_string(set.sheet_rows.size()), c.name,
+                      Fixed(c.observed_db, 3), Fixed(c.predicted_db, 3),
+                      interval(c.prediction_interval_db, 3), VerdictText(c.confirmed_db),
+                      Fixed(c.observed_mean, 4), Fixed(c.predicted_mean, 4),
+                      interval(c.mean_prediction_interval, 4),
+                      VerdictText(c.confirmed_mean)});
+    }
+  }
+  return "Confirmation runs\n" + TableText(rows);
+}
+
 }  // namespace l8

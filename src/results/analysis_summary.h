@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/array_analysis_result.h"
+#include "analysis/several_responses.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -23,5 +24,15 @@ std::string AnalysisSummaryText(const std::string& sheet, const ArrayExperiment&
 // The empty response cells of `experiment`, by run in standard order and
 // by response in header order: "run 3 y2, run 7 y1"; "" when none is.
 std::string MissingObservationsText(const ArrayExperiment& experiment);
+
+// The grey relational compromise: the weights, the grade of each run, its
+// response table, the compromise optimum and each response's predicted S/N
+// and mean there; every line ending with a line end.
+std::string CombinedSummaryText(const CombinedAnalysis& combined);
+
+// The confirmation sets: per set and response the observed and predicted
+// S/N and mean, their prediction intervals and the verdicts ("confirmed",
+// "NOT confirmed", "-" without an error degree of freedom).
+std::string ConfirmationsSummaryText(const std::vector<ConfirmationSet>& sets);
 
 }  // namespace l8

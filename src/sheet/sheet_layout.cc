@@ -59,6 +59,20 @@ Status NoResponse(const std::vector<std::string>& header, const std::string& res
                       QuotedMessageList(named));
 }
 
+// Whether column `c`, headed `name`, belongs to another response than the
+// one read; refused when it would belong to both.
+Result<bool> OfOtherResponse(const std::string& name, int c, const SheetOptions& options) {
+  bool other = false;
+  for (const std::string& response : options.other_responses) {
+    other = other || KindOfHeader(name, response) == HeaderKind::kResponse;
+  }
+  if (other && KindOfHeader(name, options.response) == HeaderKind::kResponse) {
+    return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) +
+                        " would head a column of two responses; each column belongs to one");
+  }
+  return other;
+}
+
 }  // namespace
 
 std::string QuotedSheetText(const std::string& text) { return QuotedMessageText(text); }
@@ -88,6 +102,11 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
     if (const auto [at, inserted] = seen.emplace(name, c); !inserted) {
       return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
                           ColumnName(at->second));
+    }
+    L8_ASSIGN_OR_RETURN(const bool other, OfOtherResponse(name, c, options));
+    if (other) {
+      layout->columns.push_back(column);
+      continue;
     }
     switch (KindOfHeader(name, options.response)) {
       case HeaderKind::kRun:

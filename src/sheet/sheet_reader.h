@@ -59,6 +59,10 @@ struct SheetOptions {
   // The separator between cells: ',', ';' or '\t'; none to find it from
   // the sheet (csv_reader.h, FindCsvSeparator).
   std::optional<char> separator;
+  // The names of the experiment's other responses: their columns are
+  // skipped; a column that both `response` and one of them would head is
+  // refused (data error), as two responses cannot share a column.
+  std::vector<std::string> other_responses;
 };
 
 // Reads the bytes of a sheet file into the experiment: runs in standard

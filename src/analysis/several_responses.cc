@@ -1,0 +1,141 @@
+// The analyses that join several responses: the grey relational compromise
+// and the check of the confirmation runs.
+#include "analysis/several_responses.h"
+
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "analysis/run_summaries.h"
+
+namespace l8 {
+namespace {
+
+// A response's own predictions at `levels`, from its own models.
+Result<std::vector<ArrayPrediction>> PredictionsAt(const ResponseAnalysis& response,
+                                                   const std::vector<std::vector<int>>& levels) {
+  ArrayAnalysisOptions options = response.analysis.options;
+  options.predictions = levels;
+  L8_ASSIGN_OR_RETURN(const ArrayAnalysis analysis, AnalyseArray(response.experiment, options));
+  return analysis.predictions;
+}
+
+// y-hat -/+ t sqrt(V_e (1/n_eff + 1/m)); none without V_e or t.
+std::optional<ArrayInterval> IntervalFor(double predicted, std::optional<double> t,
+                                         std::optional<double> error_ms, double n_eff, double m) {
+  if (!t || !error_ms) return std::nullopt;
+  const double half = *t * std::sqrt(*error_ms * (1.0 / n_eff + 1.0 / m));
+  return ArrayInterval{predicted - half, predicted + half};
+}
+
+std::optional<bool> Inside(double value, const std::optional<ArrayInterval>& interval) {
+  if (!interval) return std::nullopt;
+  return value >= (*interval)[0] && value <= (*interval)[1];
+}
+
+// One response's check of the rows of one set.
+Result<ConfirmationCheck> CheckSet(const ResponseAnalysis& response, const ArrayPrediction& p,
+                                   const std::vector<ArrayRun>& rows) {
+  ArrayExperiment made = response.experiment;
+  made.runs = rows;
+  L8_ASSIGN_OR_RETURN(const std::vector<ArrayRunSummary> summaries,
+                      SummariseRuns(made, response.analysis.options));
+  ConfirmationCheck check;
+  check.name = response.name;
+  std::vector<double> readings;
+  for (std::size_t k = 0; k < summaries.size(); ++k) {
+    check.row_db.push_back(summaries[k].sn_db);
+    for (double y : UsedValues(rows[k], response.analysis.options)) readings.push_back(y);
+  }
+  check.observed_db = MeanOf(check.row_db);
+  check.observed_mean = MeanOf(readings);
+  const double r = static_cast<double>(rows.size());
+  const ArrayAnalysis& analysis = response.analysis;
+  check.predicted_db = p.predicted_db;
+  check.prediction_interval_db =
+      IntervalFor(p.predicted_db, p.t, analysis.anova.after_pooling.error_ms,
+                  p.effective_replications, r);
+  check.confirmed_db = Inside(check.observed_db, check.prediction_interval_db);
+  const double n = analysis.anova_mean.readings ? static_cast<double>(readings.size()) / r : 1.0;
+  check.predicted_mean = p.predicted_mean;
+  check.mean_prediction_interval =
+      IntervalFor(p.predicted_mean, p.mean_t, analysis.anova_mean.after_pooling.error_ms,
+                  p.mean_effective_replications, r * n);
+  check.confirmed_mean = Inside(check.observed_mean, check.mean_prediction_interval);
+  return check;
+}
+
+}  // namespace
+
+Result<CombinedAnalysis> CombineResponses(const std::vector<ResponseAnalysis>& responses,
+                                          const std::vector<double>& weights, double zeta,
+                                          ArrayAnalysisOptions options) {
+  CombinedAnalysis combined;
+  std::vector<GreyInput> inputs;
+  for (std::size_t i = 0; i < responses.size(); ++i) {
+    GreyInput input;
+    input.name = responses[i].name;
+    for (const ArrayRunSummary& run : responses[i].analysis.runs) input.eta.push_back(run.sn_db);
+    input.smaller_better = responses[i].analysis.options.sn_type == ArraySnType::kRawSmaller;
+    input.weight = weights[i];
+    inputs.push_back(std::move(input));
+    combined.names.push_back(responses[i].name);
+  }
+  L8_ASSIGN_OR_RETURN(combined.relation, RelateResponses(inputs, zeta));
+  combined.experiment = responses[0].experiment;
+  combined.experiment.response_names = {"grade"};
+  for (std::size_t k = 0; k < combined.experiment.runs.size(); ++k) {
+    combined.experiment.runs[k].observations = {combined.relation.grade[k]};
+  }
+  options.sn_type = ArraySnType::kRaw;
+  options.ideal.reset();
+  options.target.reset();
+  options.resolution.reset();
+  L8_ASSIGN_OR_RETURN(combined.analysis, AnalyseArray(combined.experiment, options));
+  for (const ResponseAnalysis& response : responses) {
+    L8_ASSIGN_OR_RETURN(const std::vector<ArrayPrediction> at,
+                        PredictionsAt(response, {combined.analysis.optimum.levels}));
+    combined.at_optimum.push_back({response.name, at[0].predicted_db, at[0].predicted_mean});
+  }
+  return combined;
+}
+
+Result<std::vector<ConfirmationSet>> CheckConfirmations(
+    const std::vector<ResponseAnalysis>& responses, const std::vector<std::vector<ArrayRun>>& rows) {
+  std::vector<ConfirmationSet> sets;
+  std::vector<std::vector<std::size_t>> members;
+  for (std::size_t k = 0; k < rows[0].size(); ++k) {
+    std::size_t s = 0;
+    while (s < sets.size() && sets[s].levels != rows[0][k].levels) ++s;
+    if (s == sets.size()) {
+      sets.push_back({rows[0][k].levels, {}, {}});
+      members.emplace_back();
+    }
+    sets[s].sheet_rows.push_back(rows[0][k].sheet_row);
+    members[s].push_back(k);
+  }
+  for (std::size_t i = 0; i < responses.size(); ++i) {
+    std::vector<std::vector<int>> levels;
+    for (const ConfirmationSet& set : sets) levels.push_back(set.levels);
+    L8_ASSIGN_OR_RETURN(const std::vector<ArrayPrediction> predictions,
+                        PredictionsAt(responses[i], levels));
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+      std::vector<ArrayRun> set_rows;
+      for (std::size_t k : members[s]) set_rows.push_back(rows[i][k]);
+      L8_ASSIGN_OR_RETURN(ConfirmationCheck check, CheckSet(responses[i], predictions[s], set_rows));
+      sets[s].responses.push_back(std::move(check));
+    }
+  }
+  return sets;
+}
+
+bool AnyNotConfirmed(const std::vector<ConfirmationSet>& sets) {
+  for (const ConfirmationSet& set : sets) {
+    for (const ConfirmationCheck& check : set.responses) {
+      if (check.confirmed_db == false || check.confirmed_mean == false) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace l8
