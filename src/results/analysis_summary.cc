@@ -373,9 +373,11 @@ std::string CombinedSummaryText(const CombinedAnalysis& combined) {
       if (j + 1 >= table[0].size()) table[0].push_back("Level " + std::to_string(j + 1));
       line.push_back(Fixed(row.levels[j], 4));
     }
+    line.push_back(Fixed(row.delta, 4));
     line.push_back(std::to_string(row.rank));
     table.push_back(line);
   }
+  table[0].push_back("Delta");
   table[0].push_back("Rank");
   text += "\nResponse table of the grade\n" + TableText(table);
   text += "\nCompromise optimum: " + LevelsText(combined.analysis.optimum.levels) +

@@ -7,7 +7,8 @@ namespace l8 {
 
 CommandEnd EndOf(const Result<CommandOutput>& ended) {
   if (!ended.ok()) return {ended.status().exit_status(), "", FailureText(ended.status())};
-  return {0, ended.value().out, ended.value().err};
+  const Status& ending = ended.value().ending;
+  return {ending.exit_status(), ended.value().out, ended.value().err + FailureText(ending)};
 }
 
 CommandEnd EndOf(const Result<CommandLine>& read) {
