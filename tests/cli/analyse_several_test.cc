@@ -195,7 +195,8 @@ TEST(AnalyseSeveralTest, ConfirmationSetsGetTheirVerdictsAndRequireConfirmedEnds
   run.inputs.Add("m.csv", kMachining);
   run.inputs.Add("c.csv", kConfirmation);
   const std::vector<std::string> args = {"--response", "Ra:smaller", "--response", "MRR:larger",
-                                         "--confirm", "c.csv", "--json", "c.json", "-q"};
+                                         "--confirm", "c.csv", "--json", "c.json",
+                                         "--html", "c.html", "-q"};
   const CommandEnd end = run.Run(args);
   ASSERT_EQ(end.exit_status, 0) << end.err;
   nlohmann::json doc = run.Document("c.json");
@@ -219,6 +220,21 @@ TEST(AnalyseSeveralTest, ConfirmationSetsGetTheirVerdictsAndRequireConfirmedEnds
   EXPECT_EQ(ra["confirmed_mean"], true);
   EXPECT_EQ(sets[1]["responses"][0]["confirmed_db"], false);
   EXPECT_EQ(sets[1]["responses"][1]["confirmed_mean"], false);
+
+  const std::string& page = run.outputs.Contents("c.html");
+  for (const char* part : {"<h1>Ra</h1>", "<h1>MRR</h1>", "id=\"compromise\"", "id=\"grade-table\"",
+                           "id=\"confirmation-table\"", "not confirmed",
+                           "an interaction that matters"}) {
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+  }
+  // One response with confirmation runs keeps the single layout.
+  const CommandEnd one = run.Run({"--response", "Ra", "--ignore", "MRR1", "--ignore", "MRR2",
+                                  "--confirm", "c.csv", "--json", "one.json", "-q"});
+  ASSERT_EQ(one.exit_status, 0) << one.err;
+  const nlohmann::json single = run.Document("one.json");
+  EXPECT_EQ(SchemaViolations(single, AnalysisSchema()), std::vector<std::string>());
+  EXPECT_EQ(single["combined"], nullptr);
+  EXPECT_EQ(single["confirmations"][0]["responses"][0], ra);
 
   std::vector<std::string> strict = args;
   strict.push_back("--require-confirmed");
