@@ -63,8 +63,11 @@ struct AnalyseRequest {
 // Runs the command. The sheet is read through `inputs` and the outputs (the
 // document, the page, the effects plot) written through `outputs` (both
 // relative to the start folder). Every output path is checked before the
-// first is written: none may name the sheet or another output, and each
-// must be writable. Gives the summary for standard output, left out with
+// first is written: none may name the sheet, the confirmation sheet or
+// another output, and each must be writable. With several responses each
+// is read and analysed alone (its columns only), then combined by grey
+// relational analysis unless `combine` is false; with `confirm` the
+// confirmation sheet is read and each set of rows checked. Gives the summary for standard output, left out with
 // `quiet` or when an output goes to standard output. Fails with one line:
 // a data error for a sheet that cannot be analysed (status 1), a usage
 // error for an option that names what the sheet does not have, an output
