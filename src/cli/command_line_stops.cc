@@ -14,7 +14,7 @@ constexpr const char* kUsageHint = "Run 'l8static --help' to see the command lin
 
 Result<CommandLine> Answered(std::string out) {
   CommandLine line;
-  line.answer = CommandOutput{std::move(out), ""};
+  line.answer = CommandOutput{std::move(out), "", Status::Ok()};
   return line;
 }
 

@@ -83,7 +83,7 @@ Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& fi
   const std::string sheet =
       CsvText(RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
   L8_RETURN_IF_ERROR(outputs.Write(path, sheet));
-  return CommandOutput{"", PlanLines(plan)};
+  return CommandOutput{"", PlanLines(plan), Status::Ok()};
 }
 
 }  // namespace l8
