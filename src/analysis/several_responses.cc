@@ -36,10 +36,21 @@ std::optional<bool> Inside(double value, const std::optional<ArrayInterval>& int
 // One response's check of the rows of one set.
 Result<ConfirmationCheck> CheckSet(const ResponseAnalysis& response, const ArrayPrediction& p,
                                    const std::vector<ArrayRun>& rows) {
-  ArrayExperiment made = response.experiment;
-  made.runs = rows;
-  L8_ASSIGN_OR_RETURN(const std::vector<ArrayRunSummary> summaries,
-                      SummariseRuns(made, response.analysis.options));
+  std::vector<ArrayRunSummary> summaries;
+  for (const ArrayRun& row : rows) {
+    ArrayExperiment made = response.experiment;
+    made.runs = {row};
+    Result<std::vector<ArrayRunSummary>> summary = SummariseRuns(made, response.analysis.options);
+    if (!summary.ok()) {
+      // The summary names the run ("l8static: run 1: why"); a confirmation
+      // row is named by its sheet row.
+      const std::string message = summary.status().message();
+      const std::size_t why = message.find(": ", message.find("run "));
+      return Status::Data("row " + std::to_string(row.sheet_row) + ": " + response.name + ": " +
+                          message.substr(why == std::string::npos ? 0 : why + 2));
+    }
+    summaries.push_back(summary.value()[0]);
+  }
   ConfirmationCheck check;
   check.name = response.name;
   std::vector<double> readings;

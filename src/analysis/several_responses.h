@@ -77,8 +77,8 @@ struct ConfirmationSet {
 // The confirmation runs grouped by identical levels, in the order their
 // first row comes, each checked for every response: `rows[i]` the runs of
 // response i (levels, its readings, the sheet row), all responses with the
-// same rows in the same order. Fails with a data error naming the sheet
-// row when a row's S/N value is undefined.
+// same rows in the same order. Fails with a data error "row R: NAME: why"
+// (R the sheet row) when a row's S/N value is undefined.
 Result<std::vector<ConfirmationSet>> CheckConfirmations(
     const std::vector<ResponseAnalysis>& responses, const std::vector<std::vector<ArrayRun>>& rows);
 

@@ -248,6 +248,9 @@ TEST(AnalyseSeveralTest, ConfirmationSetsGetTheirVerdictsAndRequireConfirmedEnds
   EXPECT_EQ(unknown.exit_status, 1);
   EXPECT_EQ(unknown.err, "l8static: c.csv: row 3: \"4\" is not a level of \"A\", whose levels are "
                          "\"1\", \"2\", \"3\"\n");
+  run.inputs.Add("c.csv", "A,B,C,D,Ra1,Ra2,MRR1,MRR2\n3,1,1,1,1.2,1.3,9,0\n");
+  EXPECT_EQ(run.Run(args).err, "l8static: c.csv: row 2: MRR: an observation is 0, so the larger "
+                               "ratio needs a division by 0\n");
   EXPECT_EQ(run.Run({"--response", "Ra", "--response", "MRR", "--confirm", "c.csv", "--json",
                      "c.csv"}).exit_status, 2);
 }
