@@ -59,11 +59,17 @@ std::string RenderSeveralArrayPage(const AnalysisSource& source,
                                    const CombinedAnalysis* combined,
                                    const std::vector<ConfirmationSet>* confirmations) {
   std::string page = PageHead(source);
-  for (const ArrayPageResponse& response : responses) {
+  for (std::size_t i = 0; i < responses.size(); ++i) {
+    const ArrayPageResponse& response = responses[i];
     const ArrayPageInput in{response.source, *response.experiment, *response.analysis};
     page += "<section class=\"response-group\">\n";
-    if (several) page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n";
-    page += AnalysisSections(in) + "</section>\n";
+    if (several) {
+      page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n" +
+              PrefixedIds(AnalysisSections(in), "r" + std::to_string(i + 1) + "-");
+    } else {
+      page += AnalysisSections(in);
+    }
+    page += "</section>\n";
   }
   if (combined) page += CompromiseGroup(source, *combined);
   if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);

@@ -46,7 +46,8 @@ struct ArrayPageResponse {
 
 // The page of several responses, or of one with confirmation runs: the
 // same frame, one group of sections per response (<section
-// class="response-group">, headed by its name when `several`), then the
+// class="response-group">, headed by its name when `several`, the ids of
+// the K-th group's sections then prefixed "rK-"), then the
 // compromise group (id "compromise": the grade of each run, its response
 // table and plot, the compromise optimum and each response's prediction
 // there) when `combined` is given, then the section "confirmations" (one

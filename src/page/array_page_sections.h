@@ -88,9 +88,13 @@ std::string ArrayEffectsSection(const ArrayPageInput& in);
 std::string ArrayInteractionsSection(const ArrayPageInput& in);
 std::string ArrayPredictionsSection(const ArrayPageInput& in);
 
+// `markup` with `prefix` put before the value of every id attribute, so
+// that the groups of a page of several responses keep their ids apart.
+std::string PrefixedIds(const std::string& markup, const std::string& prefix);
+
 // The compromise group of a page of several responses (see
 // RenderSeveralArrayPage); `source` the page's, its characteristic taken
-// as "grade".
+// as "grade"; the ids of the grade's own sections prefixed "grade-".
 std::string CompromiseGroup(const AnalysisSource& source, const CombinedAnalysis& combined);
 
 // The section "confirmations": one row per set and response with the

@@ -43,6 +43,17 @@ std::string AtOptimumTable(const CombinedAnalysis& combined) {
 
 }  // namespace
 
+std::string PrefixedIds(const std::string& markup, const std::string& prefix) {
+  const std::string attribute = " id=\"";
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t found; (found = markup.find(attribute, at)) != std::string::npos;) {
+    out += markup.substr(at, found - at) + attribute + prefix;
+    at = found + attribute.size();
+  }
+  return out + markup.substr(at);
+}
+
 std::string CompromiseGroup(const AnalysisSource& source, const CombinedAnalysis& combined) {
   AnalysisSource grade = source;
   grade.characteristic = "grade";
@@ -50,8 +61,10 @@ std::string CompromiseGroup(const AnalysisSource& source, const CombinedAnalysis
   const ArrayPageInput in{grade, combined.experiment, combined.analysis};
   return "<section class=\"response-group\" id=\"compromise\">\n<h1>Compromise: grey relational "
          "grade</h1>\n" +
-         GradeTable(combined) + ArrayResponseSection(in) + ArrayEffectsSection(in) +
-         ArrayPredictionsSection(in) + AtOptimumTable(combined) + "</section>\n";
+         GradeTable(combined) +
+         PrefixedIds(ArrayResponseSection(in) + ArrayEffectsSection(in) + ArrayPredictionsSection(in),
+                     "grade-") +
+         AtOptimumTable(combined) + "</section>\n";
 }
 
 std::string ConfirmationsSection(const ArrayExperiment& experiment,

@@ -224,9 +224,11 @@ TEST(AnalyseSeveralTest, ConfirmationSetsGetTheirVerdictsAndRequireConfirmedEnds
   const std::string& page = run.outputs.Contents("c.html");
   for (const char* part : {"<h1>Ra</h1>", "<h1>MRR</h1>", "id=\"compromise\"", "id=\"grade-table\"",
                            "id=\"confirmation-table\"", "not confirmed",
-                           "an interaction that matters"}) {
+                           "an interaction that matters", "id=\"r2-response\"",
+                           "id=\"grade-predictions\""}) {
     EXPECT_NE(page.find(part), std::string::npos) << part;
   }
+  EXPECT_EQ(page.find("id=\"response\""), std::string::npos);  // every group's ids apart
   // One response with confirmation runs keeps the single layout.
   const CommandEnd one = run.Run({"--response", "Ra", "--ignore", "MRR1", "--ignore", "MRR2",
                                   "--confirm", "c.csv", "--json", "one.json", "-q"});
