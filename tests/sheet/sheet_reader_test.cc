@@ -113,7 +113,7 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"", {""}, 2, "--ignore needs a column name; an empty one names no column"},
   };
   for (const auto& c : kRefusedSheets) {
-    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored, "y", std::nullopt});
+    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored, "y", std::nullopt, {}});
     EXPECT_EQ(reading.status().exit_status(), c.status) << c.text;
     EXPECT_EQ(reading.status().message(), c.message) << c.text;
   }
@@ -152,7 +152,7 @@ TEST(SheetReaderTest, SkipsNotesAndEmptyColumnsAndKeepsMissingObservations) {
       "180,Low,,-.5e1,,6.1\r\n"
       ",,,,,\r\n"
       "\r\n";
-  const Result<ArrayExperiment> reading = ReadSheet(sheet, {{" Notes "}, "y", std::nullopt});
+  const Result<ArrayExperiment> reading = ReadSheet(sheet, {{" Notes "}, "y", std::nullopt, {}});
   ASSERT_TRUE(reading.ok()) << reading.status().message();
   EXPECT_EQ(DumpSheetExperiment(reading.value()),
             "A Temp[150,180]; B Time, min[low,Low]; y1 Y2 "
