@@ -253,19 +253,6 @@ TEST(AnalyseCommandTest, ADesignThatIsNoCatalogueArrayHasNoArray) {
   EXPECT_EQ(result.out.rfind("Analysis of six.csv: orthogonal design, 6 runs", 0), 0u);
 }
 
-// An L8 nominal study whose factors C and D scale the readings (they move
-// the mean, not the S/N ratio) and E does nothing; A and B set the spread.
-constexpr const char* kScaledSheet =
-    "Spread,Gap,Scale,Gain,Coat,y1,y2,y3\n"
-    "a1,b1,c1,d1,e1,29.81,30.1256,30.21\n"
-    "a1,b1,c2,d2,e2,51.8868,52.3424,52.5828\n"
-    "a1,b2,c1,d2,e2,35.688,35.8853,36.36\n"
-    "a1,b2,c2,d1,e1,43.1085,43.2993,43.9205\n"
-    "a2,b1,c1,d2,e1,34.692,36.1824,37.332\n"
-    "a2,b1,c2,d1,e2,41.934,44.4846,45.124\n"
-    "a2,b2,c1,d1,e2,28.48,30.3148,31.56\n"
-    "a2,b2,c2,d2,e1,49.5378,50.8865,54.897\n";
-
 // The summary gives each factor its part in the two models, says what a
 // typed level of a factor pooled in the S/N model does, names the runs a
 // resolution floored and why an analysis stays on the run means.
@@ -276,7 +263,7 @@ TEST(AnalyseCommandTest, TheSummaryTellsEachFactorsPartInBothModels) {
     std::function<void(AnalyseRequest&)> change;
     std::vector<std::string> lines;  // whole lines of the summary
   } kCases[] = {
-      {"no target", kScaledSheet,
+      {"no target", ScaledL8Sheet(),
        [](AnalyseRequest& r) {
          r.sn = "nominal";
          r.predictions = {"1,1,0,1,0"};
@@ -287,7 +274,7 @@ TEST(AnalyseCommandTest, TheSummaryTellsEachFactorsPartInBothModels) {
         "  E Coat: no effect found: any level",
         "  D1 does not change the predicted S/N (pooled in the S/N model)",
         "  predicted mean 36.8643, effective replications 12.000"}},
-      {"a target", kScaledSheet,
+      {"a target", ScaledL8Sheet(),
        [](AnalyseRequest& r) {
          r.sn = "nominal";
          r.target = 40;

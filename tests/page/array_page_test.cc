@@ -230,19 +230,6 @@ TEST(ArrayPageTest, ThePredictionsAndTheSummaryAreTheDocumentsValues) {
   }
 }
 
-// Factors C and D scale the readings (they move the mean, not the S/N
-// ratio); A and B set the spread; E does nothing.
-const char kScaledL8[] =
-    "Spread,Gap,Scale,Gain,Coat,y1,y2,y3\n"
-    "a1,b1,c1,d1,e1,29.81,30.1256,30.21\n"
-    "a1,b1,c2,d2,e2,51.8868,52.3424,52.5828\n"
-    "a1,b2,c1,d2,e2,35.688,35.8853,36.36\n"
-    "a1,b2,c2,d1,e1,43.1085,43.2993,43.9205\n"
-    "a2,b1,c1,d2,e1,34.692,36.1824,37.332\n"
-    "a2,b1,c2,d1,e2,41.934,44.4846,45.124\n"
-    "a2,b2,c1,d1,e2,28.48,30.3148,31.56\n"
-    "a2,b2,c2,d2,e1,49.5378,50.8865,54.897\n";
-
 // The optimum names every factor's part; the means' analysis has its
 // section with the rule's reasons; a typed level of a factor pooled in the
 // S/N model is said to move the mean only; the S/N ratio is translated
@@ -252,7 +239,7 @@ TEST(ArrayPageTest, EachFactorHasItsPartInBothModels) {
   ArrayAnalysisOptions options;
   options.sn_type = ArraySnType::kNominal;
   options.predictions = {{1, 1, 0, 1, 0}};
-  AnalysedSheet l8 = AnalysedPageSheet(kScaledL8, options);
+  AnalysedSheet l8 = AnalysedPageSheet(ScaledL8Sheet(), options);
   std::string page = RenderArrayPage(PageSource("Scaled"), l8.experiment, l8.analysis);
   const std::string optimum = TableMarkup(page, "optimum-table");
   EXPECT_EQ(ElementTexts(optimum, "<td class=\"moves-mean\">"),
@@ -276,7 +263,7 @@ TEST(ArrayPageTest, EachFactorHasItsPartInBothModels) {
                 .rfind("0.0068959 (confidence interval 0.0066341 to 0.0071680", 0),
             std::string::npos);
   options.target = 40;
-  l8 = AnalysedPageSheet(kScaledL8, options);
+  l8 = AnalysedPageSheet(ScaledL8Sheet(), options);
   page = RenderArrayPage(PageSource("Scaled"), l8.experiment, l8.analysis);
   EXPECT_NE(page.find("Adjustment to the target: <strong>C. Scale at level 1 (c1), D. Gain at "
                       "level 2 (d2)</strong>, which brings the predicted mean to 36.6326 \xC2\xB5m "

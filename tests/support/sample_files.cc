@@ -43,4 +43,16 @@ std::string L9MachiningSheet() {
          "9,high,coarse,medium,carbide,3.0,3.2\n";
 }
 
+const char* ScaledL8Sheet() {
+  return "Spread,Gap,Scale,Gain,Coat,y1,y2,y3\n"
+         "a1,b1,c1,d1,e1,29.81,30.1256,30.21\n"
+         "a1,b1,c2,d2,e2,51.8868,52.3424,52.5828\n"
+         "a1,b2,c1,d2,e2,35.688,35.8853,36.36\n"
+         "a1,b2,c2,d1,e1,43.1085,43.2993,43.9205\n"
+         "a2,b1,c1,d2,e1,34.692,36.1824,37.332\n"
+         "a2,b1,c2,d1,e2,41.934,44.4846,45.124\n"
+         "a2,b2,c1,d1,e2,28.48,30.3148,31.56\n"
+         "a2,b2,c2,d2,e1,49.5378,50.8865,54.897\n";
+}
+
 }  // namespace l8

@@ -17,4 +17,10 @@ std::string RoughnessMeasurementFile();
 // (Speed, Feed, Depth, Tool) and two observations a run; lines end with LF.
 std::string L9MachiningSheet();
 
+// A nominal study on the L8 with three readings a run: factors C ("Scale")
+// and D ("Gain") scale the readings (they move the mean, not the S/N
+// ratio), A ("Spread") and B ("Gap") set the spread, E ("Coat") does
+// nothing; lines end with LF.
+const char* ScaledL8Sheet();
+
 }  // namespace l8
