@@ -350,7 +350,11 @@ Result<CommandLine> ReadClassicOptions(const std::vector<std::string>& arguments
     return UsageError(*empty);
   }
   if (raw.help) return Answered(kClassicHelp);
-  if (raw.version) return Answered(std::string("l8static ") + kVersion + "\n");
+  if (raw.version) {
+    const std::string commit = kCommit;
+    return Answered(std::string("l8static ") + kVersion + (commit.empty() ? "" : " (" + commit + ")") +
+                    "\n");
+  }
 
   RunOptions& options = line.options;
   L8_RETURN_IF_ERROR(ReadOutputs(raw, &options));
