@@ -7,7 +7,12 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SCRATCH ?= $(BUILD)/scratch
 
-.PHONY: all build build-program run test bench fuzz clean deps deps-test deps-fuzz
+.PHONY: all build build-program run test bench fuzz clean deps deps-test deps-fuzz install \
+  uninstall package
+
+# Where `make install` puts the program, its manual pages, completions and
+# documents (under $(DESTDIR) when given).
+PREFIX ?= /usr/local
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -16,7 +21,10 @@ FUZZ_BUILD ?= build-fuzz
 # Debian packages the program needs to build, and those the tests add
 # (GoogleTest, Google Benchmark, expat and zlib to read pictures and
 # screenshots back, and Chromium for the report-page test).
-DEPS_BUILD = cmake make g++ lld libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev
+# groff-base renders the manual pages in their test, dpkg-dev works out the
+# package's dependencies.
+DEPS_BUILD = cmake make g++ lld libcli11-dev nlohmann-json3-dev libboost-math-dev libeigen3-dev \
+  groff-base dpkg-dev
 DEPS_TEST = $(DEPS_BUILD) googletest libgtest-dev libbenchmark-dev libexpat1-dev zlib1g-dev \
   chromium
 # clang++ with libFuzzer for the fuzz targets.
@@ -52,6 +60,31 @@ build-program: deps
 build: deps-test
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The program, the manual pages (written from its --help texts), the bash
+# and zsh completions, the README, the manual of docs/ and the examples. The
+# list of the installed files (without DESTDIR) is kept in
+# $(BUILD)/installed_files.txt for `make uninstall` (CMake's own
+# install_manifest.txt is rewritten by `make package`).
+install: build-program
+	cmake --build $(BUILD) --target l8_man_pages -j $(JOBS)
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed_files.txt
+
+# Removes exactly the files the last `make install` installed, and the
+# folders of the documents it made when they are left empty.
+uninstall:
+	@test -f $(BUILD)/installed_files.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do rm -f "$(DESTDIR)$$file" && echo "removed $(DESTDIR)$$file"; done \
+	  < $(BUILD)/installed_files.txt
+	@docdir=$$(grep -m1 '/share/doc/l8static/README.md$$' $(BUILD)/installed_files.txt); \
+	  [ -z "$$docdir" ] || find "$(DESTDIR)$$(dirname "$$docdir")" -depth -type d -empty -delete 2>/dev/null || true
+
+# The Debian package $(BUILD)/l8static_VERSION_ARCH.deb: the files of
+# `make install` under /usr.
+package: build-program
+	cmake --build $(BUILD) --target l8_man_pages -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
 
 run: build-program
 	rm -rf $(SCRATCH) && mkdir -p $(SCRATCH) && cp examples/* $(SCRATCH)/
