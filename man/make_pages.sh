@@ -46,7 +46,7 @@ command_page() {  # PAGE COMMAND SUMMARY EXAMPLE
     printf '%s\n' "$help" | nofill
     printf '.SH EXIT STATUS\n'
     printf '%s\n' "$help" | exit_status "0 on success, 2 for a usage error; any status but 0 comes with one line on standard error saying why." | literal
-    printf '.SH FILES\n.TP\n.I /usr/share/doc/l8static/\nthe manual (docs/), the README and the examples.\n'
+    printf '.SH FILES\n.TP\n.I share/doc/l8static/\nunder the installation prefix (/usr for the package, /usr/local for\n.BR "make install" ):\nthe manual (docs/), the README and the examples.\n'
     printf '.SH EXAMPLES\n'; printf '%s\n' "$example" | nofill
     printf '.SH SEE ALSO\n'
     local first=1 other
@@ -76,10 +76,10 @@ command_page l8static-analyse analyse "analyse the measured run sheet of an expe
   header l8static-sheet 5 "the run sheet that l8static design writes and l8static analyse reads"
   printf '.SH SYNOPSIS\n.nf\nrun,order,FACTOR...,y1,y2,...\n.fi\n'
   printf '.SH DESCRIPTION\n'
-  awk '/^## The sheet$/{on=1; next} on && /^## /{exit} on{print}' "$docs/analyse.md" | nofill
+  awk '/^## The sheet$/{on=1; next} on && /^## /{exit} on && !/^ *```/{print}' "$docs/analyse.md" | nofill
   printf '.SH OPTIONS\nThe options of\n.BR l8static-analyse (1)\nchoose how a sheet is read: \\-\\-delimiter, \\-\\-ignore, \\-\\-response.\n'
   printf '.SH EXIT STATUS\nA sheet that is refused ends\n.B l8static analyse\nwith status 1 and one line on standard error naming the row or column.\n'
-  printf '.SH FILES\n.TP\n.I /usr/share/doc/l8static/docs/analyse.md\nthe whole manual of the sheet and its analysis.\n'
+  printf '.SH FILES\n.TP\n.I share/doc/l8static/docs/analyse.md\nunder the installation prefix: the whole manual of the sheet and its analysis.\n'
   printf '.SH EXAMPLES\n.nf\nl8static design L4 \\-\\-factor "Temp=150,180" \\-\\-factor "Time=10,20" \\-o l4.csv\nl8static analyse l4.csv\n.fi\n'
   printf '.SH SEE ALSO\n.BR l8static (1),\n.BR l8static-design (1),\n.BR l8static-analyse (1)\n'
 } > "$out/l8static-sheet.5"
