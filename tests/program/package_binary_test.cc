@@ -73,8 +73,9 @@ TEST(InstallTest, InstallPutsExactlyTheProgramItsPagesCompletionsAndDocuments) {
 
 TEST(PackageTest, ThePackageHoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   int status = -1;
-  Shell("command -v dpkg-deb >/dev/null && command -v cpack >/dev/null", &status);
-  if (status != 0) GTEST_SKIP() << "dpkg-deb or cpack is missing: the package is not built";
+  Shell("command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null && command -v cpack >/dev/null",
+        &status);
+  if (status != 0) GTEST_SKIP() << "dpkg-deb, dpkg-shlibdeps (dpkg-dev) or cpack is missing: the package is not built";
   ScratchFolder scratch("l8package");
   const std::string folder = scratch.path().string();
   Shell("cd " + folder + " && cpack -G DEB --config " L8_BUILD_DIR "/CPackConfig.cmake -B " + folder +
