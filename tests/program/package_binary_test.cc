@@ -27,7 +27,8 @@ std::string Shell(const std::string& command, int* status) {
   if (pipe == nullptr) return out;
   std::array<char, 4096> buffer;
   std::size_t read = 0;
-  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), read);
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    out.append(buffer.data(), read);
   const int ended = ::pclose(pipe);
   *status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
   return out;
@@ -50,11 +51,11 @@ std::set<std::string> InstalledFiles(const fs::path& root) {
 
 std::set<std::string> FilesUnder(const std::string& prefix) {
   std::set<std::string> files;
-  for (const char* file : {"/bin/l8static", "/share/man/man1/l8static.1", "/share/man/man1/l8static-arrays.1",
-                           "/share/man/man1/l8static-design.1", "/share/man/man1/l8static-analyse.1",
-                           "/share/man/man5/l8static-sheet.5", "/share/doc/l8static/README.md",
-                           "/share/bash-completion/completions/l8static",
-                           "/share/zsh/site-functions/_l8static"}) {
+  for (const char* file :
+       {"/bin/l8static", "/share/man/man1/l8static.1", "/share/man/man1/l8static-arrays.1",
+        "/share/man/man1/l8static-design.1", "/share/man/man1/l8static-analyse.1",
+        "/share/man/man5/l8static-sheet.5", "/share/doc/l8static/README.md",
+        "/share/bash-completion/completions/l8static", "/share/zsh/site-functions/_l8static"}) {
     files.insert(prefix + file);
   }
   return files;
@@ -63,7 +64,8 @@ std::set<std::string> FilesUnder(const std::string& prefix) {
 TEST(InstallTest, InstallPutsExactlyTheProgramItsPagesCompletionsAndDocuments) {
   ScratchFolder root("l8install");
   int status = -1;
-  Shell("DESTDIR=" + root.path().string() + " cmake --install " L8_BUILD_DIR " --prefix /usr/local >/dev/null",
+  Shell("DESTDIR=" + root.path().string() +
+            " cmake --install " L8_BUILD_DIR " --prefix /usr/local >/dev/null",
         &status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(InstalledFiles(root.path()), FilesUnder("/usr/local"));
@@ -73,20 +75,25 @@ TEST(InstallTest, InstallPutsExactlyTheProgramItsPagesCompletionsAndDocuments) {
 
 TEST(PackageTest, ThePackageHoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   int status = -1;
-  Shell("command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null && command -v cpack >/dev/null",
-        &status);
-  if (status != 0) GTEST_SKIP() << "dpkg-deb, dpkg-shlibdeps (dpkg-dev) or cpack is missing: the package is not built";
+  Shell(
+      "command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null && command -v cpack "
+      ">/dev/null",
+      &status);
+  if (status != 0)
+    GTEST_SKIP()
+        << "dpkg-deb, dpkg-shlibdeps (dpkg-dev) or cpack is missing: the package is not built";
   ScratchFolder scratch("l8package");
   const std::string folder = scratch.path().string();
-  Shell("cd " + folder + " && cpack -G DEB --config " L8_BUILD_DIR "/CPackConfig.cmake -B " + folder +
-            " >cpack.log 2>&1",
+  Shell("cd " + folder + " && cpack -G DEB --config " L8_BUILD_DIR "/CPackConfig.cmake -B " +
+            folder + " >cpack.log 2>&1",
         &status);
   ASSERT_EQ(status, 0) << Shell("cat " + folder + "/cpack.log", &status);
   const std::string deb = Shell("ls " + folder + "/l8static_*.deb", &status);
   ASSERT_EQ(status, 0);
   const std::string package = deb.substr(0, deb.find('\n'));
   const std::string info = Shell("dpkg-deb --info " + package, &status);
-  for (const char* field : {" Package: l8static\n", " Version: 1.0.0\n", " Maintainer: ", " Description: "}) {
+  for (const char* field :
+       {" Package: l8static\n", " Version: 1.0.0\n", " Maintainer: ", " Description: "}) {
     EXPECT_NE(info.find(field), std::string::npos) << field << " in\n" << info;
   }
   const std::string contents = Shell("dpkg-deb --contents " + package, &status);
@@ -101,13 +108,14 @@ TEST(PackageTest, ThePackageHoldsTheInstalledFilesUnderUsrAndItsProgramRuns) {
   EXPECT_EQ(status, 0);
   // The bundled example run in batch, and a sheet analysed, by the unpacked
   // program.
-  Shell("cp " + folder + "/root/usr/share/doc/l8static/examples/SPLD7.* " + folder + " && " + program +
-            " -q " + folder + "/SPLD7.PAR",
+  Shell("cp " + folder + "/root/usr/share/doc/l8static/examples/SPLD7.* " + folder + " && " +
+            program + " -q " + folder + "/SPLD7.PAR",
         &status);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(fs::exists(scratch / "SPLD79.OUT"));
-  std::ofstream(scratch / "l4.csv") << "run,order,Temp,Time,y1,y2\n1,3,150,10,4.5,4.7\n2,1,150,20,5.1,\n"
-                                       "3,4,180,10,3.9,4.0\n4,2,180,20,6.2,6.1\n";
+  std::ofstream(scratch / "l4.csv")
+      << "run,order,Temp,Time,y1,y2\n1,3,150,10,4.5,4.7\n2,1,150,20,5.1,\n"
+         "3,4,180,10,3.9,4.0\n4,2,180,20,6.2,6.1\n";
   const std::string summary = Shell(program + " analyse " + folder + "/l4.csv", &status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(summary.find("L4, 4 runs"), std::string::npos) << summary;
