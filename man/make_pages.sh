@@ -15,10 +15,12 @@ literal() {
   perl -CS -pe 's/\\/\\e/g; s/-/\\-/g; s/^([.\x27])/\\&$1/; s/([^\x00-\x7f])/sprintf("\\[u%04X]", ord($1))/ge'
 }
 
-# The synopsis: the usage lines of the help text, from "Usage:" to the first
-# empty line.
+# The synopsis: the command lines of the usage of the help text (from
+# "Usage:" to the first empty line), without the words that describe them.
 usage_lines() {
-  awk '/^Usage:/{on=1; sub(/^Usage: +/, "")} on && /^$/{exit} on{sub(/^ +/, ""); print}'
+  awk '/^Usage:/{on=1; sub(/^Usage: +/, "")} on && /^$/{exit}
+       on{sub(/^ +/, ""); if ($0 ~ /^(l8static|\[|\()/) {sub(/  +.*/, "");
+                                                        print ($0 ~ /^\[/ ? "    " : "") $0}}'
 }
 
 # The exit status paragraph of the help text, or the given default.
