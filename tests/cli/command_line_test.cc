@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 
 namespace l8 {
@@ -48,7 +49,9 @@ TEST(CommandLineTest, HelpVersionAndTheInteractiveRun) {
   }
   const std::optional<std::string> version = AnswerOf(ReadCommandLine({"--version"}));
   ASSERT_TRUE(version);
-  EXPECT_EQ(version->rfind("l8static ", 0), 0u);
+  // The version, and the commit after it when built from a git checkout.
+  const std::regex kVersionLine("l8static [0-9]+\\.[0-9]+\\.[0-9]+( \\([0-9a-f]{4,}\\))?\n");
+  EXPECT_TRUE(std::regex_match(*version, kVersionLine)) << *version;
   // The options that write files or silence the transcript need no PARFILE.
   const Result<CommandLine> read =
       ReadCommandLine({"-q", "--json", "out.json", "--confidence", "0.9"});
