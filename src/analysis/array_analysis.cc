@@ -192,21 +192,6 @@ std::vector<bool> KeptFactors(const std::vector<ModelTerm>& terms, const std::ve
   return kept;
 }
 
-// Steps `levels` of `factors` to the next combination in lexicographic
-// order (the last factor fastest); false after the last.
-bool NextLevels(const ArrayExperiment& e, const std::vector<int>& factors,
-                std::vector<int>* levels) {
-  for (std::size_t k = factors.size(); k-- > 0;) {
-    int& level = (*levels)[factors[k]];
-    if (level < LevelCount(e, factors[k])) {
-      ++level;
-      return true;
-    }
-    level = 1;
-  }
-  return false;
-}
-
 // The letters of `factors` joined by ", ".
 std::string Letters(const ArrayExperiment& e, const std::vector<int>& factors) {
   std::string text;
@@ -233,7 +218,7 @@ Status AdjustLevels(const PredictionModel& model, const std::vector<int>& factor
       best = distance;
       *levels = trial;
     }
-  } while (NextLevels(e, factors, &trial));
+  } while (NextCombination(e, factors, &trial));
   return Status::Ok();
 }
 

@@ -53,21 +53,6 @@ std::vector<int> GroupOf(const PredictionModel& m, const std::vector<bool>& pool
   return group;
 }
 
-// Steps `levels` of the group's factors to the next combination in
-// lexicographic order (the last factor fastest); false after the last.
-bool NextCombination(const ArrayExperiment& e, const std::vector<int>& group,
-                     std::vector<int>* levels) {
-  for (std::size_t k = group.size(); k-- > 0;) {
-    int& level = (*levels)[group[k]];
-    if (level < LevelCount(e, group[k])) {
-      ++level;
-      return true;
-    }
-    level = 1;
-  }
-  return false;
-}
-
 // The best combination of the group's levels, written into *optimum.
 void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
                  const std::vector<int>& group, bool minimise, std::vector<int>* optimum) {
@@ -85,6 +70,19 @@ void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
 }
 
 }  // namespace
+
+bool NextCombination(const ArrayExperiment& e, const std::vector<int>& factors,
+                     std::vector<int>* levels) {
+  for (std::size_t k = factors.size(); k-- > 0;) {
+    int& level = (*levels)[static_cast<std::size_t>(factors[k])];
+    if (level < LevelCount(e, factors[k])) {
+      ++level;
+      return true;
+    }
+    level = 1;
+  }
+  return false;
+}
 
 ArrayPrediction Predict(const PredictionModel& model, const std::vector<int>& levels) {
   ArrayPrediction p;

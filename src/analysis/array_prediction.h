@@ -54,4 +54,11 @@ double PredictedMean(const PredictionModel& model, const std::vector<int>& level
 Result<std::vector<int>> OptimumLevels(const PredictionModel& model, bool minimise);
 inline constexpr double kMostCombinations = 1e7;
 
+// Steps the levels of `factors` (indices into `levels`, one level per
+// factor of `e`) to the next combination in lexicographic order, the last
+// factor fastest; false, with every one of them back at level 1, after the
+// last combination. REQUIRES: each of them at a level of its factor.
+bool NextCombination(const ArrayExperiment& e, const std::vector<int>& factors,
+                     std::vector<int>* levels);
+
 }  // namespace l8
