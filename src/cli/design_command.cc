@@ -6,6 +6,7 @@
 
 #include "cli/design_aliases.h"
 #include "cli/design_plan.h"
+#include "cli/watched_stop.h"
 #include "doe/interaction_table.h"
 #include "platform/output_target.h"
 #include "sheet/csv_reader.h"
@@ -44,17 +45,6 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
   }
   return Status::Ok();
 }
-
-// The stop signal the outputs watch, for the column search: a stop that
-// arrives while it runs ends the command before anything is written.
-class WatchedStop : public StopSignal {
- public:
-  explicit WatchedStop(OutputFiles& outputs) : outputs_(outputs) {}
-  int PendingStop() override { return outputs_.CheckStop().signal_number(); }
-
- private:
-  OutputFiles& outputs_;
-};
 
 // The assignment line and the alias lines, each with its line end.
 std::string PlanLines(const DesignPlan& plan) {
