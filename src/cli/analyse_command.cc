@@ -17,6 +17,7 @@
 #include "doe/catalogue.h"
 #include "page/array_page.h"
 #include "page/array_svgs.h"
+#include "platform/output_set.h"
 #include "platform/output_target.h"
 #include "results/analysis_json.h"
 #include "results/analysis_summary.h"
@@ -121,11 +122,13 @@ struct AnalyseResults {
   std::optional<std::vector<ConfirmationSet>> confirmations;
 };
 
+// The XML declaration that heads each SVG file of its own.
+constexpr const char* kSvgDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
 // The plots of --plots, each its own SVG file, in the order of
 // PlotFileNames: those of each response in turn.
-Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-                  OutputFiles& outputs, const AnalyseResults& results) {
-  constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+void AddPlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
+              const AnalyseResults& results, OutputSet* set) {
   std::vector<std::string> svgs;
   for (std::size_t i = 0; i < results.responses.size(); ++i) {
     const AnalysisSource& source = results.sources[i];
@@ -138,9 +141,8 @@ Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>&
     }
   }
   for (std::size_t i = 0; i < plot_files.size() && i < svgs.size(); ++i) {
-    L8_RETURN_IF_ERROR(outputs.Write(PlotPath(request.plots, plot_files[i]), kDeclaration + svgs[i]));
+    set->AddText(PlotPath(request.plots, plot_files[i]), kSvgDeclaration + svgs[i]);
   }
-  return Status::Ok();
 }
 
 std::string AnalysisDocumentText(const AnalyseResults& results) {
@@ -171,20 +173,29 @@ std::string AnalysisPageText(const AnalyseResults& results) {
                                 results.confirmations ? &*results.confirmations : nullptr);
 }
 
-// The outputs asked for, in the order --json, --html, --effects-svg, --plots;
-// with several responses --effects-svg is the first response's plot.
+// The outputs asked for, in the order --json, --html, --effects-svg, --plots,
+// put into place together or not at all; with several responses
+// --effects-svg is the first response's plot.
 Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
                     OutputFiles& outputs, const AnalyseResults& results) {
-  if (!request.json.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.json, AnalysisDocumentText(results)));
-  if (!request.html.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.html, AnalysisPageText(results)));
-  if (!request.effects_svg.empty()) {
-    const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-                            ArrayEffectsSvg(results.sources[0], results.responses[0].experiment,
-                                            results.responses[0].analysis);
-    L8_RETURN_IF_ERROR(outputs.Write(request.effects_svg, svg));
+  OutputSet set;
+  if (!request.json.empty()) {
+    set.Add(request.json,
+            [&results](TextSink& sink) { sink.Append(AnalysisDocumentText(results)); });
   }
-  if (!request.plots.empty()) L8_RETURN_IF_ERROR(WritePlots(request, plot_files, outputs, results));
-  return Status::Ok();
+  if (!request.html.empty()) {
+    set.Add(request.html, [&results](TextSink& sink) { sink.Append(AnalysisPageText(results)); });
+  }
+  if (!request.effects_svg.empty()) {
+    set.Add(request.effects_svg, [&results](TextSink& sink) {
+      sink.Append(kSvgDeclaration);
+      sink.Append(ArrayEffectsSvg(results.sources[0], results.responses[0].experiment,
+                                  results.responses[0].analysis));
+    });
+  }
+  if (!request.plots.empty()) AddPlots(request, plot_files, results, &set);
+  if (set.empty()) return Status::Ok();
+  return outputs.Commit(set);
 }
 
 // The names of the responses, in --response order.

@@ -8,6 +8,7 @@
 #include "cli/design_plan.h"
 #include "cli/watched_stop.h"
 #include "doe/interaction_table.h"
+#include "platform/output_set.h"
 #include "platform/output_target.h"
 #include "sheet/csv_reader.h"
 #include "sheet/csv_writer.h"
@@ -70,9 +71,12 @@ Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& fi
   if (arguments.output && !arguments.force) {
     L8_RETURN_IF_ERROR(GuardExistingSheet(path, files, outputs));
   }
-  const std::string sheet =
-      CsvText(RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed));
-  L8_RETURN_IF_ERROR(outputs.Write(path, sheet));
+  OutputSet sheet;
+  sheet.Add(path, [&plan](TextSink& sink) {
+    sink.Append(CsvText(
+        RunSheetRows(*plan.array, plan.factors, plan.columns, plan.repetitions, plan.seed)));
+  });
+  L8_RETURN_IF_ERROR(outputs.Commit(sheet));
   return CommandOutput{"", PlanLines(plan), Status::Ok()};
 }
 

@@ -1,4 +1,4 @@
-// WritePageOutputs: the page and the plot, rendered and written.
+// The page and the plot, rendered for a run's set of outputs.
 #include "cli/page_outputs.h"
 
 #include "page/effects_svg.h"
@@ -14,15 +14,13 @@ std::string EffectsSvgFile(const RunResults& results) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + RenderEffectsSvg(results);
 }
 
-Status WritePageOutputs(const RunResults& results, const OutputPaths& paths,
-                        OutputFiles& outputs) {
+void AddPageOutputs(const RunResults& results, const OutputPaths& paths, OutputSet* set) {
   if (!paths.html.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(paths.html, ReportPage(results)));
+    set->Add(paths.html, [&results](TextSink& sink) { sink.Append(ReportPage(results)); });
   }
   if (!paths.effects_svg.empty()) {
-    L8_RETURN_IF_ERROR(outputs.Write(paths.effects_svg, EffectsSvgFile(results)));
+    set->Add(paths.effects_svg, [&results](TextSink& sink) { sink.Append(EffectsSvgFile(results)); });
   }
-  return Status::Ok();
 }
 
 }  // namespace l8

@@ -1,13 +1,13 @@
 // The page outputs of a run: the report page (--html FILE) and the
 // presentation main-effects plot alone (--effects-svg FILE), both drawn
-// from the results record at the end of a normal or aborted run.
+// from the results record at the end of a normal or aborted run and put
+// into place with the run's other outputs.
 #pragma once
 
 #include <string>
 
-#include "base/status.h"
 #include "cli/output_paths.h"
-#include "platform/output_files.h"
+#include "platform/output_set.h"
 #include "results/run_results.h"
 
 namespace l8 {
@@ -19,12 +19,10 @@ std::string ReportPage(const RunResults& results);
 // XML declaration).
 std::string EffectsSvgFile(const RunResults& results);
 
-// Writes the report page to paths.html and the plot to paths.effects_svg,
-// each only when its path is not empty (the other paths are not looked at),
-// each with outputs.Write (atomically, from the folder the program was
-// started in).
-// Returns the first failure; the page is written before the plot.
-Status WritePageOutputs(const RunResults& results, const OutputPaths& paths,
-                        OutputFiles& outputs);
+// Adds the report page (paths.html) and then the plot (paths.effects_svg)
+// to `set`, each only when its path is not empty (the other paths are not
+// looked at). Each is rendered when the set is committed: *results must
+// outlive the commit.
+void AddPageOutputs(const RunResults& results, const OutputPaths& paths, OutputSet* set);
 
 }  // namespace l8

@@ -11,6 +11,7 @@
 #include "cli/output_preflight.h"
 #include "cli/page_outputs.h"
 #include "install_settings.h"
+#include "platform/output_set.h"
 #include "results/results_json.h"
 
 namespace l8 {
@@ -48,28 +49,32 @@ Status ResultOutputs::Check(const RunState& state, FileSystem& files,
   return CheckOutputPaths(OutputPathsOf(options_), outputs_, files, guarded);
 }
 
-// The sheet, when asked for: from the records alone, so that it is written
-// whatever the results document needs.
-Status ResultOutputs::WriteSheet(const RunState& state) {
-  if (options_.sheet_path.empty()) return Status::Ok();
-  return outputs_.Write(options_.sheet_path, ClassicSheetText(state.design, state.observations));
-}
-
 Status ResultOutputs::Write(const RunState& state) {
   const bool wanted = !options_.json_path.empty() || !options_.html_path.empty() ||
                       !options_.effects_svg_path.empty();
-  if (!wanted) return WriteSheet(state);
-  // The document of a large experiment takes a while to build: a stop
-  // signal that has arrived ends the run before, and again after it.
-  L8_RETURN_IF_ERROR(outputs_.CheckStop());
+  OutputSet set;
   RunResults results;
-  L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
-  L8_RETURN_IF_ERROR(outputs_.CheckStop());
-  if (!options_.json_path.empty()) {
-    L8_RETURN_IF_ERROR(outputs_.Write(options_.json_path, ResultsJsonText(results)));
+  if (wanted) {
+    // The document of a large experiment takes a while to build: a stop
+    // signal that has arrived ends the run before, and again after it.
+    L8_RETURN_IF_ERROR(outputs_.CheckStop());
+    L8_RETURN_IF_ERROR(BuildResults(state, options_, statistics_, &results));
+    L8_RETURN_IF_ERROR(outputs_.CheckStop());
+    if (!options_.json_path.empty()) {
+      set.Add(options_.json_path,
+              [&results](TextSink& sink) { sink.Append(ResultsJsonText(results)); });
+    }
+    AddPageOutputs(results, OutputPathsOf(options_), &set);
   }
-  L8_RETURN_IF_ERROR(WritePageOutputs(results, OutputPathsOf(options_), outputs_));
-  return WriteSheet(state);
+  // The sheet, from the records alone, so that it is written whatever the
+  // results document needs.
+  if (!options_.sheet_path.empty()) {
+    set.Add(options_.sheet_path, [&state](TextSink& sink) {
+      sink.Append(ClassicSheetText(state.design, state.observations));
+    });
+  }
+  if (set.empty()) return Status::Ok();
+  return outputs_.Commit(set);
 }
 
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,

@@ -34,11 +34,12 @@ Status BuildResults(const RunState& state, const RunOptions& options,
 // cannot name (ClassicSheetProblem), then compares each path with the run's
 // files and the outputs before it (CheckOutputPaths); Write, at the end of a
 // normal run (after the end-of-run listing) or of a run the verdict aborted
-// (after its reports are closed), writes the results document, then the
-// page, then the plot, then the sheet, and fails with the line of the first
-// file that cannot be written, or with Status::Stopped once the watched stop
-// signal has arrived (looked at before and after the document is built,
-// and by every write). Without any output path both do nothing.
+// (after its reports are closed), puts the results document, the page, the
+// plot and the sheet into place together or not at all, in that order
+// (OutputFiles::Commit), and fails with the line of the first file that
+// cannot be written, or with Status::Stopped once the watched stop signal
+// has arrived (looked at before and after the document is built, and by
+// the commit). Without any output path both do nothing.
 class ResultOutputs : public RunEndOutputs {
  public:
   ResultOutputs(const RunOptions& options, const StatisticsOptions& statistics,
@@ -50,8 +51,6 @@ class ResultOutputs : public RunEndOutputs {
   Status Write(const RunState& state) override;
 
  private:
-  Status WriteSheet(const RunState& state);
-
   const RunOptions& options_;
   const StatisticsOptions& statistics_;
   OutputFiles& outputs_;

@@ -1,5 +1,6 @@
-// Writing the output files of a run: a regular file through a temporary
-// file renamed into place, a device, a FIFO or a descriptor directly.
+// Writing the output files of a run, one or a set together: a regular file
+// through a temporary file renamed into place, a device, a FIFO or a
+// descriptor directly.
 #include "platform/output_files.h"
 
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/descriptor_sink.h"
+#include "platform/output_lock.h"
 #include "platform/path_identity.h"
 
 namespace l8 {
@@ -18,32 +21,26 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// Writes all of `contents` to `fd`, going on after an interrupted or a
-// partial write unless a stop signal has arrived (a pipe that nobody reads
-// would otherwise hold the run after Ctrl-C); false with errno set when it
-// cannot, EINTR after a stop.
-bool WriteAll(OutputSystem& system, int fd, std::string_view contents, StopSignal* stop) {
-  while (!contents.empty()) {
-    const ssize_t n = system.Write(fd, contents.data(), contents.size());
-    if (n < 0 && errno != EINTR) return false;
-    if (n > 0) contents.remove_prefix(static_cast<std::size_t>(n));
-    if (!contents.empty() && stop != nullptr && stop->PendingStop() != 0) {
-      errno = EINTR;
-      return false;
-    }
-  }
-  return true;
+// Produces `output` into `fd` and writes out what the sink still gathers;
+// false with errno set when a piece could not be written (EINTR after a
+// stop).
+bool Produce(OutputSystem& system, int fd, const OutputSet::Output& output, StopSignal* stop) {
+  DescriptorSink sink(system, fd, stop);
+  output.produce(sink);
+  if (sink.Flush()) return true;
+  errno = sink.error();
+  return false;
 }
 
-Status WriteDescriptor(OutputSystem& system, const std::string& given, int fd,
-                       std::string_view contents, StopSignal* stop) {
+Status WriteDescriptor(OutputSystem& system, const OutputSet::Output& output, int fd,
+                       StopSignal* stop) {
   // What the run printed through stdio goes first.
   if (fd == STDOUT_FILENO) std::fflush(stdout);
   if (fd == STDERR_FILENO) std::fflush(stderr);
-  if (!WriteAll(system, fd, contents, stop)) {
+  if (!Produce(system, fd, output, stop)) {
     const int error = errno;
     L8_RETURN_IF_ERROR(StopStatus(stop));
-    return OutputFailed(given, Reason(error));
+    return OutputFailed(output.path, Reason(error));
   }
   return Status::Ok();
 }
@@ -52,8 +49,9 @@ Status WriteDescriptor(OutputSystem& system, const std::string& given, int fd,
 // it is. It is opened without waiting: a FIFO with no reader fails at once
 // (rather than holding the run until one comes), and so does a device that
 // would wait for a line; the writes then wait as usual.
-Status WriteInPlace(OutputSystem& system, const std::string& given, const OutputTarget& target,
-                    std::string_view contents, StopSignal* stop) {
+Status WriteInPlace(OutputSystem& system, const OutputSet::Output& output,
+                    const OutputTarget& target, StopSignal* stop) {
+  const std::string& given = output.path;
   const bool fifo = target.kind == OutputTarget::Kind::kFifo;
   const int fd = system.Open(target.path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -70,7 +68,7 @@ Status WriteInPlace(OutputSystem& system, const std::string& given, const Output
   } else {
     const int flags = system.Fcntl(fd, F_GETFL, 0);
     if (flags < 0 || system.Fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !WriteAll(system, fd, contents, stop)) {
+        !Produce(system, fd, output, stop)) {
       failure = Reason(errno);
     }
   }
@@ -105,35 +103,87 @@ bool SetPermissions(OutputSystem& system, int fd, const OutputTarget& target) {
   return system.Fchmod(fd, target.mode) == 0;
 }
 
-// Replaces a regular file (or creates one) through a temporary file in the
-// same folder, so the rename stays within one file system and replaces the
-// file in one step. The temporary file is flushed to disk before the rename,
-// so that a crash after it cannot leave an empty file in the place of the
-// earlier one.
-Status Replace(OutputSystem& system, const std::string& given, const OutputTarget& target,
-               std::string_view contents, StopSignal* stop) {
-  std::string temporary = TemporaryPattern(target.path);
+// One output of a set being committed.
+struct PendingOutput {
+  const OutputSet::Output* output = nullptr;  // in the set
+  OutputTarget target;                        // what its path names
+  std::string temporary;                      // a replaced file: its temporary file, once made
+
+  bool replaced() const { return target.kind == OutputTarget::Kind::kFile; }
+};
+
+// The temporary files of a commit that are not (yet) renamed into place;
+// those left are removed when the commit ends.
+class Temporaries {
+ public:
+  explicit Temporaries(OutputSystem& system) : system_(system) {}
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+  ~Temporaries() {
+    for (const std::string& path : paths_) system_.Unlink(path);
+  }
+  void Keep(const std::string& path) { paths_.push_back(path); }
+  void Forget(const std::string& path) {
+    paths_.erase(std::remove(paths_.begin(), paths_.end(), path), paths_.end());
+  }
+
+ private:
+  OutputSystem& system_;
+  std::vector<std::string> paths_;
+};
+
+// Produces a replaced file into a new temporary file in its folder (so
+// that the rename stays within one file system and replaces the file in
+// one step), with the file's permissions, flushed to disk so that a crash
+// after the rename cannot leave an empty file in the place of the earlier
+// one.
+Status MakeTemporary(OutputSystem& system, PendingOutput* pending, Temporaries* temporaries,
+                     StopSignal* stop) {
+  const std::string& given = pending->output->path;
+  std::string temporary = TemporaryPattern(pending->target.path);
   const int fd = system.Mkstemp(&temporary);
   if (fd < 0) return OutputFailed(given, Reason(errno));
-  bool ok = SetPermissions(system, fd, target) && WriteAll(system, fd, contents, stop) &&
-            system.Fsync(fd) == 0;
+  temporaries->Keep(temporary);
+  bool ok = SetPermissions(system, fd, pending->target) &&
+            Produce(system, fd, *pending->output, stop) && system.Fsync(fd) == 0;
   int error = errno;
   if (system.Close(fd) != 0 && ok) {
     ok = false;
     error = errno;
   }
   // A stop that arrived while the file was written: nothing goes into place.
-  if (Status stopped = StopStatus(stop); !stopped.ok()) {
-    system.Unlink(temporary);
-    return stopped;
+  L8_RETURN_IF_ERROR(StopStatus(stop));
+  if (!ok) return OutputFailed(given, Reason(error));
+  pending->temporary = temporary;
+  return Status::Ok();
+}
+
+// "a.json", "a.json and b.html", "a.json, b.html and c.svg".
+std::string Listed(const std::vector<std::string>& paths) {
+  std::string text;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    if (i > 0) text += i + 1 == paths.size() ? " and " : ", ";
+    text += paths[i];
   }
-  if (ok && system.Rename(temporary, target.path) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    system.Unlink(temporary);
-    return OutputFailed(given, Reason(error));
+  return text;
+}
+
+// Renames the temporary files into place in the order of the set; stops at
+// the first that fails, saying which were replaced before it.
+Status RenameIntoPlace(OutputSystem& system, std::vector<PendingOutput>& pending,
+                       Temporaries* temporaries) {
+  std::vector<std::string> replaced;
+  for (PendingOutput& output : pending) {
+    if (!output.replaced()) continue;
+    if (system.Rename(output.temporary, output.target.path) != 0) {
+      const std::string reason = Reason(errno);
+      if (replaced.empty()) return OutputFailed(output.output->path, reason);
+      return Status::Output("l8static: cannot replace " + output.output->path + ": " + reason +
+                            " (" + Listed(replaced) +
+                            (replaced.size() == 1 ? " was" : " were") + " replaced)");
+    }
+    temporaries->Forget(output.temporary);
+    replaced.push_back(output.output->path);
   }
   return Status::Ok();
 }
@@ -165,19 +215,42 @@ std::string RealOutputFiles::Identity(const std::string& path) {
 }
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {
+  OutputSet one;
+  one.Add(path, [contents](TextSink& sink) { sink.Append(contents); });
+  return CommitSet(one, /*lock=*/false);
+}
+
+Status RealOutputFiles::Commit(const OutputSet& set) { return CommitSet(set, /*lock=*/true); }
+
+Status RealOutputFiles::CommitSet(const OutputSet& set, bool lock) {
   L8_RETURN_IF_ERROR(CheckStop());
-  OutputTarget target;
-  L8_RETURN_IF_ERROR(Check(path, &target));
-  switch (target.kind) {
-    case OutputTarget::Kind::kDescriptor:
-      return WriteDescriptor(*system_, path, target.descriptor, contents, stop_);
-    case OutputTarget::Kind::kDevice:
-    case OutputTarget::Kind::kFifo:
-      return WriteInPlace(*system_, path, target, contents, stop_);
-    case OutputTarget::Kind::kFile:
-      break;
+  std::vector<PendingOutput> pending(set.outputs().size());
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    pending[i].output = &set.outputs()[i];
+    L8_RETURN_IF_ERROR(Check(pending[i].output->path, &pending[i].target));
   }
-  return Replace(*system_, path, target, contents, stop_);
+  Temporaries temporaries(*system_);
+  std::vector<std::string> renamed;
+  for (PendingOutput& output : pending) {
+    if (!output.replaced()) continue;
+    L8_RETURN_IF_ERROR(MakeTemporary(*system_, &output, &temporaries, stop_));
+    renamed.push_back(output.target.path);
+  }
+  for (PendingOutput& output : pending) {
+    if (output.replaced()) continue;
+    if (output.target.kind == OutputTarget::Kind::kDescriptor) {
+      L8_RETURN_IF_ERROR(WriteDescriptor(*system_, *output.output, output.target.descriptor, stop_));
+    } else {
+      L8_RETURN_IF_ERROR(WriteInPlace(*system_, *output.output, output.target, stop_));
+    }
+  }
+  OutputFolderLocks locks(*system_);
+  if (lock && !renamed.empty()) L8_RETURN_IF_ERROR(locks.Lock(renamed, stop_));
+  L8_RETURN_IF_ERROR(CheckStop());
+  // Once the first file is renamed, the others follow whatever arrives.
+  L8_RETURN_IF_ERROR(RenameIntoPlace(*system_, pending, &temporaries));
+  locks.Release();
+  return CheckStop();
 }
 
 Status RealOutputFiles::MakeFolder(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "base/status.h"
 #include "base/stop_signal.h"
+#include "platform/output_set.h"
 #include "platform/output_system.h"
 #include "platform/output_target.h"
 
@@ -38,6 +39,23 @@ class OutputFiles {
   // nothing is renamed into place after a stop; a stop that ends a write
   // held by a full pipe or FIFO is that stop, not a failed output.
   virtual Status Write(const std::string& path, std::string_view contents) = 0;
+  // Puts every output of `set` into place, or none (see platform/output_set.h):
+  // each path is checked as Write checks it; each file that is replaced
+  // is produced into its temporary file (permissions kept, flushed to
+  // disk); then what is written into (a descriptor, a device, a FIFO) is
+  // written; then, holding the lock of every folder that files are renamed
+  // into (platform/output_lock.h), the temporary files are renamed into
+  // place in the order of the set, and the locks are released.
+  //
+  // A failure before the renames removes every temporary file and leaves
+  // every file as it was, with the one line Write would fail with. A rename
+  // that fails after others succeeded says which outputs were replaced:
+  // "l8static: cannot replace b.html: REASON (a.json was replaced)"; the
+  // later temporary files are removed. A stop signal that arrives before the
+  // renames (also while a lock is waited for) removes the temporary files
+  // and ends the commit as Status::Stopped; once the renames have begun they
+  // are all made, and a stop that has arrived is returned after them.
+  virtual Status Commit(const OutputSet& set) = 0;
   // Makes the folder `path` (one level) when it is missing; ok when it is a
   // folder already. Fails with one line naming the path and the reason
   // ("l8static: cannot make the folder PATH: REASON").
@@ -72,13 +90,18 @@ class RealOutputFiles : public OutputFiles {
   void TakeAsClosed(int fd) { closed_.push_back(fd); }
 
   Status Check(const std::string& path, OutputTarget* target) override;
+  // A set of one output, put into place without the folder lock.
   Status Write(const std::string& path, std::string_view contents) override;
+  Status Commit(const OutputSet& set) override;
   Status MakeFolder(const std::string& path) override;
   // The identity of platform/path_identity.h for a file that is replaced; empty
   // for what is written into.
   std::string Identity(const std::string& path) override;
 
  private:
+  // Commit, with the folder locks taken before the renames when `lock`.
+  Status CommitSet(const OutputSet& set, bool lock);
+
   OutputSystem* system_;
   std::vector<int> closed_;
 };

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace l8 {
 
@@ -52,6 +54,10 @@ int RealOutputSystem::Open(const std::string& path, int flags) {
   return ::open(path.c_str(), flags);
 }
 
+int RealOutputSystem::OpenCreating(const std::string& path, int flags, mode_t mode) {
+  return ::open(path.c_str(), flags, mode);
+}
+
 int RealOutputSystem::Mkstemp(std::string* pattern) {
   return ::mkostemp(pattern->data(), O_CLOEXEC);
 }
@@ -78,6 +84,14 @@ int RealOutputSystem::Unlink(const std::string& path) { return ::unlink(path.c_s
 
 int RealOutputSystem::Mkdir(const std::string& path, mode_t mode) {
   return ::mkdir(path.c_str(), mode);
+}
+
+int RealOutputSystem::Flock(int fd, int operation) { return ::flock(fd, operation); }
+
+void RealOutputSystem::Pause(long milliseconds) {
+  // A signal may end the pause early: the caller looks at the stop flag next.
+  struct timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  ::nanosleep(&pause, nullptr);
 }
 
 }  // namespace l8

@@ -1,5 +1,5 @@
 // OutputSystem: the system calls through which the output files of a run
-// (--json, --html, --effects-svg) are looked at and written. Abstract so
+// (--json, --html, --effects-svg) are looked at, written and locked. Abstract so
 // that a test can log the calls in order (that the temporary file reaches
 // the disk before it is renamed into place) and make a chosen call fail;
 // the real form calls the system. Each call returns what the system call
@@ -32,6 +32,8 @@ class OutputSystem {
 
   // Writing.
   virtual int Open(const std::string& path, int flags) = 0;
+  // Open with O_CREAT in `flags`: a new file gets `mode` less the umask.
+  virtual int OpenCreating(const std::string& path, int flags, mode_t mode) = 0;
   // Creates a new file from a pattern ending in XXXXXX, which it rewrites.
   virtual int Mkstemp(std::string* pattern) = 0;
   virtual ssize_t Write(int fd, const char* data, size_t size) = 0;
@@ -42,6 +44,11 @@ class OutputSystem {
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& path) = 0;
   virtual int Mkdir(const std::string& path, mode_t mode) = 0;
+
+  // Locks of the folders written into (flock(2)), and the pause between two
+  // tries of a lock another run holds.
+  virtual int Flock(int fd, int operation) = 0;
+  virtual void Pause(long milliseconds) = 0;
 };
 
 // The system calls themselves.
@@ -56,6 +63,7 @@ class RealOutputSystem : public OutputSystem {
   uid_t Geteuid() override;
   mode_t Umask() override;
   int Open(const std::string& path, int flags) override;
+  int OpenCreating(const std::string& path, int flags, mode_t mode) override;
   int Mkstemp(std::string* pattern) override;
   ssize_t Write(int fd, const char* data, size_t size) override;
   int Fchown(int fd, uid_t owner, gid_t group) override;
@@ -65,6 +73,8 @@ class RealOutputSystem : public OutputSystem {
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& path) override;
   int Mkdir(const std::string& path, mode_t mode) override;
+  int Flock(int fd, int operation) override;
+  void Pause(long milliseconds) override;
 };
 
 }  // namespace l8

@@ -1,5 +1,6 @@
 // Writing the page and the plot through the run's output files: each only
-// when asked for, the page first, and a failed write ends with its line;
+// when asked for, the page first, and a failed write ends with its line and
+// puts neither into place;
 // whole runs whose verdict cannot be given or aborts still get honest ones.
 #include "cli/page_outputs.h"
 
@@ -14,6 +15,14 @@
 
 namespace l8 {
 namespace {
+
+// The page outputs of `paths` added to a set and committed.
+Status WritePageOutputs(const RunResults& results, const OutputPaths& paths,
+                        MemoryOutputFiles& outputs) {
+  OutputSet set;
+  AddPageOutputs(results, paths, &set);
+  return outputs.Commit(set);
+}
 
 TEST(PageOutputsTest, WritesThePageAndThePlotEachWhenAskedFor) {
   const RunResults& results = Spld7Run().results;

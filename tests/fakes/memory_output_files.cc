@@ -26,6 +26,31 @@ Status MemoryOutputFiles::Write(const std::string& path, std::string_view conten
   return Status::Ok();
 }
 
+Status MemoryOutputFiles::Commit(const OutputSet& set) {
+  L8_RETURN_IF_ERROR(CheckStop());
+  std::vector<std::string> texts;
+  for (const OutputSet::Output& output : set.outputs()) {
+    OutputTarget target;
+    L8_RETURN_IF_ERROR(Check(output.path, &target));
+    StringSink sink;
+    output.produce(sink);
+    if (std::find(failing_.begin(), failing_.end(), output.path) != failing_.end()) {
+      return OutputFailed(output.path, "the test makes it fail");
+    }
+    L8_RETURN_IF_ERROR(CheckStop());
+    texts.push_back(sink.Take());
+  }
+  // Put into place at once: no stop can arrive while they are.
+  StopSignal* const stop = stop_;
+  stop_ = nullptr;
+  Status written = Status::Ok();
+  for (std::size_t i = 0; i < texts.size() && written.ok(); ++i) {
+    written = Write(set.outputs()[i].path, texts[i]);
+  }
+  stop_ = stop;
+  return written;
+}
+
 const std::string& MemoryOutputFiles::Contents(const std::string& path) const {
   static const std::string kEmpty;
   auto it = files_.find(path);

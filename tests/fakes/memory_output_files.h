@@ -19,6 +19,12 @@ class MemoryOutputFiles : public OutputFiles {
   // A path is a new or a replaced file; Check fails only for a refused one.
   Status Check(const std::string& path, OutputTarget* target) override;
   Status Write(const std::string& path, std::string_view contents) override;
+  // All or none, as the real files: every output is produced and checked
+  // (a refused or failing path fails the set, the stop is looked at after
+  // each), and only then is each one written with Write, in order, the stop
+  // no longer looked at (they go into place at once, so no stop arrives
+  // while they do).
+  Status Commit(const OutputSet& set) override;
   // Records the folder; fails for a path that Refuse names.
   Status MakeFolder(const std::string& path) override;
   const std::vector<std::string>& folders() const { return folders_; }
@@ -33,7 +39,8 @@ class MemoryOutputFiles : public OutputFiles {
   bool Exists(const std::string& path) const { return files_.count(path) != 0; }
   // The contents of a file; empty when it was not written.
   const std::string& Contents(const std::string& path) const;
-  // Every write in order, by path (a write refused for a stop is not one).
+  // Every write in order, by path (a write refused for a stop is not one,
+  // nor is any write of a set that failed or was stopped).
   const std::vector<std::string>& writes() const { return writes_; }
 
  private:
