@@ -32,7 +32,7 @@ std::string FolderOfPath(const std::string& path) {
   return path.substr(0, slash);
 }
 
-int OutputFolderLocks::LockFolder(const std::string& folder, StopSignal* stop) {
+int OutputFolderLocks::LockFolder(const std::string& folder, StopSignal* stop, int* stopped_by) {
   const std::string path = (folder == "/" ? "" : folder) + "/" + kOutputLockName;
   // Read only, so that another user's lock file can be locked too; not
   // through a link, nor held up by a FIFO planted under the name.
@@ -45,9 +45,9 @@ int OutputFolderLocks::LockFolder(const std::string& folder, StopSignal* stop) {
     return -1;
   }
   for (;;) {
-    if (StopStatus(stop).code() == Status::Code::kStopped) {
+    if (stop != nullptr && (*stopped_by = stop->PendingStop()) != 0) {
       system_.Close(fd);
-      return -2;
+      return -1;
     }
     if (system_.Flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
     if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -77,10 +77,11 @@ Status OutputFolderLocks::Lock(const std::vector<std::string>& files, StopSignal
                             [&](const auto& a, const auto& b) { return identity(a) == identity(b); }),
                 folders.end());
   for (const LockedFolder& folder : folders) {
-    const int fd = LockFolder(folder.path, stop);
-    if (fd == -2) {
+    int stopped_by = 0;
+    const int fd = LockFolder(folder.path, stop, &stopped_by);
+    if (stopped_by != 0) {
       Release();
-      return StopStatus(stop);
+      return Status::Stopped(stopped_by);
     }
     if (fd >= 0) descriptors_.push_back(fd);
   }

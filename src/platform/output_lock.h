@@ -46,9 +46,10 @@ class OutputFolderLocks {
   std::size_t held() const { return descriptors_.size(); }
 
  private:
-  // Opens the lock file of `folder` and waits for its lock; -1 when the
-  // folder is written without it, -2 after a stop.
-  int LockFolder(const std::string& folder, StopSignal* stop);
+  // Opens the lock file of `folder` and waits for its lock: the locked
+  // descriptor, or -1 when the folder is written without it or the wait
+  // was stopped (*stopped_by then the stop's signal number).
+  int LockFolder(const std::string& folder, StopSignal* stop, int* stopped_by);
 
   OutputSystem& system_;
   std::vector<int> descriptors_;  // the open lock files, each locked

@@ -373,6 +373,13 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
       {"plot unwritable",
        with([](AnalyseRequest& r) { r.json = "l9.json", r.effects_svg = "locked.svg"; }), 2,
        "l8static: cannot write locked.svg: Permission denied\n"},
+      // Nor when one fails while it is written: the outputs before it and
+      // after it (the plots) stay out too.
+      {"page fails",
+       with([](AnalyseRequest& r) {
+         r.json = "l9.json", r.html = "failing.html", r.effects_svg = "l9.svg", r.plots = "plots";
+       }),
+       2, "l8static: cannot write failing.html: the test makes it fail\n"},
   };
   for (const Case& c : cases) {
     AnalyseRun run;
@@ -380,6 +387,7 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
     run.inputs.Add("bad.csv", "A,B,y1\na1,b1,1\na1,b2,x\n");
     run.inputs.Add("tiny.csv", "A,B,y1\na1,b1,1\na1,b2,1e-200\na2,b1,2\na2,b2,3\n");
     run.outputs.MakeUnwritable("locked.svg");
+    run.outputs.FailWrite("failing.html");
     const CommandEnd result = run.Run(c.request);
     EXPECT_EQ(result.exit_status, c.status) << c.what;
     EXPECT_EQ(result.err.rfind(c.err_start, 0), 0u) << c.what << ": " << result.err;

@@ -7,12 +7,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,8 +22,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/output_lock.h"
+#include "platform/output_set.h"
 #include "platform/terminal_mode.h"
 #include "support/scratch_folder.h"
 #include "support/stalled_pipe.h"
@@ -69,18 +74,32 @@ TEST(OutputFilesTest, ReplacesWholeOrNotAtAll) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
-// The real system calls, with a log of those that write and a chosen call
-// that fails with EIO.
+// The real system calls, with a log of those that write or lock and a
+// chosen call that fails with EIO.
 class LoggingOutputSystem : public RealOutputSystem {
  public:
   std::vector<std::string> log;
   std::string failing;  // the name of a call that fails
+  int passing = 0;      // calls of that name that succeed before it fails
+  int interrupted = -1;  // a descriptor whose writes are all interrupted (EINTR)
 
   int Mkstemp(std::string* pattern) override {
     return Logged("mkstemp", [&] { return RealOutputSystem::Mkstemp(pattern); });
   }
   ssize_t Write(int fd, const char* data, size_t size) override {
+    if (fd == interrupted) {
+      errno = EINTR;
+      return -1;
+    }
     return Logged("write", [&] { return RealOutputSystem::Write(fd, data, size); });
+  }
+  int OpenCreating(const std::string& path, int flags, mode_t mode) override {
+    return Logged("open " + fs::path(path).parent_path().filename().string() + "/" +
+                      fs::path(path).filename().string(),
+                  [&] { return RealOutputSystem::OpenCreating(path, flags, mode); });
+  }
+  int Flock(int fd, int operation) override {
+    return Logged("flock", [&] { return RealOutputSystem::Flock(fd, operation); });
   }
   int Fchown(int fd, uid_t owner, gid_t group) override {
     return Logged("fchown", [&] { return RealOutputSystem::Fchown(fd, owner, group); });
@@ -108,12 +127,14 @@ class LoggingOutputSystem : public RealOutputSystem {
   template <typename Call>
   auto Logged(const std::string& name, Call call) -> decltype(call()) {
     log.push_back(name);
-    if (name.rfind(failing, 0) == 0 && !failing.empty()) {
+    if (!failing.empty() && name.rfind(failing, 0) == 0 && passed_++ >= passing) {
       errno = EIO;
       return -1;
     }
     return call();
   }
+
+  int passed_ = 0;
 };
 
 class OutputTargetsTest : public ::testing::Test {
@@ -460,6 +481,257 @@ TEST(OutputFilesTest, AStopSignalEndsAWriteThatAFullFifoHolds) {
   });
   ::close(reader);
   EXPECT_EQ(status, 42) << "1: the stop was taken for a failed write";
+}
+
+// The outputs of a set, three files that hold "earlier" and a pipe between
+// the first two, put into place together or not at all.
+class OutputSetTest : public OutputTargetsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::pipe(pipe_), 0);
+    for (const char* name : kNames) {
+      Put(name, "earlier\n");
+      ::chmod(At(name).c_str(), 0640);
+    }
+  }
+  void TearDown() override {
+    ::close(pipe_[0]);
+    ::close(pipe_[1]);
+  }
+  std::string Pipe() const { return "/dev/fd/" + std::to_string(pipe_[1]); }
+  // a.json, the pipe, b.html, c.svg; each file gets "new NAME".
+  OutputSet Set() const {
+    OutputSet set;
+    set.AddText(At("a.json"), "new a.json\n");
+    set.AddText(Pipe(), "piped\n");
+    for (const char* name : {"b.html", "c.svg"}) set.AddText(At(name), std::string("new ") + name + "\n");
+    return set;
+  }
+  // What each file holds, "earlier" or "new", in the order of the set.
+  std::string Held() const {
+    std::string held;
+    for (const char* name : kNames) {
+      held += (held.empty() ? "" : " ") + std::string(Get(At(name)) == "earlier\n" ? "earlier" : "new");
+    }
+    return held;
+  }
+  // The names in the folder besides the three files and the lock file: the
+  // temporary files left.
+  std::vector<std::string> Left() const {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "a.json" && name != "b.html" && name != "c.svg" && name != kOutputLockName) {
+        left.push_back(name);
+      }
+    }
+    return left;
+  }
+  // What the pipe holds, read without waiting.
+  std::string Piped() const {
+    char buf[256];
+    ::fcntl(pipe_[0], F_SETFL, O_NONBLOCK);
+    const ssize_t n = ::read(pipe_[0], buf, sizeof buf);
+    return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  }
+
+  static constexpr const char* kNames[] = {"a.json", "b.html", "c.svg"};
+  int pipe_[2] = {-1, -1};
+};
+
+TEST_F(OutputSetTest, EveryTemporaryFileIsCompleteBeforeThePipeAndThePipeBeforeTheRenames) {
+  LoggingOutputSystem system;
+  RealOutputFiles outputs(&system);
+  ASSERT_EQ(LineOf(outputs.Commit(Set())), "");
+  const std::vector<std::string> temporary = {"mkstemp", "fchmod 0640", "write", "fsync", "close"};
+  std::vector<std::string> expected;
+  for (int file = 0; file < 3; ++file) expected.insert(expected.end(), temporary.begin(), temporary.end());
+  const std::string folder = "open " + dir_.filename().string() + "/" + kOutputLockName;
+  for (const std::string& call : {std::string("write"), folder, std::string("flock"),
+                                  std::string("rename"), std::string("rename"),
+                                  std::string("rename"), std::string("close")}) {
+    expected.push_back(call);
+  }
+  EXPECT_EQ(system.log, expected);
+  EXPECT_EQ(Held(), "new new new");
+  EXPECT_EQ(Get(At("c.svg")), "new c.svg\n");
+  EXPECT_EQ(Piped(), "piped\n");
+  EXPECT_EQ(Left(), std::vector<std::string>{});
+  // The lock file stays, empty, with the permissions of a new file.
+  struct stat info;
+  ASSERT_EQ(::stat(At(kOutputLockName).c_str(), &info), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+  EXPECT_EQ(info.st_size, 0);
+}
+
+TEST_F(OutputSetTest, AFailureLeavesEveryFileAsItWasUntilTheRenamesBegin) {
+  const std::string a = At("a.json"), b = At("b.html"), c = At("c.svg");
+  const struct {
+    const char* failing;  // the call that fails with EIO
+    int passing;          // calls of it that succeed first
+    std::string error;
+    const char* held;
+    const char* piped;
+  } cases[] = {
+      {"mkstemp", 1, "l8static: cannot write " + b + ": Input/output error", "earlier earlier earlier", ""},
+      {"write", 1, "l8static: cannot write " + b + ": Input/output error", "earlier earlier earlier", ""},
+      {"fsync", 2, "l8static: cannot write " + c + ": Input/output error", "earlier earlier earlier", ""},
+      // The fourth write is the pipe's, after the three temporary files.
+      {"write", 3, "l8static: cannot write " + Pipe() + ": Input/output error", "earlier earlier earlier", ""},
+      {"rename", 0, "l8static: cannot write " + a + ": Input/output error", "earlier earlier earlier",
+       "piped\n"},
+      {"rename", 1, "l8static: cannot replace " + b + ": Input/output error (" + a + " was replaced)",
+       "new earlier earlier", "piped\n"},
+      {"rename", 2,
+       "l8static: cannot replace " + c + ": Input/output error (" + a + " and " + b + " were replaced)",
+       "new new earlier", "piped\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.failing) + " after " + std::to_string(c.passing));
+    for (const char* name : kNames) Put(name, "earlier\n");
+    LoggingOutputSystem system;
+    system.failing = c.failing;
+    system.passing = c.passing;
+    RealOutputFiles outputs(&system);
+    const Status failed = outputs.Commit(Set());
+    EXPECT_EQ(LineOf(failed), c.error);
+    EXPECT_EQ(failed.exit_status(), 2);
+    EXPECT_EQ(Held(), c.held);
+    EXPECT_EQ(Piped(), c.piped);
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(OutputSetTest, AStopBeforeTheRenamesPutsNothingIntoPlaceAndOneAfterThemLetsThemEnd) {
+  StopAt uncounted(0);
+  {
+    RealOutputFiles outputs;
+    outputs.WatchStop(&uncounted);
+    ASSERT_EQ(LineOf(outputs.Commit(Set())), "");
+    Piped();
+  }
+  const int checks = uncounted.checks();
+  ASSERT_GE(checks, 5);  // before, after each temporary file, before and after the renames
+  for (int at = 1; at <= checks; ++at) {
+    SCOPED_TRACE("stop at check " + std::to_string(at));
+    for (const char* name : kNames) Put(name, "earlier\n");
+    StopAt stop(at);
+    RealOutputFiles outputs;
+    outputs.WatchStop(&stop);
+    const Status stopped = outputs.Commit(Set());
+    EXPECT_EQ(stopped.exit_status(), 128 + SIGTERM);
+    EXPECT_EQ(stop.checks(), at);
+    // Only the last check comes after the renames.
+    EXPECT_EQ(Held(), at < checks ? "earlier earlier earlier" : "new new new");
+    Piped();
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+  }
+}
+
+// The stop signal of a run that waits for a lock: at check `release_at` it
+// releases the lock the test holds on `fd`; from check `raise_at` on it is
+// raised (0: never).
+class LockWatch : public StopSignal {
+ public:
+  LockWatch(int fd, int release_at, int raise_at) : fd_(fd), release_at_(release_at), raise_at_(raise_at) {}
+  int PendingStop() override {
+    ++checks_;
+    if (checks_ == release_at_) ::flock(fd_, LOCK_UN);
+    return raise_at_ != 0 && checks_ >= raise_at_ ? SIGTERM : 0;
+  }
+  int checks() const { return checks_; }
+
+ private:
+  int fd_, release_at_, raise_at_;
+  int checks_ = 0;
+};
+
+TEST_F(OutputSetTest, ALockAnotherRunHoldsIsWaitedForAndAStopEndsTheWait) {
+  // A commit without the lock held looks at the stop this many times.
+  StopAt uncounted(0);
+  {
+    RealOutputFiles outputs;
+    outputs.WatchStop(&uncounted);
+    ASSERT_EQ(LineOf(outputs.Commit(Set())), "");
+    Piped();
+  }
+  const int checks = uncounted.checks();
+  // The other run: the lock file opened on its own and locked.
+  const int held = ::open(At(kOutputLockName).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  for (const char* name : kNames) Put(name, "earlier\n");
+  {
+    LockWatch stop(held, 0, checks + 3);
+    RealOutputFiles outputs;
+    outputs.WatchStop(&stop);
+    const Status stopped = outputs.Commit(Set());
+    EXPECT_EQ(stopped.exit_status(), 128 + SIGTERM);
+    EXPECT_EQ(stopped.message(), "l8static: stopped by SIGTERM");
+    EXPECT_EQ(stop.checks(), checks + 3) << "the run did not wait for the lock";
+    EXPECT_EQ(Held(), "earlier earlier earlier");
+    EXPECT_EQ(Left(), std::vector<std::string>{});
+    Piped();
+  }
+  {
+    // Released while the run waits: the run goes on and puts its files in.
+    LockWatch release(held, checks + 3, 0);
+    RealOutputFiles outputs;
+    outputs.WatchStop(&release);
+    ASSERT_EQ(LineOf(outputs.Commit(Set())), "");
+    EXPECT_GT(release.checks(), checks + 3);
+    EXPECT_EQ(Held(), "new new new");
+  }
+  // A single write takes no lock.
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  StopAt bound(100);
+  RealOutputFiles outputs;
+  outputs.WatchStop(&bound);
+  EXPECT_EQ(LineOf(outputs.Write(At("a.json"), "alone\n")), "");
+  ::close(held);
+}
+
+TEST_F(OutputSetTest, EachFolderIsLockedOnceInTheOrderOfItsIdentity) {
+  for (const char* folder : {"x", "y"}) fs::create_directory(dir_ / folder);
+  std::vector<std::pair<ino_t, std::string>> folders;
+  for (const char* folder : {"x", "y"}) {
+    struct stat info;
+    ASSERT_EQ(::stat(At(folder).c_str(), &info), 0);
+    folders.emplace_back(info.st_ino, std::string("open ") + folder + "/" + kOutputLockName);
+  }
+  std::sort(folders.begin(), folders.end());
+  OutputSet set;
+  for (const char* path : {"y/1.json", "x/2.html", "y/3.svg", "x/4.svg"}) set.AddText(At(path), path);
+  LoggingOutputSystem system;
+  RealOutputFiles outputs(&system);
+  ASSERT_EQ(LineOf(outputs.Commit(set)), "");
+  std::vector<std::string> locks;
+  for (const std::string& call : system.log) {
+    if (call.rfind("open ", 0) == 0 || call == "flock") locks.push_back(call);
+  }
+  EXPECT_EQ(locks, (std::vector<std::string>{folders[0].second, "flock", folders[1].second, "flock"}));
+  for (const char* folder : {"x", "y"}) EXPECT_TRUE(fs::exists(dir_ / folder / kOutputLockName)) << folder;
+  EXPECT_FALSE(fs::exists(At(kOutputLockName)));
+  EXPECT_EQ(Get(At("x/4.svg")), "x/4.svg");
+}
+
+// A write that a full pipe holds is interrupted by the stop signal's
+// handler (EINTR): once the stop is up it ends there, as that stop, and no
+// file is put into place.
+TEST_F(OutputSetTest, AStopEndsAWriteThatAFullPipeHolds) {
+  LoggingOutputSystem system;
+  system.interrupted = pipe_[1];
+  StopAt stop(10);
+  RealOutputFiles outputs(&system);
+  outputs.WatchStop(&stop);
+  const Status stopped = outputs.Commit(Set());
+  EXPECT_EQ(stopped.exit_status(), 128 + SIGTERM);
+  EXPECT_GE(stop.checks(), 10) << "the interrupted write was not tried again until the stop";
+  EXPECT_EQ(Held(), "earlier earlier earlier");
+  EXPECT_EQ(Left(), std::vector<std::string>{});
+  EXPECT_EQ(std::count(system.log.begin(), system.log.end(), "rename"), 0);
 }
 
 }  // namespace

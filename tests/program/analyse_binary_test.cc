@@ -4,8 +4,10 @@
 // its one line on standard error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,31 @@ TEST_F(AnalyseBinaryTest, EachFailureHasItsStatusAndOneLine) {
   EXPECT_EQ(Program("analyse bad.csv"), 1);
   EXPECT_EQ(err_.rfind("l8static: bad.csv: ", 0), 0u) << err_;
   EXPECT_EQ(err_.find('\n'), err_.size() - 1) << err_;
+}
+
+// The outputs go into place together or not at all: a page that cannot be
+// written (the full device) leaves the earlier document as it was and no
+// temporary file beside it; a run that can write them all leaves the
+// folder's lock file with them.
+TEST_F(AnalyseBinaryTest, AnOutputThatFailsLeavesTheEarlierOnesAsTheyWere) {
+  Write("l4.csv", kFilledL4);
+  Write("a.json", "earlier\n");
+  const auto names = [this] {
+    std::vector<std::string> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      listed.push_back(entry.path().filename().string());
+    }
+    std::sort(listed.begin(), listed.end());
+    return listed;
+  };
+  EXPECT_EQ(Program("analyse l4.csv -q --json a.json --html /dev/full"), 2);
+  EXPECT_EQ(err_, "l8static: cannot write /dev/full: No space left on device\n");
+  EXPECT_EQ(Text("a.json"), "earlier\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.json", "l4.csv"}));
+  ASSERT_EQ(Program("analyse l4.csv -q --json a.json --html b.html --effects-svg c.svg"), 0) << err_;
+  EXPECT_EQ(names(), (std::vector<std::string>{".l8static-outputs.lock", "a.json", "b.html",
+                                               "c.svg", "l4.csv"}));
+  EXPECT_EQ(Text("a.json").rfind("{", 0), 0u);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // regular files, and a read-only report end the run cleanly.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 #include "support/sample_files.h"
 #include "support/scratch_folder.h"
+#include "support/stalled_pipe.h"
 
 namespace l8 {
 namespace {
@@ -241,6 +244,44 @@ TEST_F(BinaryPipeTest, ControlCharactersGoDownAPipeAsTheyAre) {
   EXPECT_EQ(Shell(Program() + " < answers.txt > out.txt 2> err.txt"), 0);
   EXPECT_NE(Read("out.txt").find("\n\x1b[1mPLATING THICKNESS STUDY\n"), std::string::npos);
   EXPECT_NE(Read("ESC1.OUT").find("\r\n\x1b[1mPLATING THICKNESS STUDY\r\n"), std::string::npos);
+}
+
+// analyse and design on standard output, a pipe that is full before they
+// write and that nobody reads: SIGTERM ends the write they are held in, and
+// the command says so and ends with 128 + 15, leaving the folder's files
+// as they were.
+TEST_F(BinaryPipeTest, AStopEndsACommandThatAFullPipeHolds) {
+  Write("l4.csv", "run,order,Temp,Time,y1\n1,1,150,short,2.5\n2,2,150,long,3.0\n"
+                  "3,3,175,short,2.0\n4,4,175,long,4.5\n");
+  Write("a.json", "earlier\n");
+  const std::vector<std::vector<std::string>> commands = {
+      {"analyse", "l4.csv", "--json", "-"},
+      {"analyse", "l4.csv", "--json", "a.json", "--html", "-"},
+      {"design", "L4", "--factor", "Temp=150,175", "--factor", "Time=short,long"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[0] + " " + command.back());
+    const int status = ExitAfterStopOnAFullPipe([this, &command] {
+      if (::chdir(dir_.c_str()) != 0 || !std::freopen("err.txt", "wb", stderr)) _exit(126);
+      // The pipe made as small as it goes and filled, so that the first
+      // write of the command waits.
+      ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 4096);
+      const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
+      ::fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+      const std::string filler(4096, 'x');
+      while (::write(STDOUT_FILENO, filler.data(), filler.size()) > 0) {
+      }
+      ::fcntl(STDOUT_FILENO, F_SETFL, flags);
+      std::vector<char*> argv = {const_cast<char*>(L8_BINARY)};
+      for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+      argv.push_back(nullptr);
+      ::execv(L8_BINARY, argv.data());
+      _exit(127);
+    });
+    EXPECT_EQ(status, 128 + SIGTERM);
+    EXPECT_EQ(Read("err.txt"), "l8static: stopped by SIGTERM\n");
+    EXPECT_EQ(Read("a.json"), "earlier\n");
+  }
 }
 
 }  // namespace

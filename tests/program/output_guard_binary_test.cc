@@ -2,7 +2,8 @@
 // input, a report, the picture or another output is refused before anything
 // is replaced, and so is one whose folder is missing or read-only; a report
 // that is a link or an input under another name is refused; and a second run
-// on the same experiment ends at once while another holds its lock.
+// on the same experiment ends at once while another holds its lock; outputs
+// wait for the lock of their folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +199,46 @@ TEST_F(OutputGuardBinaryTest, SecondRunOnTheSameExperimentEndsAtOnce) {
   EXPECT_TRUE(fs::exists(start_ / "r.json"));
   EXPECT_TRUE(fs::is_regular_file(lock_file)) << "the lock file is never removed";
   EXPECT_TRUE(fs::is_regular_file(start_ / "data" / ".FILLWT.lock"));
+}
+
+// The outputs' lock of a folder, held by this test's process as another
+// run putting its outputs there would: analyse, design -o and the classic
+// outputs wait for it rather than fail or mix their files with that run's,
+// a stop ends the wait with nothing put into place, and once the lock is
+// released they go on.
+TEST_F(OutputGuardBinaryTest, OutputsWaitForTheLockOfTheirFolder) {
+  std::ofstream(start_ / "l4.csv", std::ios::binary)
+      << "run,order,Temp,Time,y1\n1,1,150,short,2.5\n2,2,150,long,3.0\n"
+         "3,3,175,short,2.0\n4,4,175,long,4.5\n";
+  const fs::path lock_file = start_ / ".l8static-outputs.lock";
+  const int fd = ::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  const std::string program = std::string("'") + L8_BINARY + "' ";
+  const struct {
+    std::string arguments;
+    const char* output;
+  } cases[] = {
+      {"analyse l4.csv -q --json r.json --html r.html", "r.json"},
+      {"design L4 --factor Temp=150,175 -o plan.csv", "plan.csv"},
+      {"-q data/SPLD7.PAR --json r.json", "r.json"},
+  };
+  for (const auto& c : cases) {
+    const GuardOutcome stopped =
+        Shell("timeout --preserve-status -s TERM 0.5 " + program + c.arguments);
+    EXPECT_EQ(stopped.status, 128 + SIGTERM) << c.arguments;
+    EXPECT_NE(stopped.err.find("l8static: stopped by SIGTERM"), std::string::npos)
+        << c.arguments << ": " << stopped.err;
+    EXPECT_FALSE(fs::exists(start_ / c.output)) << c.arguments;
+    EXPECT_FALSE(fs::exists(start_ / "r.html")) << c.arguments;
+  }
+  ::close(fd);
+  for (const auto& c : cases) {
+    const GuardOutcome written = Shell(program + c.arguments);
+    EXPECT_EQ(written.status, 0) << c.arguments << ": " << written.err;
+    EXPECT_TRUE(fs::exists(start_ / c.output)) << c.arguments;
+  }
+  EXPECT_TRUE(fs::is_regular_file(lock_file)) << "the lock file is never removed";
 }
 
 }  // namespace
