@@ -49,7 +49,8 @@ std::vector<int> OpenMissingStandardDescriptors() {
 // Ends the program with what the command line or a command gave: its
 // texts on standard output and standard error, or the lines of its failure
 // on standard error, and the exit status of that Status. A failed write of
-// standard output (a full disk) ends it as an output error.
+// standard output (a full disk) ends it as an output error, one that a stop
+// signal ended (a full pipe held it) as that stop.
 int End(const l8::Result<l8::CommandOutput>& ended) {
   if (ended.ok()) {
     std::fputs(ended.value().out.c_str(), stdout);
@@ -60,7 +61,11 @@ int End(const l8::Result<l8::CommandOutput>& ended) {
   }
   l8::Status status = ended.ok() ? ended.value().ending : ended.status();
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    status = l8::Status::Output(l8::kOutputFailed + std::string(std::strerror(errno)));
+    // A write that a full pipe held and a stop signal ended is that stop.
+    const int stopped_by = l8::PendingStopSignal();
+    status = stopped_by != 0
+                 ? l8::Status::Stopped(stopped_by)
+                 : l8::Status::Output(l8::kOutputFailed + std::string(std::strerror(errno)));
     std::fputs(l8::FailureText(status).c_str(), stderr);
   }
   return status.exit_status();

@@ -248,19 +248,24 @@ TEST_F(BinaryPipeTest, ControlCharactersGoDownAPipeAsTheyAre) {
 
 // analyse and design on standard output, a pipe that is full before they
 // write and that nobody reads: SIGTERM ends the write they are held in, and
-// the command says so and ends with 128 + 15, leaving the folder's files
-// as they were.
+// the command says so and ends with 128 + 15, leaving the folder's files as
+// they were; the summary that follows outputs already in place ends so too.
 TEST_F(BinaryPipeTest, AStopEndsACommandThatAFullPipeHolds) {
   Write("l4.csv", "run,order,Temp,Time,y1\n1,1,150,short,2.5\n2,2,150,long,3.0\n"
                   "3,3,175,short,2.0\n4,4,175,long,4.5\n");
-  Write("a.json", "earlier\n");
-  const std::vector<std::vector<std::string>> commands = {
-      {"analyse", "l4.csv", "--json", "-"},
-      {"analyse", "l4.csv", "--json", "a.json", "--html", "-"},
-      {"design", "L4", "--factor", "Temp=150,175", "--factor", "Time=short,long"},
+  const struct {
+    std::vector<std::string> command;
+    bool replaced;  // whether a.json is in place when the summary is held
+  } cases[] = {
+      {{"analyse", "l4.csv", "--json", "-"}, false},
+      {{"analyse", "l4.csv", "--json", "a.json", "--html", "-"}, false},
+      {{"analyse", "l4.csv", "--json", "a.json"}, true},
+      {{"design", "L4", "--factor", "Temp=150,175", "--factor", "Time=short,long"}, false},
   };
-  for (const std::vector<std::string>& command : commands) {
-    SCOPED_TRACE(command[0] + " " + command.back());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0] + " " + c.command.back());
+    Write("a.json", "earlier\n");
+    const std::vector<std::string>& command = c.command;
     const int status = ExitAfterStopOnAFullPipe([this, &command] {
       if (::chdir(dir_.c_str()) != 0 || !std::freopen("err.txt", "wb", stderr)) _exit(126);
       // The pipe made as small as it goes and filled, so that the first
@@ -280,7 +285,7 @@ TEST_F(BinaryPipeTest, AStopEndsACommandThatAFullPipeHolds) {
     });
     EXPECT_EQ(status, 128 + SIGTERM);
     EXPECT_EQ(Read("err.txt"), "l8static: stopped by SIGTERM\n");
-    EXPECT_EQ(Read("a.json"), "earlier\n");
+    EXPECT_EQ(Read("a.json") == "earlier\n", !c.replaced);
   }
 }
 
