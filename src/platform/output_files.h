@@ -1,5 +1,5 @@
 // OutputFiles: where a run writes the files its options name (--json,
-// --html, --effects-svg) at its end. Their paths are taken from the folder
+// --html, --effects-svg) at its end, one by one or as one set. Their paths are taken from the folder
 // the program was started in, not the run's working folder, like the output
 // path of any command-line tool; "-" is standard output. Abstract so that a
 // test keeps them in memory (fakes/memory_output_files.h).
@@ -65,8 +65,8 @@ class OutputFiles {
   // into rather than replaced (a descriptor, a device, a FIFO). An
   // implementation that cannot tell files apart returns the path itself.
   virtual std::string Identity(const std::string& path) { return path == "-" ? "" : path; }
-  // Makes every later Write look at `stop` (null: never stopped). *stop
-  // must outlive the writes or be unwatched first.
+  // Makes every later Write and Commit look at `stop` (null: never
+  // stopped). *stop must outlive the writes or be unwatched first.
   void WatchStop(StopSignal* stop) { stop_ = stop; }
   // Status::Stopped once the watched stop signal has arrived, else ok: for
   // a caller that computes for a while before it writes.
