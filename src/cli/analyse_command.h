@@ -64,7 +64,9 @@ struct AnalyseRequest {
 // document, the page, the effects plot) written through `outputs` (both
 // relative to the start folder). Every output path is checked before the
 // first is written: none may name the sheet, the confirmation sheet or
-// another output, and each must be writable. With several responses each
+// another output, and each must be writable; a descriptor output ("-",
+// /dev/fd/N) and standard output, when the summary goes there, may not be
+// open on the sheet or the confirmation sheet either. With several responses each
 // is read and analysed alone (its columns only), then combined by grey
 // relational analysis unless `combine` is false; with `confirm` the
 // confirmation sheet is read and each set of rows checked. Gives the summary for standard output, left out with
