@@ -33,15 +33,16 @@ struct DesignArguments {
 // "run,order," and it holds no measured value (see
 // sheet/sheet_measurements.h). Any other file there is kept and the
 // command refused ("l8static: -o res.html exists and is not an empty run
-// sheet; give --force to replace it"), a run sheet with a measured value
-// or a file that cannot be read with a line saying so; `files` reads it (paths from the folder the
-// program was started in). Gives on standard error the array and each
-// factor's column, "L18: A=1 B=2 C=3" and a line end, then the alias lines
-// of cli/design_aliases.h, each with its line end. A refused plan fails
-// with one line "l8static: ..." saying why and writes nothing: a usage
-// error, or an output error for a sheet that cannot be written or that is
-// kept (status 2 each); a stop signal (the one `outputs` watches) ends it
-// as Status::Stopped, also during the column search.
+// sheet; give --force to replace it"); a run sheet with a measured value,
+// and a file that cannot be read, with a line saying so. `files` reads it
+// (paths from the folder the program was started in). Gives on standard
+// error the array and each factor's column, "L18: A=1 B=2 C=3" and a line
+// end, then the alias lines of cli/design_aliases.h, each with its line
+// end. A refused plan fails with one line "l8static: ..." saying why and
+// writes nothing: a usage error, or an output error for a sheet that
+// cannot be written or that is kept (status 2 each); a stop signal (the
+// one `outputs` watches) ends it as Status::Stopped, also during the
+// column search.
 Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& files,
                                 OutputFiles& outputs);
 

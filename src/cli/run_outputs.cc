@@ -17,6 +17,35 @@
 
 namespace l8 {
 
+namespace {
+
+// The input files a batch run names on its command line, in its working
+// folder: the parameter file and the measurement file (--data, or the
+// default name the run takes).
+std::vector<NamedFile> BatchInputs(const RunOptions& options, FileSystem& files) {
+  const BatchAnswers& batch = *options.batch;
+  std::vector<NamedFile> inputs = {
+      {"the parameter file", batch.parameter_file, batch.parameter_path}};
+  if (!batch.measurement_file.empty()) {
+    const std::string& name =
+        batch.measurement_path.empty() ? batch.measurement_file : batch.measurement_path;
+    inputs.push_back({"the measurement file", name, batch.measurement_file});
+    return inputs;
+  }
+  // The default is BASENAME.DAT, or BASENAME.dat when only that exists.
+  const std::string basename = BatchBaseName(batch.parameter_file);
+  const std::string upper = basename + ".DAT";
+  const std::string lower = basename + ".dat";
+  const std::string name = !files.Exists(upper) && files.Exists(lower) ? lower : upper;
+  const std::string& folder = options.folder;
+  const std::string shown =
+      folder.empty() ? "" : folder + (folder.back() == '/' ? "" : "/") + name;
+  inputs.push_back({"the measurement file", name, shown});
+  return inputs;
+}
+
+}  // namespace
+
 OutputPaths OutputPathsOf(const RunOptions& options) {
   OutputPaths paths;
   paths.json = options.json_path;
@@ -96,41 +125,13 @@ int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptio
                     TraceSwitch(kTraceSetting));
 }
 
-namespace {
-
-// The input files a batch run names on its command line, in its working
-// folder: the parameter file and the measurement file (--data, or the
-// default name the run takes).
-std::vector<NamedFile> BatchInputs(const RunOptions& options, FileSystem& files) {
-  const BatchAnswers& batch = *options.batch;
-  std::vector<NamedFile> inputs = {
-      {"the parameter file", batch.parameter_file, batch.parameter_path}};
-  if (!batch.measurement_file.empty()) {
-    const std::string& name =
-        batch.measurement_path.empty() ? batch.measurement_file : batch.measurement_path;
-    inputs.push_back({"the measurement file", name, batch.measurement_file});
-    return inputs;
-  }
-  // The default is BASENAME.DAT, or BASENAME.dat when only that exists.
-  const std::string basename = BatchBaseName(batch.parameter_file);
-  const std::string upper = basename + ".DAT";
-  const std::string lower = basename + ".dat";
-  const std::string name = !files.Exists(upper) && files.Exists(lower) ? lower : upper;
-  const std::string& folder = options.folder;
-  const std::string shown =
-      folder.empty() ? "" : folder + (folder.back() == '/' ? "" : "/") + name;
-  inputs.push_back({"the measurement file", name, shown});
-  return inputs;
-}
-
-}  // namespace
-
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
                const StatisticsOptions& statistics, OutputFiles& outputs, bool trace) {
   // A batch run prints its transcript from the first line: standard output
   // open on one of its inputs would be changed before any check of the run.
   if (options.batch && !options.quiet) {
-    if (Status printed = CheckPrintedOutput(outputs, files, BatchInputs(options, files)); !printed.ok()) {
+    const Status printed = CheckPrintedOutput(outputs, files, BatchInputs(options, files));
+    if (!printed.ok()) {
       console.ErrorLine(printed.lines().front());
       return printed.exit_status();
     }

@@ -206,7 +206,9 @@ Status FindOutputTarget(OutputSystem& system, const std::string& path, OutputTar
   if (path.empty()) return OutputFailed(path, SystemReason(ENOENT));
   // A descriptor path, given or reached through a link, is written as
   // that descriptor: what /dev/fd/N names is not a path to walk.
-  if (const int fd = DescriptorOfPath(path); fd >= 0) return DescriptorTarget(system, path, fd, target);
+  if (const int fd = DescriptorOfPath(path); fd >= 0) {
+    return DescriptorTarget(system, path, fd, target);
+  }
   if (path.back() == '/') return LastTarget(system, path, path, nullptr, true, target);
   PathWalk walk;
   PushPath(path, &walk);

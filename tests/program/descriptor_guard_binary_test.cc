@@ -90,6 +90,12 @@ TEST_F(DescriptorGuardBinaryTest, OutputOpenOnAnInputIsRefusedBeforeAnythingIsWr
       // The transcript of a batch run is not begun.
       {"$L8 SPLD7.PAR >> SPLD7.DAT", "l8static: standard output is the measurement file SPLD7.DAT\n",
        ""},
+      // A report is replaced by the run: not its transcript's to hold.
+      {"$L8 SPLD7.PAR >> SPLD71.OUT", "l8static: standard output is the report file SPLD71.OUT\n",
+       ""},
+      // Nothing printed, nothing compared.
+      {"$L8 analyse s.csv -q >> s.csv", "", ""},
+      {"$L8 SPLD7.PAR -q >> SPLD7.DAT", "", "SPLD71.OUT"},
       // A pipe, /dev/null and a file that is no input are written as before.
       {"$L8 analyse s.csv | cat > summary.txt", "", "summary.txt"},
       {"$L8 analyse s.csv -q --json - > /dev/null", "", ""},
@@ -104,7 +110,7 @@ TEST_F(DescriptorGuardBinaryTest, OutputOpenOnAnInputIsRefusedBeforeAnythingIsWr
     EXPECT_EQ(Shell(c.command), refused ? 2 : 0) << c.command;
     EXPECT_EQ(err_, c.err) << c.command;
     for (const auto& [name, text] : Inputs()) EXPECT_EQ(Text(name), text) << name << ": " << c.command;
-    if (refused) EXPECT_FALSE(fs::exists(folder_ / "SPLD71.OUT")) << c.command;
+    if (refused) EXPECT_FALSE(fs::exists(folder_ / "SPLD72.OUT")) << c.command;
     if (*c.made != '\0') EXPECT_NE(Text(c.made), "") << c.command;
     scratch_.Clear();
   }
