@@ -110,8 +110,12 @@ TEST_F(DescriptorGuardBinaryTest, OutputOpenOnAnInputIsRefusedBeforeAnythingIsWr
     EXPECT_EQ(Shell(c.command), refused ? 2 : 0) << c.command;
     EXPECT_EQ(err_, c.err) << c.command;
     for (const auto& [name, text] : Inputs()) EXPECT_EQ(Text(name), text) << name << ": " << c.command;
-    if (refused) EXPECT_FALSE(fs::exists(folder_ / "SPLD72.OUT")) << c.command;
-    if (*c.made != '\0') EXPECT_NE(Text(c.made), "") << c.command;
+    if (refused) {
+      EXPECT_FALSE(fs::exists(folder_ / "SPLD72.OUT")) << c.command;
+    }
+    if (*c.made != '\0') {
+      EXPECT_NE(Text(c.made), "") << c.command;
+    }
     scratch_.Clear();
   }
 }
