@@ -69,11 +69,25 @@ std::string PlotPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// Whether an output goes to standard output, which then holds no summary.
+bool AnyOnStandardOutput(const AnalyseRequest& request) {
+  for (const std::string* path : {&request.json, &request.html, &request.effects_svg}) {
+    if (!path->empty() && DescriptorOfPath(*path) == 1) return true;
+  }
+  return false;
+}
+
 // Every output path checked before anything is written: none onto the
-// sheet or onto another output, each one writable. The --plots folder is
-// made when missing, so that its files can be checked.
+// sheet or onto another output, each one writable, and standard output,
+// when the summary goes there, not onto the sheet either. The --plots
+// folder is made when missing, so that its files can be checked.
 Status CheckOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
                     FileSystem& inputs, OutputFiles& outputs) {
+  std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
+  if (!request.confirm.empty()) guarded.push_back({"the confirmation sheet", request.confirm});
+  if (!request.quiet && !AnyOnStandardOutput(request)) {
+    L8_RETURN_IF_ERROR(CheckPrintedOutput(outputs, inputs, guarded));
+  }
   OutputPaths paths;
   paths.json = request.json;
   paths.html = request.html;
@@ -87,8 +101,6 @@ Status CheckOutputs(const AnalyseRequest& request, const std::vector<std::string
       paths.plots.push_back(PlotPath(request.plots, name));
     }
   }
-  std::vector<NamedFile> guarded = {{"the sheet", request.sheet}};
-  if (!request.confirm.empty()) guarded.push_back({"the confirmation sheet", request.confirm});
   return CheckOutputPaths(paths, outputs, inputs, guarded);
 }
 
@@ -288,13 +300,6 @@ std::string SummaryText(const AnalyseRequest& request, const AnalyseResults& res
     text += "\n" + ConfirmationsSummaryText(*results.confirmations);
   }
   return text;
-}
-
-bool AnyOnStandardOutput(const AnalyseRequest& request) {
-  for (const std::string* path : {&request.json, &request.html, &request.effects_svg}) {
-    if (!path->empty() && DescriptorOfPath(*path) == 1) return true;
-  }
-  return false;
 }
 
 }  // namespace

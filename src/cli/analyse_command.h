@@ -64,18 +64,21 @@ struct AnalyseRequest {
 // document, the page, the effects plot) written through `outputs` (both
 // relative to the start folder). Every output path is checked before the
 // first is written: none may name the sheet, the confirmation sheet or
-// another output, and each must be writable. With several responses each
-// is read and analysed alone (its columns only), then combined by grey
-// relational analysis unless `combine` is false; with `confirm` the
-// confirmation sheet is read and each set of rows checked. Gives the summary for standard output, left out with
-// `quiet` or when an output goes to standard output. Fails with one line:
-// a data error for a sheet that cannot be analysed (status 1), a usage
-// error for an option that names what the sheet does not have, an output
-// error for an output that cannot be written, an error for a sheet that
-// cannot be opened (status 2 each). With --require-confirmed and a
-// confirmation set not confirmed, the output carries Status::Unconfirmed
-// (status 3) once every output is written. A stop signal that arrives while the
-// outputs are written ends it as Status::Stopped.
+// another output, and each must be writable; a descriptor output ("-",
+// /dev/fd/N) and standard output, when the summary goes there, may not be
+// open on the sheet or the confirmation sheet either. With several
+// responses each is read and analysed alone (its columns only), then
+// combined by grey relational analysis unless `combine` is false; with
+// `confirm` the confirmation sheet is read and each set of rows checked.
+// Gives the summary for standard output, left out with `quiet` or when an
+// output goes to standard output. Fails with one line: a data error for a
+// sheet that cannot be analysed (status 1), a usage error for an option
+// that names what the sheet does not have, an output error for an output
+// that cannot be written, an error for a sheet that cannot be opened
+// (status 2 each). With --require-confirmed and a confirmation set not
+// confirmed, the output carries Status::Unconfirmed (status 3) once every
+// output is written. A stop signal that arrives while the outputs are
+// written ends it as Status::Stopped.
 Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
                                  OutputFiles& outputs, const std::string& version);
 

@@ -17,9 +17,11 @@
 namespace l8 {
 namespace {
 
-// Refuses to replace a sheet at `path` that holds a measured value, or
-// that cannot be read to tell; a missing file, and what is written into
-// rather than replaced (standard output, a device, a FIFO), need no look.
+// Refuses to replace an existing file at `path` unless it is a run sheet
+// of this command's own kind (its header begins "run,order,") that holds no
+// measured value yet; a file that cannot be read to tell is refused too. A
+// missing file, and what is written into rather than replaced (standard
+// output, a device, a FIFO), need no look.
 Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFiles& outputs) {
   OutputTarget target;
   L8_RETURN_IF_ERROR(outputs.Check(path, &target));
@@ -35,9 +37,9 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
                           reason + "); --force replaces it");
   }
   const CsvReading reading = ReadCsv(contents);
-  if (!reading.ok()) {
-    return Status::Output(prefix + "the file there is not a sheet that can be read (" +
-                          reading.error + "); --force replaces it");
+  if (contents.rfind("run,order,", 0) != 0 || !reading.ok()) {
+    return Status::Output("l8static: -o " + path +
+                          " exists and is not an empty run sheet; give --force to replace it");
   }
   std::string where;
   if (HoldsMeasuredValue(reading.records, &where)) {

@@ -28,16 +28,21 @@ struct DesignArguments {
 
 // Plans the experiment and writes the sheet (CSV, LF line ends) to
 // `outputs`: to -o's path, replaced atomically, or to standard output ("-")
-// without -o. An existing sheet at -o's path that holds a measured value
-// (see sheet/sheet_measurements.h), or that cannot be read to tell, is
-// refused unless `force`; `files` reads it (paths from the folder the
-// program was started in). Gives on standard error the array and each
-// factor's column, "L18: A=1 B=2 C=3" and a line end, then the alias lines
-// of cli/design_aliases.h, each with its line end. A refused plan fails
-// with one line "l8static: ..." saying why and writes nothing: a usage
-// error, or an output error for a sheet that cannot be written or that is
-// kept (status 2 each); a stop signal (the one `outputs` watches) ends it
-// as Status::Stopped, also during the column search.
+// without -o. Unless `force`, an existing regular file at -o's path is
+// replaced only when it is an empty run sheet: its header begins
+// "run,order," and it holds no measured value (see
+// sheet/sheet_measurements.h). Any other file there is kept and the
+// command refused ("l8static: -o res.html exists and is not an empty run
+// sheet; give --force to replace it"); a run sheet with a measured value,
+// and a file that cannot be read, with a line saying so. `files` reads it
+// (paths from the folder the program was started in). Gives on standard
+// error the array and each factor's column, "L18: A=1 B=2 C=3" and a line
+// end, then the alias lines of cli/design_aliases.h, each with its line
+// end. A refused plan fails with one line "l8static: ..." saying why and
+// writes nothing: a usage error, or an output error for a sheet that
+// cannot be written or that is kept (status 2 each); a stop signal (the
+// one `outputs` watches) ends it as Status::Stopped, also during the
+// column search.
 Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& files,
                                 OutputFiles& outputs);
 

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "classic/file_names.h"
 #include "classic/run_sequence.h"
 #include "cli/classic_sheet.h"
 #include "cli/output_preflight.h"
@@ -15,6 +17,35 @@
 #include "results/results_json.h"
 
 namespace l8 {
+
+namespace {
+
+// The input files a batch run names on its command line, in its working
+// folder: the parameter file and the measurement file (--data, or the
+// default name the run takes).
+std::vector<NamedFile> BatchInputs(const RunOptions& options, FileSystem& files) {
+  const BatchAnswers& batch = *options.batch;
+  std::vector<NamedFile> inputs = {
+      {"the parameter file", batch.parameter_file, batch.parameter_path}};
+  if (!batch.measurement_file.empty()) {
+    const std::string& name =
+        batch.measurement_path.empty() ? batch.measurement_file : batch.measurement_path;
+    inputs.push_back({"the measurement file", name, batch.measurement_file});
+    return inputs;
+  }
+  // The default is BASENAME.DAT, or BASENAME.dat when only that exists.
+  const std::string basename = BatchBaseName(batch.parameter_file);
+  const std::string upper = basename + ".DAT";
+  const std::string lower = basename + ".dat";
+  const std::string name = !files.Exists(upper) && files.Exists(lower) ? lower : upper;
+  const std::string& folder = options.folder;
+  const std::string shown =
+      folder.empty() ? "" : folder + (folder.back() == '/' ? "" : "/") + name;
+  inputs.push_back({"the measurement file", name, shown});
+  return inputs;
+}
+
+}  // namespace
 
 OutputPaths OutputPathsOf(const RunOptions& options) {
   OutputPaths paths;
@@ -45,6 +76,11 @@ Status ResultOutputs::Check(const RunState& state, FileSystem& files,
     if (std::optional<std::string> problem = ClassicSheetProblem(state.design)) {
       return Status::Error("l8static: --sheet " + options_.sheet_path + ": " + *problem);
     }
+  }
+  // The transcript of a batch run is on standard output; so it may not be a
+  // report either (the inputs were looked at before the first line).
+  if (options_.batch && !options_.quiet) {
+    L8_RETURN_IF_ERROR(CheckPrintedOutput(outputs_, files, guarded));
   }
   return CheckOutputPaths(OutputPathsOf(options_), outputs_, files, guarded);
 }
@@ -96,6 +132,15 @@ int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptio
 
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,
                const StatisticsOptions& statistics, OutputFiles& outputs, bool trace) {
+  // A batch run prints its transcript from the first line: standard output
+  // open on one of its inputs would be changed before any check of the run.
+  if (options.batch && !options.quiet) {
+    const Status printed = CheckPrintedOutput(outputs, files, BatchInputs(options, files));
+    if (!printed.ok()) {
+      console.ErrorLine(printed.lines().front());
+      return printed.exit_status();
+    }
+  }
   ResultOutputs end_outputs(options, statistics, outputs);
   return RunProgram(console, files, clock, options, &end_outputs, trace);
 }

@@ -31,8 +31,10 @@ Status BuildResults(const RunState& state, const RunOptions& options,
 
 // The outputs of `options`, written to `outputs` (paths from the folder the
 // program was started in). Check refuses a sheet (--sheet) whose factors it
-// cannot name (ClassicSheetProblem), then compares each path with the run's
-// files and the outputs before it (CheckOutputPaths); Write, at the end of a
+// cannot name (ClassicSheetProblem), then, for a batch run that prints its
+// transcript, standard output open on one of the run's files
+// (CheckPrintedOutput), then compares each path with the run's files and
+// the outputs before it (CheckOutputPaths); Write, at the end of a
 // normal run (after the end-of-run listing) or of a run the verdict aborted
 // (after its reports are closed), puts the results document, the page, the
 // plot and the sheet into place together or not at all, in that order
@@ -57,7 +59,11 @@ class ResultOutputs : public RunEndOutputs {
 };
 
 // The classic run as `options` ask for it (see classic/run_sequence.h), its
-// outputs written to `outputs` through a ResultOutputs; the trace switch is
+// outputs written to `outputs` through a ResultOutputs. A batch run that
+// prints its transcript is refused before its first line when standard
+// output is open on its parameter or measurement file ("l8static: standard
+// output is the measurement file SPLD7.DAT", status 2), and at the check of
+// its outputs when it is open on a report; the trace switch is
 // the build's setting unless given, the statistics options the defaults
 // unless given.
 int RunProgram(Console& console, FileSystem& files, Clock& clock, const RunOptions& options,

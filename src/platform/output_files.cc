@@ -211,7 +211,16 @@ Status RealOutputFiles::Check(const std::string& path, OutputTarget* target) {
 }
 
 std::string RealOutputFiles::Identity(const std::string& path) {
-  return DescriptorOfPath(path) >= 0 ? "" : PathIdentity(path);
+  const int fd = DescriptorOfPath(path);
+  if (fd < 0) return PathIdentity(path);
+  // A descriptor is written into the file it is open on: only a regular
+  // file there is one a run could destroy.
+  struct stat info;
+  if (std::find(closed_.begin(), closed_.end(), fd) != closed_.end() ||
+      system_->Fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    return "";
+  }
+  return StatIdentity(info);
 }
 
 Status RealOutputFiles::Write(const std::string& path, std::string_view contents) {

@@ -61,9 +61,13 @@ class OutputFiles {
   // ("l8static: cannot make the folder PATH: REASON").
   virtual Status MakeFolder(const std::string& path) = 0;
   // A key that two paths share when they name the same file, comparable
-  // with FileSystem::Identity; empty for "-" and for a file that is written
-  // into rather than replaced (a descriptor, a device, a FIFO). An
-  // implementation that cannot tell files apart returns the path itself.
+  // with FileSystem::Identity. For a descriptor path ("-", /dev/stdout,
+  // /dev/stderr, /dev/stdin, /dev/fd/N, /proc/self/fd/N) the key of the
+  // regular file the descriptor is open on, so that standard output sent
+  // into an input is seen; empty for a descriptor on anything else (a
+  // terminal, a pipe, /dev/null) and for a file that is written into
+  // rather than replaced (a device, a FIFO). An implementation that cannot
+  // tell files apart returns the path itself ("" for "-").
   virtual std::string Identity(const std::string& path) { return path == "-" ? "" : path; }
   // Makes every later Write and Commit look at `stop` (null: never
   // stopped). *stop must outlive the writes or be unwatched first.
@@ -94,8 +98,9 @@ class RealOutputFiles : public OutputFiles {
   Status Write(const std::string& path, std::string_view contents) override;
   Status Commit(const OutputSet& set) override;
   Status MakeFolder(const std::string& path) override;
-  // The identity of platform/path_identity.h for a file that is replaced; empty
-  // for what is written into.
+  // The identity of platform/path_identity.h for a file that is replaced
+  // and for a descriptor open on a regular file (through Fstat); empty for
+  // what is written into and for a descriptor taken as closed.
   std::string Identity(const std::string& path) override;
 
  private:

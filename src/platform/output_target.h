@@ -6,7 +6,9 @@
 // standard output; a folder or anything else is refused. A symbolic link
 // is followed only when its owner is the running user or the owner of
 // the folder it stands in, so that a link another user left in a shared
-// folder cannot send the output into a file of the running user.
+// folder cannot send the output into a file of the running user: every
+// link met on the way is looked at, in a folder part of the path as in its
+// last part.
 #pragma once
 
 #include <sys/types.h>
@@ -46,16 +48,21 @@ struct OutputTarget {
 Status OutputFailed(const std::string& path, const std::string& reason);
 
 // The descriptor that `path` names: 1 for "-" and /dev/stdout, 2 for
-// /dev/stderr, N for /dev/fd/N and /proc/self/fd/N; -1 for any other path.
+// /dev/stderr, 0 for /dev/stdin, N for /dev/fd/N and /proc/self/fd/N; -1
+// for any other path.
 int DescriptorOfPath(const std::string& path);
 
 // Finds what `path` names and fills *target, changing nothing: the checks
-// of a run's pre-flight. Fails with the line the write would fail with when
-// the path is refused: a folder ("it is a folder"), a block device, a
-// socket, a link of another user, a regular file with no write permission,
-// a closed descriptor, a path whose folder is missing or cannot be written.
-// A FIFO's reader is not looked for here (opening it would end a waiting
-// reader's input); the write refuses a FIFO without one.
+// of a run's pre-flight. The path is walked one component at a time with
+// lstat and readlink, each link replaced by its text. Fails with the line
+// the write would fail with when the path is refused: a folder ("it is a
+// folder"), a block device, a socket, a link of another user ("it is a
+// symbolic link of another user" for the last part of the path, "LINK is a
+// symbolic link of another user" for a folder part), more than 40 links in
+// all, a regular file with no write permission, a closed descriptor, a
+// path whose folder is missing or cannot be written. A FIFO's reader is not
+// looked for here (opening it would end a waiting reader's input); the
+// write refuses a FIFO without one.
 Status FindOutputTarget(OutputSystem& system, const std::string& path, OutputTarget* target);
 
 }  // namespace l8

@@ -49,12 +49,14 @@ std::string ResolvedPath(const std::string& path) {
   return current;
 }
 
+std::string StatIdentity(const struct stat& info) {
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return "";
+  return "file " + DeviceAndInode(info);
+}
+
 std::string PathIdentity(const std::string& path) {
   struct stat info;
-  if (::stat(path.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return "";
-    return "file " + DeviceAndInode(info);
-  }
+  if (::stat(path.c_str(), &info) == 0) return StatIdentity(info);
   const std::string resolved = ResolvedPath(path);
   if (::stat(FolderOf(resolved).c_str(), &info) == 0) {
     return "new " + DeviceAndInode(info) + " " + LeafOf(resolved);

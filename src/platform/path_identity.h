@@ -3,6 +3,8 @@
 // file are seen as one), and whether an output can be written there.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace l8 {
@@ -20,6 +22,11 @@ std::string ResolvedPath(const std::string& path);
 // than replaced (a device, a FIFO, a socket): it stands for no file that an
 // output could destroy.
 std::string PathIdentity(const std::string& path);
+
+// The key of PathIdentity for the file `info` describes (from stat or, for
+// an open descriptor, fstat): "file DEV INO" for a regular file or a
+// folder, empty for anything else.
+std::string StatIdentity(const struct stat& info);
 
 // Whether an output file can be written at `path`, checked without creating
 // or changing anything: an existing folder is refused ("Is a directory"),

@@ -396,5 +396,41 @@ TEST(AnalyseCommandTest, RefusesWhatTheSheetOrTheOptionsCannotGive) {
   }
 }
 
+// Standard output open on the sheet: the summary, or an output on a
+// descriptor there, would be written into it.
+TEST(AnalyseCommandTest, NothingIsPrintedIntoTheSheetThroughADescriptor) {
+  const struct {
+    bool quiet;
+    const char* json;
+    const char* html;
+    const char* err;  // "" when the run ends well
+  } cases[] = {
+      {false, "", "", "l8static: standard output is the sheet l9.csv\n"},
+      {false, "l9.json", "", "l8static: standard output is the sheet l9.csv\n"},
+      {false, "-", "", "l8static: --json - (standard output) is the sheet l9.csv\n"},
+      {true, "", "/dev/fd/5", "l8static: --html /dev/fd/5 (descriptor 5) is the sheet l9.csv\n"},
+      {true, "", "", ""},
+      {true, "l9.json", "", ""},
+  };
+  for (const auto& c : cases) {
+    AnalyseRun run;
+    run.inputs.Add("l9.csv", L9MachiningSheet());
+    for (const char* descriptor : {"-", "/dev/stdout", "/dev/fd/5"}) {
+      run.outputs.SetIdentity(descriptor, "l9.csv");
+    }
+    AnalyseRequest request = SheetRequest("l9.csv");
+    request.quiet = c.quiet;
+    request.json = c.json;
+    request.html = c.html;
+    const CommandEnd result = run.Run(request);
+    const std::string what = std::string(c.quiet ? "-q " : "") + c.json + "|" + c.html;
+    EXPECT_EQ(result.exit_status, *c.err == '\0' ? 0 : 2) << what;
+    EXPECT_EQ(result.err, c.err) << what;
+    if (*c.err != '\0') {
+      EXPECT_TRUE(run.outputs.writes().empty()) << what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace l8

@@ -240,13 +240,12 @@ TEST(DesignCommandTest, AStopDuringTheColumnSearchWritesNothing) {
   EXPECT_EQ(stop.checks(), 1);
 }
 
-TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
+TEST(DesignCommandTest, OnlyAnEmptyRunSheetIsReplacedUnlessForced) {
   const std::string kEmptySheet = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2, ,\n";
   const std::string kMeasured = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2,,3.5\n";
-  const std::string kBroken = "run,y1\n1,\"2\n";
-  // The reader's own words for the broken sheet, in the refusal.
-  const std::string broken_line = "l8static: -o s.csv: the file there is not a sheet that can "
-                                  "be read (" + ReadCsv(kBroken).error + "); --force replaces it\n";
+  const std::string kBroken = "run,order,y1\n1,\"2\n";
+  const std::string kKept =
+      "l8static: -o s.csv exists and is not an empty run sheet; give --force to replace it\n";
   struct GuardCase {
     const char* existing;  // null: no file
     bool force;
@@ -255,12 +254,18 @@ TEST(DesignCommandTest, AnExistingSheetWithMeasurementsIsKeptUnlessForced) {
   } cases[] = {
       {nullptr, false, false, ""},
       {kEmptySheet.c_str(), false, false, ""},
-      {"notes, not a sheet\n", false, false, ""},
+      {"notes, not a sheet\n", false, false, kKept.c_str()},
+      {"<!DOCTYPE html>\n<html><body>analysis</body></html>\n", false, false, kKept.c_str()},
+      {"", false, false, kKept.c_str()},
+      // A sheet of measurements in another layout is no run sheet either.
+      {"A,B,y1\n1,1,\n", false, false, kKept.c_str()},
+      {"order,run,A,y1\n1,1,a1,\n", false, false, kKept.c_str()},
+      {kBroken.c_str(), false, false, kKept.c_str()},
       {kMeasured.c_str(), false, false,
        "l8static: -o s.csv: the sheet there holds measured values (row 3, y2); --force "
        "replaces it\n"},
       {kMeasured.c_str(), true, false, ""},
-      {kBroken.c_str(), false, false, broken_line.c_str()},
+      {"notes, not a sheet\n", true, false, ""},
       {kEmptySheet.c_str(), false, true,
        "l8static: -o s.csv: cannot read the file there to tell whether it holds measured "
        "values (Permission denied); --force replaces it\n"},

@@ -12,6 +12,7 @@
 #include "classic/guarded_files.h"
 #include "cli/run_outputs.h"
 #include "platform/clock.h"
+#include "platform/output_target.h"
 #include "support/run_harness.h"
 
 namespace l8 {
@@ -106,6 +107,75 @@ TEST(OutputPreflightTest, TheSheetMayNotNameAnInputAReportOrAnotherOutput) {
     const Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));
     if (!c.line) {
       EXPECT_TRUE(status.ok()) << c.sheet;
+      continue;
+    }
+    EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line});
+    EXPECT_EQ(status.exit_status(), 2);
+  }
+}
+
+TEST(OutputPreflightTest, DescriptorIsComparedByTheFileItIsOpenOn) {
+  RunState state;
+  state.BASENAME = "X";
+  state.PARNAME = "X.PAR";
+  state.DATNAME = state.measurement_open_name = "RUN.DAT";
+  state.NOGRAPH = true;
+  const struct {
+    const char* json;
+    const char* html;
+    const char* open_on;  // the file the descriptor path of the two is open on; "" for none
+    const char* line;     // null: accepted
+  } cases[] = {
+      {"-", "", "X.PAR", "--json - (standard output) is the parameter file X.PAR"},
+      {"/dev/stdout", "", "RUN.DAT",
+       "--json /dev/stdout (standard output) is the measurement file RUN.DAT"},
+      {"", "/dev/fd/5", "RUN.DAT", "--html /dev/fd/5 (descriptor 5) is the measurement file RUN.DAT"},
+      {"", "/proc/self/fd/1", "X3.OUT",
+       "--html /proc/self/fd/1 (standard output) is the report file X3.OUT"},
+      {"/dev/stderr", "", "X.PAR", "--json /dev/stderr (standard error) is the parameter file X.PAR"},
+      {"/dev/stdin", "", "X.PAR", "--json /dev/stdin (descriptor 0) is the parameter file X.PAR"},
+      // A terminal, a pipe or a device: nothing to compare.
+      {"-", "", "", nullptr},
+      {"-", "", "r.txt", nullptr},
+      // What a descriptor is written into is not replaced: no other output
+      // takes its place.
+      {"r.json", "/dev/fd/5", "r.json", nullptr},
+  };
+  for (const auto& c : cases) {
+    const OutputPaths paths{c.json, c.html, "", "", {}};
+    MemoryFileSystem files;
+    MemoryOutputFiles outputs;
+    outputs.SetIdentity(DescriptorOfPath(c.json) >= 0 ? c.json : c.html, c.open_on);
+    const Status status = CheckOutputPaths(paths, outputs, files, GuardedFiles(state));
+    const std::string what = std::string(c.json) + "|" + c.html;
+    if (!c.line) {
+      EXPECT_TRUE(status.ok()) << what;
+      continue;
+    }
+    EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line}) << what;
+    EXPECT_EQ(status.exit_status(), 2) << what;
+  }
+}
+
+TEST(OutputPreflightTest, StandardOutputThatTheRunPrintsOnIsComparedWithItsFiles) {
+  const std::vector<NamedFile> guarded = {{"the sheet", "s.csv"},
+                                          {"the confirmation sheet", "c.csv", "data/c.csv"}};
+  const struct {
+    const char* open_on;  // what standard output is open on; "" for none
+    const char* line;     // null: accepted
+  } cases[] = {
+      {"s.csv", "standard output is the sheet s.csv"},
+      {"c.csv", "standard output is the confirmation sheet data/c.csv"},
+      {"summary.txt", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    MemoryFileSystem files;
+    MemoryOutputFiles outputs;
+    outputs.SetIdentity("/dev/stdout", c.open_on);
+    const Status status = CheckPrintedOutput(outputs, files, guarded);
+    if (!c.line) {
+      EXPECT_TRUE(status.ok()) << c.open_on;
       continue;
     }
     EXPECT_EQ(status.lines(), std::vector<std::string>{std::string("l8static: ") + c.line});

@@ -37,6 +37,16 @@ class MemoryOutputFiles : public OutputFiles {
   // Makes Check and Write of `path` fail with `reason`.
   void Refuse(const std::string& path, const std::string& reason) { refused_[path] = reason; }
   bool Exists(const std::string& path) const { return files_.count(path) != 0; }
+  // Makes Identity(path) answer `identity`, as the real files do for a
+  // second name of a file or a descriptor open on one ("-" open on the
+  // sheet: SetIdentity("-", "s.csv")).
+  void SetIdentity(const std::string& path, const std::string& identity) {
+    identities_[path] = identity;
+  }
+  std::string Identity(const std::string& path) override {
+    const auto set = identities_.find(path);
+    return set == identities_.end() ? OutputFiles::Identity(path) : set->second;
+  }
   // The contents of a file; empty when it was not written.
   const std::string& Contents(const std::string& path) const;
   // Every write in order, by path (a write refused for a stop is not one,
@@ -47,6 +57,7 @@ class MemoryOutputFiles : public OutputFiles {
   std::map<std::string, std::string> files_;
   std::vector<std::string> failing_;
   std::map<std::string, std::string> refused_;
+  std::map<std::string, std::string> identities_;
   std::vector<std::string> writes_;
   std::vector<std::string> folders_;
 };

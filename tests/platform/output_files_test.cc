@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -365,6 +366,75 @@ TEST_F(OutputTargetsTest, LinkOfAnotherUserIsFollowedOnlyInTheirFolder) {
   ASSERT_EQ(::chown(At("theirs").c_str(), kOther, kOther), 0);
   EXPECT_EQ(LineOf(outputs.Write(At("theirs/link"), "sent\n")), "");
   EXPECT_EQ(Get(At("mine.json")), "sent\n");
+}
+
+// The real system calls, with chosen paths (as the walk of an output path
+// meets them) shown as owned by another user: links of another user
+// without the superuser.
+class OwnersOutputSystem : public RealOutputSystem {
+ public:
+  std::map<std::string, uid_t> owners;
+
+  int Lstat(const std::string& path, struct stat* info) override {
+    return Owned(path, info, RealOutputSystem::Lstat(path, info));
+  }
+  int Stat(const std::string& path, struct stat* info) override {
+    return Owned(path, info, RealOutputSystem::Stat(path, info));
+  }
+
+ private:
+  int Owned(const std::string& path, struct stat* info, int result) {
+    const auto owner = owners.find(path);
+    if (result == 0 && owner != owners.end()) info->st_uid = owner->second;
+    return result;
+  }
+};
+
+TEST_F(OutputTargetsTest, EveryLinkOnThePathMustBelongToTheUserOrItsFolder) {
+  constexpr uid_t kOther = 4321;
+  // DROP is a shared folder; LINKS is the other user's own folder; DROP/d
+  // and LINKS/d are that user's links to the running user's folder mine/,
+  // DROP/mine a link of the running user's, DROP/chain the other user's
+  // link to DROP/mine.
+  fs::create_directories(dir_ / "DROP");
+  fs::create_directories(dir_ / "LINKS");
+  fs::create_directories(dir_ / "mine");
+  Put("mine/important.json", "kept\n");
+  fs::create_symlink(At("mine"), dir_ / "DROP" / "d");
+  fs::create_symlink(At("mine"), dir_ / "LINKS" / "d");
+  fs::create_symlink("../mine", dir_ / "DROP" / "own");
+  fs::create_symlink("own/important.json", dir_ / "DROP" / "chain");
+  fs::create_symlink(At("DROP/d"), dir_ / "to-drop-d");
+  OwnersOutputSystem system;
+  for (const char* link : {"DROP/d", "LINKS/d", "DROP/chain", "LINKS"}) {
+    system.owners[At(link)] = kOther;
+  }
+  const std::string kRefused = " is a symbolic link of another user";
+  const struct {
+    std::string path;
+    std::string error;  // "" when the file is written
+  } cases[] = {
+      {"DROP/d/important.json", At("DROP/d") + kRefused},
+      {"DROP/./d/../d/important.json", At("DROP/d") + kRefused},
+      {"DROP/d/new.json", At("DROP/d") + kRefused},
+      {"DROP/d", "it" + kRefused},
+      {"DROP/chain", "it" + kRefused},
+      // Reached through a link of the user's own, the other's link is met too.
+      {"to-drop-d/important.json", At("DROP/d") + kRefused},
+      {"LINKS/d/important.json", ""},
+      {"DROP/own/important.json", ""},
+  };
+  RealOutputFiles outputs(&system);
+  for (const auto& c : cases) {
+    Put("mine/important.json", "kept\n");
+    const std::string error =
+        c.error.empty() ? "" : "l8static: cannot write " + At(c.path) + ": " + c.error;
+    const Status written = outputs.Write(At(c.path), "sent\n");
+    EXPECT_EQ(LineOf(written), error) << c.path;
+    EXPECT_EQ(written.exit_status(), error.empty() ? 0 : 2) << c.path;
+    EXPECT_EQ(Get(At("mine/important.json")), error.empty() ? "sent\n" : "kept\n") << c.path;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "mine" / "new.json"));
 }
 
 TEST_F(OutputTargetsTest, ReplacedFileKeepsItsPermissionsAndReachesTheDiskFirst) {

@@ -70,6 +70,21 @@ TEST_F(DesignBinaryTest, ASheetWithMeasurementsIsKeptUnlessForced) {
   EXPECT_EQ(err_, "l8static: cannot write dir: it is a folder\n");
 }
 
+TEST_F(DesignBinaryTest, OnlyAnEmptyRunSheetIsReplacedWithoutForce) {
+  const std::string kPage = "<!DOCTYPE html>\n<html><body>the analysis</body></html>\n";
+  const std::string kSheet = "run,order,A,y1\n1,1,1,\n2,2,1,\n3,3,2,\n4,4,2,\n";
+  Write("res.html", kPage);
+  EXPECT_EQ(Design("L4 --factor A=1,2 -o res.html"), 2);
+  EXPECT_EQ(err_, "l8static: -o res.html exists and is not an empty run sheet; give --force to "
+                  "replace it\n");
+  EXPECT_EQ(Text("res.html"), kPage);
+  Write("empty.csv", "run,order,A,y1\n1,1,x,\n");
+  EXPECT_EQ(Design("L4 --factor A=1,2 -o empty.csv"), 0) << err_;
+  EXPECT_EQ(Text("empty.csv"), kSheet);
+  EXPECT_EQ(Design("L4 --factor A=1,2 -o res.html --force"), 0) << err_;
+  EXPECT_EQ(Text("res.html"), kSheet);
+}
+
 // Seven factors on the L32 with all their interactions: a search of a
 // million placements, several seconds, that Ctrl-C ends at once.
 TEST_F(DesignBinaryTest, CtrlCEndsALongColumnSearchAndWritesNothing) {

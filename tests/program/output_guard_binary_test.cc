@@ -150,6 +150,34 @@ TEST_F(OutputGuardBinaryTest, OutputInAMissingOrReadOnlyFolderIsRefusedBeforeThe
   EXPECT_FALSE(fs::exists(start_ / "data" / "SPLD71.OUT"));
 }
 
+// A link that another user planted in a shared folder is not followed,
+// whichever part of the output path it is.
+TEST_F(OutputGuardBinaryTest, LinkOfAnotherUserInAFolderOfThePathIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs the superuser";
+  constexpr uid_t kOther = 4321;
+  fs::create_directories(start_ / "DROP");
+  fs::create_directories(start_ / "private");
+  ASSERT_EQ(::chmod((start_ / "DROP").c_str(), 01777), 0);
+  std::ofstream(start_ / "private" / "important.json") << "kept\n";
+  ASSERT_EQ(::chmod((start_ / "private" / "important.json").c_str(), 0600), 0);
+  fs::create_symlink(start_ / "private", start_ / "DROP" / "d");
+  ASSERT_EQ(::lchown((start_ / "DROP" / "d").c_str(), kOther, kOther), 0);
+  for (const char* path : {"DROP/d/important.json", "DROP/d/../d/important.json"}) {
+    GuardOutcome run = Run(std::string("data/SPLD7.PAR --json ") + path);
+    EXPECT_EQ(run.status, 2) << path;
+    EXPECT_EQ(run.err, std::string("l8static: cannot write ") + path +
+                           ": DROP/d is a symbolic link of another user\n");
+    EXPECT_FALSE(fs::exists(start_ / "data" / "SPLD71.OUT"));
+  }
+  std::ifstream in(start_ / "private" / "important.json");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "kept");
+  // The same link in that user's own folder is followed.
+  ASSERT_EQ(::chown((start_ / "DROP").c_str(), kOther, kOther), 0);
+  EXPECT_EQ(Run("data/SPLD7.PAR --json DROP/d/important.json").status, 0);
+}
+
 TEST_F(OutputGuardBinaryTest, ReportThatIsALinkOrAnInputUnderAnotherNameIsRefused) {
   struct Case {
     const char* report;
