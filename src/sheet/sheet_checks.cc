@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/message_text.h"
+#include "doe/level_incidence.h"
 
 namespace l8 {
 namespace {
@@ -155,8 +156,12 @@ Status CheckPair(const ArrayExperiment& experiment, std::size_t a, std::size_t b
 Status CheckSheetExperiment(const ArrayExperiment& experiment) {
   L8_RETURN_IF_ERROR(CheckObservedRuns(experiment));
   L8_RETURN_IF_ERROR(CheckTwoLevels(experiment));
+  // Most pairs of a large array are shown orthogonal by their bits alone;
+  // the others are counted again for the message.
+  const LevelIncidence incidence(experiment);
   for (std::size_t a = 0; a < experiment.factors.size(); ++a) {
     for (std::size_t b = a + 1; b < experiment.factors.size(); ++b) {
+      if (incidence.Proportional(a, b)) continue;
       L8_RETURN_IF_ERROR(CheckPair(experiment, a, b));
     }
   }
