@@ -4,14 +4,37 @@
 // mean itself for the raw types), all in double precision.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
+
+// Whether an observation of a run is there, and its value, for either way
+// a run holds them (an empty optional, or NaN, for an empty cell).
+inline bool IsObserved(const std::optional<double>& y) { return y.has_value(); }
+inline double ObservedValue(const std::optional<double>& y) { return *y; }
+inline bool IsObserved(double y) { return !std::isnan(y); }
+inline double ObservedValue(double y) { return y; }
+
+// Calls use(y) for each observation present in `run`, in order, as measured
+// or as |y - ideal| with an ideal value: the values UsedValues holds,
+// without holding them.
+template <typename Use>
+void ForEachUsed(const ArrayRun& run, const ArrayAnalysisOptions& options, Use use) {
+  const bool ideal = options.ideal.has_value();
+  const double at = ideal ? *options.ideal : 0.0;
+  for (const auto& y : run.observations) {
+    if (!IsObserved(y)) continue;
+    use(ideal ? std::fabs(ObservedValue(y) - at) : ObservedValue(y));
+  }
+}
 
 // The observations present in `run`, as measured or as |y - ideal| with an
 // ideal value.
@@ -33,17 +56,20 @@ double ReplicatesSs(const std::vector<double>& y, double mean);
 // mean, fewer than two observations or a standard deviation of 0 for
 // nominal and nominal-variance without a resolution, ...). With a
 // resolution H a nominal type's eta uses max(s^2, H^2 / 12) and flags the
-// runs so floored.
+// runs so floored. Fails with Status::Stopped once `stop` (null: never) has
+// a stop signal; it is looked at for every run.
 Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                   const ArrayAnalysisOptions& options);
+                                                   const ArrayAnalysisOptions& options,
+                                                   StopSignal* stop = nullptr);
 
 // The same summaries with eta[r] of each run taken as given instead of
 // formed by the S/N type: the mean and standard deviation are still of the
 // observations used. Fails with a data error naming the run when it has no
-// observation or a value is beyond the range of a double. REQUIRES:
-// eta.size() == experiment.runs.size().
+// observation or a value is beyond the range of a double, and as
+// SummariseRuns on a stop. REQUIRES: eta.size() == experiment.runs.size().
 Result<std::vector<ArrayRunSummary>> SummariseRunsWithEta(const ArrayExperiment& experiment,
                                                           const ArrayAnalysisOptions& options,
-                                                          const std::vector<double>& eta);
+                                                          const std::vector<double>& eta,
+                                                          StopSignal* stop = nullptr);
 
 }  // namespace l8
