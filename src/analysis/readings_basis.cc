@@ -35,9 +35,9 @@ struct RunPass {
 
 // The first value used of `run`; REQUIRES: it has one.
 double FirstUsed(const ArrayRun& run, const ArrayAnalysisOptions& options) {
-  for (const auto& y : run.observations) {
-    if (!IsObserved(y)) continue;
-    return options.ideal ? std::fabs(ObservedValue(y) - *options.ideal) : ObservedValue(y);
+  for (const double y : run.observations) {
+    if (!Observed(y)) continue;
+    return options.ideal ? std::fabs(y - *options.ideal) : y;
   }
   return 0;
 }
@@ -97,7 +97,8 @@ ReadingsBasis ReadingsOf(const ArrayExperiment& experiment, const ArrayAnalysisO
       squares += (v - mean) * (v - mean);
     });
     basis.total_ss = total;
-    // ReplicatesSs: exactly 0 when every reading is the same double.
+    // Exactly 0 when every reading is the same double, as in the run's own
+    // standard deviation, whatever the rounding of its mean.
     basis.replicates_ss += pass.equal ? 0.0 : squares;
   }
   return basis;

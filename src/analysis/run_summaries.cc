@@ -27,13 +27,6 @@ double MeanOf(const std::vector<double>& values) {
   return sum / static_cast<double>(values.size());
 }
 
-double ReplicatesSs(const std::vector<double>& y, double mean) {
-  if (std::all_of(y.begin(), y.end(), [&](double v) { return v == y.front(); })) return 0;
-  double squares = 0;
-  for (double v : y) squares += (v - mean) * (v - mean);
-  return squares;
-}
-
 namespace {
 
 // Mean of f(y) over y, f a reciprocal; nullopt when a y is 0.
@@ -140,13 +133,35 @@ Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOption
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
-  s.observations = run.observations;
-  used->clear();
-  ForEachUsed(run, options, [used](double v) { used->push_back(v); });
+  s.observations.reserve(run.observations.size());
+  for (double v : run.observations) {
+    s.observations.push_back(Observed(v) ? std::optional<double>(v) : std::nullopt);
+  }
+  // One pass for the values used, their sum (MeanOf's) and whether they
+  // are all the same double: equal readings then have a spread of exactly
+  // 0, whatever the rounding of their mean.
+  used->resize(run.observations.size());
+  double* out = used->data();
+  std::size_t n = 0;
+  double sum = 0, first = 0;
+  bool equal = true;
+  ForEachUsed(run, options, [&](double v) {
+    first = n == 0 ? v : first;
+    equal &= v == first;
+    sum += v;
+    out[n++] = v;
+  });
+  used->resize(n);
   const std::vector<double>& y = *used;
   if (y.empty()) return RunError(run.run, "it has no observation");
-  s.mean = MeanOf(y);
-  if (y.size() >= 2) s.std_dev = std::sqrt(ReplicatesSs(y, s.mean) / static_cast<double>(y.size() - 1));
+  s.mean = sum / static_cast<double>(y.size());
+  if (y.size() >= 2) {
+    double squares = 0;
+    if (!equal) {
+      for (double v : y) squares += (v - s.mean) * (v - s.mean);
+    }
+    s.std_dev = std::sqrt(squares / static_cast<double>(y.size() - 1));
+  }
   if (given) {
     s.sn_db = *given;
   } else if (std::optional<std::string> why = SetEta(options, y, &s)) {

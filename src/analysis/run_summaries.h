@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "analysis/array_analysis_options.h"
@@ -16,13 +15,6 @@
 
 namespace l8 {
 
-// Whether an observation of a run is there, and its value, for either way
-// a run holds them (an empty optional, or NaN, for an empty cell).
-inline bool IsObserved(const std::optional<double>& y) { return y.has_value(); }
-inline double ObservedValue(const std::optional<double>& y) { return *y; }
-inline bool IsObserved(double y) { return !std::isnan(y); }
-inline double ObservedValue(double y) { return y; }
-
 // Calls use(y) for each observation present in `run`, in order, as measured
 // or as |y - ideal| with an ideal value: the values UsedValues holds,
 // without holding them.
@@ -30,9 +22,9 @@ template <typename Use>
 void ForEachUsed(const ArrayRun& run, const ArrayAnalysisOptions& options, Use use) {
   const bool ideal = options.ideal.has_value();
   const double at = ideal ? *options.ideal : 0.0;
-  for (const auto& y : run.observations) {
-    if (!IsObserved(y)) continue;
-    use(ideal ? std::fabs(ObservedValue(y) - at) : ObservedValue(y));
+  for (const double y : run.observations) {
+    if (!Observed(y)) continue;
+    use(ideal ? std::fabs(y - at) : y);
   }
 }
 
@@ -42,11 +34,6 @@ std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& 
 
 // The plain mean sum y / n of `values`. REQUIRES: values not empty.
 double MeanOf(const std::vector<double>& values);
-
-// sum (y - mean)^2 over `y`: exactly 0 when every value is the same double
-// (so that equal readings give a variance of 0 whatever the rounding of
-// their mean). REQUIRES: y not empty.
-double ReplicatesSs(const std::vector<double>& y, double mean);
 
 // One summary per run of `experiment`, in its order. The observations are
 // used as measured, or as |y - ideal| with an ideal value; the summaries
