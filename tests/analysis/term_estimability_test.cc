@@ -18,7 +18,7 @@ namespace {
 
 // An experiment with `levels[f]` levels per factor and the runs' levels in
 // `rows`, one made-up observation per run.
-ArrayExperiment Experiment(const std::vector<int>& levels,
+ArrayExperiment EstimabilityExperiment(const std::vector<int>& levels,
                            const std::vector<std::vector<int>>& rows) {
   ArrayExperiment e;
   for (std::size_t f = 0; f < levels.size(); ++f) {
@@ -37,7 +37,7 @@ ArrayExperiment Experiment(const std::vector<int>& levels,
 }
 
 // The full factorial of `levels`, each combination `times` over.
-ArrayExperiment Factorial(const std::vector<int>& levels, int times) {
+ArrayExperiment FullFactorial(const std::vector<int>& levels, int times) {
   std::vector<std::vector<int>> rows;
   std::vector<int> row(levels.size(), 1);
   for (int k = 0; k < times; ++k) {
@@ -50,7 +50,7 @@ ArrayExperiment Factorial(const std::vector<int>& levels, int times) {
       ++row[f - 1];
     }
   }
-  return Experiment(levels, rows);
+  return EstimabilityExperiment(levels, rows);
 }
 
 // The two-level array of n = 2^k runs and n - 1 columns: column c at run r
@@ -61,16 +61,16 @@ ArrayExperiment TwoLevelArray(int n) {
   for (int r = 0; r < n; ++r) {
     for (int c = 1; c < n; ++c) rows[r].push_back(1 + (__builtin_popcount(r & c) & 1));
   }
-  return Experiment(std::vector<int>(n - 1, 2), rows);
+  return EstimabilityExperiment(std::vector<int>(n - 1, 2), rows);
 }
 
-std::vector<ModelTerm> Terms(const ArrayExperiment& e, std::vector<std::pair<int, int>> pairs) {
+std::vector<ModelTerm> TermsOf(const ArrayExperiment& e, std::vector<std::pair<int, int>> pairs) {
   return BuildModelTerms(e, pairs).value();
 }
 
 TEST(TermEstimabilityTest, AnalysesAHundredThousandRuns) {
   // 2 x 5 x 10 levels, each of the 100 combinations in 1000 runs.
-  const ArrayExperiment e = Factorial({2, 5, 10}, 1000);
+  const ArrayExperiment e = FullFactorial({2, 5, 10}, 1000);
   ASSERT_EQ(e.runs.size(), 100000u);
   ArrayAnalysisOptions o;
   o.interactions = {{0, 1}, {1, 2}};
@@ -78,7 +78,7 @@ TEST(TermEstimabilityTest, AnalysesAHundredThousandRuns) {
   ASSERT_TRUE(a.ok()) << a.status().lines()[0];
   EXPECT_EQ(a.value().anova.before_pooling.terms.size(), 5u);
   // A half fraction of 2^3, 25,000 times over: C = A * B.
-  const ArrayExperiment half = Experiment(
+  const ArrayExperiment half = EstimabilityExperiment(
       {2, 2, 2}, [] {
         std::vector<std::vector<int>> rows;
         for (int k = 0; k < 25000; ++k) {
@@ -89,15 +89,15 @@ TEST(TermEstimabilityTest, AnalysesAHundredThousandRuns) {
         }
         return rows;
       }());
-  EXPECT_EQ(CheckEstimable(half, Terms(half, {{0, 1}})).lines()[0],
+  EXPECT_EQ(CheckEstimable(half, TermsOf(half, {{0, 1}})).lines()[0],
             "l8static: A*B is confounded with factor C, so it cannot be estimated");
 }
 
 TEST(TermEstimabilityTest, ChecksAThousandTwoLevelFactors) {
   const ArrayExperiment e = TwoLevelArray(1024);
-  EXPECT_TRUE(CheckEstimable(e, Terms(e, {})).ok());
+  EXPECT_TRUE(CheckEstimable(e, TermsOf(e, {})).ok());
   // Columns 1 and 2 (A and B) interact in column 3 (C).
-  EXPECT_EQ(CheckEstimable(e, Terms(e, {{0, 1}})).lines()[0],
+  EXPECT_EQ(CheckEstimable(e, TermsOf(e, {{0, 1}})).lines()[0],
             "l8static: A*B is confounded with factor C, so it cannot be estimated");
 }
 
@@ -109,16 +109,16 @@ TEST(TermEstimabilityTest, RefusesATermThatDoesNotSpanItsDegreesOfFreedom) {
     std::string line;
   };
   const SpanCase cases[] = {
-      {"a level in no run", Experiment({2, 3}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}), {},
+      {"a level in no run", EstimabilityExperiment({2, 3}, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}), {},
        "l8static: factor B does not show each of its levels"},
       {"a pair of levels in no run",
-       Experiment({2, 3}, {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 1}, {2, 3}}),
+       EstimabilityExperiment({2, 3}, {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {1, 1}, {2, 3}}),
        {{0, 1}},
        "l8static: A*B cannot be estimated: not every pair of levels of its two factors occurs "
        "in the runs"},
   };
   for (const SpanCase& c : cases) {
-    const Status status = CheckEstimable(c.experiment, Terms(c.experiment, c.interactions));
+    const Status status = CheckEstimable(c.experiment, TermsOf(c.experiment, c.interactions));
     ASSERT_FALSE(status.ok()) << c.what;
     EXPECT_EQ(status.lines()[0], c.line) << c.what;
   }
@@ -126,7 +126,7 @@ TEST(TermEstimabilityTest, RefusesATermThatDoesNotSpanItsDegreesOfFreedom) {
 
 TEST(TermEstimabilityTest, EndsOnAStopAtEveryCheck) {
   const ArrayExperiment e = TwoLevelArray(16);
-  const std::vector<ModelTerm> terms = Terms(e, {{0, 1}, {3, 4}});
+  const std::vector<ModelTerm> terms = TermsOf(e, {{0, 1}, {3, 4}});
   StopAt never(0);
   EXPECT_FALSE(CheckEstimable(e, terms, &never).ok());
   for (int at = 1; at <= never.checks(); ++at) {

@@ -35,7 +35,7 @@ std::vector<int> Repeated(const std::vector<int>& levels, int times) {
 }
 
 // The full factorial of s_a by s_b levels, `times` over: A slow, B fast.
-ArrayExperiment Factorial(int sa, int sb, int times) {
+ArrayExperiment LevelsFactorial(int sa, int sb, int times) {
   std::vector<int> a, b;
   for (int k = 0; k < times; ++k) {
     for (int i = 1; i <= sa; ++i) {
@@ -59,18 +59,18 @@ TEST(LevelIncidenceTest, FindsFactorsOrthogonalByTheirCounts) {
   std::vector<int> a_off = a_unequal, b_off = b_unequal;
   a_off[0] = 2, a_off[5] = 1;  // the same counts of A, out of proportion with B
   const ProportionalCase cases[] = {
-      {"two by two", Factorial(2, 2, 1), true},
-      {"two by two repeated", Factorial(2, 2, 25000), true},
+      {"two by two", LevelsFactorial(2, 2, 1), true},
+      {"two by two repeated", LevelsFactorial(2, 2, 25000), true},
       {"a level pair twice, another never",
        TwoFactors({1, 1, 2, 2}, 2, {1, 2, 1, 1}, 2), false},
       {"in proportion but not equal", TwoFactors(a_unequal, 2, b_unequal, 3), true},
       {"out of proportion", TwoFactors(a_off, 2, b_off, 3), false},
-      {"many levels, counted run by run", Factorial(12, 30, 2), true},
+      {"many levels, counted run by run", LevelsFactorial(12, 30, 2), true},
       {"many levels out of proportion",
        TwoFactors(Repeated({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2), 10,
                   Repeated({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2), 10),
        false},
-      {"one factor as bits, the other counted", Factorial(2, 40, 3), true},
+      {"one factor as bits, the other counted", LevelsFactorial(2, 40, 3), true},
       {"more pairs of levels than runs", TwoFactors({1, 2, 3}, 3, {1, 2, 3}, 3), false},
       {"a level of each in no run", TwoFactors({1, 2, 1, 2}, 3, {1, 1, 2, 2}, 3), true},
   };
