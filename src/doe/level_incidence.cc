@@ -56,24 +56,27 @@ LevelIncidence::LevelIncidence(const ArrayExperiment& experiment)
   for (std::size_t f = 0; f < factors; ++f) {
     const int levels = LevelCount(experiment, f);
     counts_[f].assign(static_cast<std::size_t>(levels), 0);
-    const bool as_bits = levels <= kMostBitLevels;
-    if (as_bits) {
+    if (levels >= 1 && levels <= kMostBitLevels) {
       bits_[f].assign(static_cast<std::size_t>(levels - 1), std::vector<std::uint64_t>(words_));
     }
-    for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
-      const int level = experiment.runs[r].levels[f] - 1;
-      ++counts_[f][static_cast<std::size_t>(level)];
-      if (as_bits && level < levels - 1) {
-        bits_[f][static_cast<std::size_t>(level)][r / 64] |= std::uint64_t{1} << (r % 64);
-      }
+  }
+  // Run by run, each run's levels read in the order they are held.
+  for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
+    const std::vector<int>& levels = experiment.runs[r].levels;
+    for (std::size_t f = 0; f < factors; ++f) {
+      const std::size_t level = static_cast<std::size_t>(levels[f] - 1);
+      ++counts_[f][level];
+      if (level < bits_[f].size()) bits_[f][level][r / 64] |= std::uint64_t{1} << (r % 64);
     }
+  }
+  for (std::size_t f = 0; f < factors; ++f) {
     std::vector<int> place(counts_[f].size(), 0);
     for (std::size_t j = 0; j < counts_[f].size(); ++j) {
       if (counts_[f][j] == 0) continue;
       place[j] = static_cast<int>(present_[f].size());
       present_[f].push_back(j);
     }
-    if (as_bits) continue;
+    if (counts_[f].size() <= static_cast<std::size_t>(kMostBitLevels)) continue;
     places_[f].resize(experiment.runs.size());
     for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
       places_[f][r] = place[static_cast<std::size_t>(experiment.runs[r].levels[f] - 1)];
