@@ -22,19 +22,20 @@ constexpr double kTolerance = 1e-9;
 // runs themselves; more are found by sorting the runs' combinations.
 constexpr std::uint64_t kMostExtraCells = 1 << 16;
 
+// The levels (less 1) of up to four factors in one run, 0 past the factors.
+using Combination = std::array<int, 4>;
+
 // The distinct combinations of levels of up to four factors among the runs,
 // each with the number of runs at it. A matrix over the runs whose columns
 // depend on these factors alone has the same inner products of columns as
-// the matrix over these rows weighed by the square roots of the counts, so
+// the matrix over these rows weighted by the square roots of the counts, so
 // the spaces, their dimensions and the angles between them are the same.
 struct DistinctRows {
-  std::vector<int> factors;                  // the factors, at most four
-  std::vector<std::array<int, 4>> levels;    // [row][k]: level - 1 of factors[k]
-  std::vector<double> weights;               // sqrt(runs at the row)
-  double runs = 0;                           // all the runs, N
+  std::vector<int> factors;          // the factors, at most four
+  std::vector<Combination> levels;   // [row][k]: level - 1 of factors[k]
+  std::vector<double> weights;       // sqrt(runs at the row)
+  double runs = 0;                   // all the runs, N
 };
-
-using Combination = std::array<int, 4>;
 
 Combination CombinationOf(const ArrayRun& run, const std::vector<int>& factors) {
   Combination c{0, 0, 0, 0};
@@ -119,7 +120,7 @@ Eigen::MatrixXd Basis(const Eigen::MatrixXd& m, double scale) {
 // The largest column norm of `m`.
 double Scale(const Eigen::MatrixXd& m) { return m.colwise().norm().maxCoeff(); }
 
-// The weighed indicator columns of the levels (or cells) cell(d) takes.
+// The weighted indicator columns of the levels (or cells) cell(d) takes.
 template <typename Cell>
 Eigen::MatrixXd Indicators(const DistinctRows& rows, int cells, Cell cell) {
   const Eigen::Index n = static_cast<Eigen::Index>(rows.levels.size());
@@ -175,8 +176,8 @@ std::vector<int> FactorsOf(const ModelTerm& t, const ModelTerm& u) {
 // The singular values of the cosines between two term spaces, and the
 // dimension of the smaller.
 struct Overlap {
-  Eigen::VectorXd cosines;
-  Eigen::Index smaller = 0;
+  Eigen::VectorXd cosines;   // largest first
+  Eigen::Index smaller = 0;  // the dimension of the smaller space
 };
 
 Overlap OverlapOf(const ArrayExperiment& e, const ModelTerm& t, const ModelTerm& u) {

@@ -25,7 +25,7 @@ namespace l8 {
 // every pair of terms.
 //
 // Two terms are compared on the distinct combinations of levels of their
-// factors, each weighed by the runs at it, so that the work and the memory
+// factors, each weighted by the runs at it, so that the work and the memory
 // grow with the runs and the levels, never with the square of the runs; two
 // factors whose pairs of levels occur in proportion to their levels' counts
 // are orthogonal without more work.
