@@ -90,7 +90,8 @@ Status CheckExperiment(const ArrayExperiment& e) {
 // The model's terms, checked: the options, the experiment, a pooling
 // list's terms (before the data is looked at) and the estimability.
 Result<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
-                                            const ArrayAnalysisOptions& o) {
+                                            const ArrayAnalysisOptions& o, StopSignal* stop) {
+  L8_RETURN_IF_ERROR(StopStatus(stop));
   L8_RETURN_IF_ERROR(CheckOptions(e, o));
   L8_RETURN_IF_ERROR(CheckExperiment(e));
   Result<std::vector<ModelTerm>> terms = BuildModelTerms(e, o.interactions);
@@ -101,7 +102,7 @@ Result<std::vector<ModelTerm>> CheckedTerms(const ArrayExperiment& e,
     Result<PoolingChoice> list = ChoosePooled(e, o.pooling, in);
     if (!list.ok()) return list.status();
   }
-  L8_RETURN_IF_ERROR(CheckEstimable(e, terms.value()));
+  L8_RETURN_IF_ERROR(CheckEstimable(e, terms.value(), stop));
   return terms;
 }
 
@@ -141,7 +142,8 @@ std::optional<double> FreeColumnsSs(const std::vector<std::vector<int>>& columns
 Result<FittedValue> FitAndPool(const ArrayExperiment& e, const std::vector<ModelTerm>& terms,
                                const PoolingRule& rule, const std::vector<double>& v,
                                const std::vector<std::vector<int>>& free_columns,
-                               const ReadingsBasis* readings) {
+                               const ReadingsBasis* readings, StopSignal* stop) {
+  L8_RETURN_IF_ERROR(StopStatus(stop));
   FittedValue fitted;
   fitted.fit = FitModel(e, terms, v);
   const int runs = static_cast<int>(e.runs.size());
@@ -156,7 +158,8 @@ Result<FittedValue> FitAndPool(const ArrayExperiment& e, const std::vector<Model
     error.dof += runs * (r - 1);
     values = runs * r;
   }
-  const PoolingInputs in{&terms, &analysed.term_ss, analysed.total_ss, error.dof, values, error.ss};
+  const PoolingInputs in{&terms, &analysed.term_ss, analysed.total_ss, error.dof, values, error.ss,
+                        stop};
   Result<PoolingChoice> choice = ChoosePooled(e, rule, in);
   if (!choice.ok()) return choice.status();
   fitted.choice = std::move(choice.value());
@@ -212,7 +215,9 @@ Status AdjustLevels(const PredictionModel& model, const std::vector<int>& factor
   std::vector<int> trial = *levels;
   for (int f : factors) trial[f] = 1;
   std::optional<double> best;
+  long tried = 0;
   do {
+    if (tried++ % kCombinationsBetweenStops == 0) L8_RETURN_IF_ERROR(StopStatus(model.stop));
     const double distance = std::fabs(PredictedMean(model, trial) - target);
     if (!best || distance < *best) {
       best = distance;
@@ -323,21 +328,23 @@ Result<std::vector<int>> Optimum(const PredictionModel& model, const ArrayAnalys
 // given.optimum and with given.free_columns when they are there.
 Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
                                   const std::vector<ModelTerm>& terms,
-                                  std::vector<ArrayRunSummary> runs, const GivenRunValues& given) {
+                                  std::vector<ArrayRunSummary> runs, const GivenRunValues& given,
+                                  StopSignal* stop) {
   ArrayAnalysis a;
   a.options = o;
   for (auto& [first, second] : a.options.interactions) {
     if (first > second) std::swap(first, second);
   }
   a.runs = std::move(runs);
+  L8_RETURN_IF_ERROR(StopStatus(stop));
   const ReadingsBasis readings = ReadingsOf(e, o);
   const std::vector<double> means = Column(a.runs, &ArrayRunSummary::mean);
   L8_ASSIGN_OR_RETURN(const FittedValue mean,
-                      FitAndPool(e, terms, o.pooling, means, given.free_columns, &readings));
+                      FitAndPool(e, terms, o.pooling, means, given.free_columns, &readings, stop));
   Result<FittedValue> eta_fit =
       IsRaw(o.sn_type) ? Result<FittedValue>(mean)
                        : FitAndPool(e, terms, o.pooling, Column(a.runs, &ArrayRunSummary::sn_db),
-                                    given.free_columns, nullptr);
+                                    given.free_columns, nullptr, stop);
   if (!eta_fit.ok()) return eta_fit.status();
   const FittedValue& eta = eta_fit.value();
   a.anova = eta.anova;
@@ -346,11 +353,13 @@ Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisO
                               .terms = &terms,
                               .eta = SideOf(eta, o.confidence),
                               .means = SideOf(mean, o.confidence),
-                              .confirmation_runs = o.confirmation_runs};
+                              .confirmation_runs = o.confirmation_runs,
+                              .stop = stop};
   std::vector<int> adjusting;
   L8_ASSIGN_OR_RETURN(const std::vector<int> optimum, Optimum(model, o, given, &adjusting));
   a.optimum = Predict(model, optimum);
   for (const std::vector<int>& set : o.predictions) a.predictions.push_back(Predict(model, set));
+  L8_RETURN_IF_ERROR(StopStatus(stop));
   Describe(e, terms, eta, mean.fit, &a);
   if (o.target) a.adjustment = AdjustmentAt(e, eta, mean, adjusting, a.optimum, *o.target);
   if (!AllFinite(a)) {
@@ -361,22 +370,23 @@ Result<ArrayAnalysis> AnalyseRuns(const ArrayExperiment& e, const ArrayAnalysisO
 
 }  // namespace
 
-Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e, const ArrayAnalysisOptions& o) {
-  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
+                                   StopSignal* stop) {
+  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o, stop);
   if (!checked.ok()) return checked.status();
-  Result<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o);
+  Result<std::vector<ArrayRunSummary>> runs = SummariseRuns(e, o, stop);
   if (!runs.ok()) return runs.status();
-  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), GivenRunValues());
+  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), GivenRunValues(), stop);
 }
 
 Result<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& e, const ArrayAnalysisOptions& o,
-                                          const GivenRunValues& given) {
-  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o);
+                                          const GivenRunValues& given, StopSignal* stop) {
+  Result<std::vector<ModelTerm>> checked = CheckedTerms(e, o, stop);
   if (!checked.ok()) return checked.status();
   L8_RETURN_IF_ERROR(CheckGiven(e, given));
-  Result<std::vector<ArrayRunSummary>> runs = SummariseRunsWithEta(e, o, given.eta);
+  Result<std::vector<ArrayRunSummary>> runs = SummariseRunsWithEta(e, o, given.eta, stop);
   if (!runs.ok()) return runs.status();
-  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), given);
+  return AnalyseRuns(e, o, checked.value(), std::move(runs.value()), given, stop);
 }
 
 }  // namespace l8

@@ -18,6 +18,7 @@
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -49,8 +50,15 @@ namespace l8 {
 // the S/N optimum), for the predicted mean closest to the target, ties to
 // the smallest levels in letter order. More than kMostCombinations
 // combinations is a data error naming the factors.
+//
+// Ends with Status::Stopped once `stop` (null: never) has a stop signal: it
+// is looked at before each step, for every run, every term of the
+// estimability check, every step of pooling and every few thousand
+// combinations of levels searched; what is returned otherwise does not
+// depend on it.
 Result<ArrayAnalysis> AnalyseArray(const ArrayExperiment& experiment,
-                                   const ArrayAnalysisOptions& options);
+                                   const ArrayAnalysisOptions& options,
+                                   StopSignal* stop = nullptr);
 
 // What a caller that has already summed up each run (the classic L8 run,
 // with its single-precision S/N ratios) gives in place of what the analysis
@@ -74,9 +82,10 @@ struct GivenRunValues {
 // when it is there. Fails as AnalyseArray does, and with a usage error when
 // given.eta has another count than the runs, given.optimum another count
 // than the factors or a level out of range, or a free column another count
-// than the runs or a level below 1.
+// than the runs or a level below 1; stops as AnalyseArray does.
 Result<ArrayAnalysis> AnalyseArrayWithEta(const ArrayExperiment& experiment,
                                           const ArrayAnalysisOptions& options,
-                                          const GivenRunValues& given);
+                                          const GivenRunValues& given,
+                                          StopSignal* stop = nullptr);
 
 }  // namespace l8

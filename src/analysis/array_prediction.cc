@@ -54,12 +54,14 @@ std::vector<int> GroupOf(const PredictionModel& m, const std::vector<bool>& pool
 }
 
 // The best combination of the group's levels, written into *optimum.
-void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
-                 const std::vector<int>& group, bool minimise, std::vector<int>* optimum) {
+Status ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
+                   const std::vector<int>& group, bool minimise, std::vector<int>* optimum) {
   std::vector<int> levels(m.experiment->factors.size(), 0);
   for (int f : group) levels[f] = 1;
   std::optional<double> best;
+  long tried = 0;
   do {
+    if (tried++ % kCombinationsBetweenStops == 0) L8_RETURN_IF_ERROR(StopStatus(m.stop));
     int dof = 0;
     const double value = Effects(*m.terms, counted, *m.eta.fit, levels, &dof);
     if (!best || (minimise ? value < *best : value > *best)) {
@@ -67,6 +69,7 @@ void ChooseGroup(const PredictionModel& m, const std::vector<bool>& counted,
       for (int f : group) (*optimum)[f] = levels[f];
     }
   } while (NextCombination(*m.experiment, group, &levels));
+  return Status::Ok();
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ Result<std::vector<int>> OptimumLevels(const PredictionModel& model, bool minimi
                           ", tied by their interactions, have too many combinations of "
                           "levels to search for the optimum");
     }
-    ChooseGroup(model, counted, group, minimise, &optimum);
+    L8_RETURN_IF_ERROR(ChooseGroup(model, counted, group, minimise, &optimum));
   }
   return optimum;
 }

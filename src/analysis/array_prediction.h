@@ -9,6 +9,7 @@
 #include "analysis/array_model.h"
 #include "analysis/interval_defaults.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -29,7 +30,14 @@ struct PredictionModel {
   PredictedModel eta;    // the S/N model
   PredictedModel means;  // the means' model
   int confirmation_runs = kDefaultConfirmationRuns;
+  // Looked at by the searches over combinations of levels, every
+  // kCombinationsBetweenStops combinations (null: never).
+  StopSignal* stop = nullptr;
 };
+
+// How many combinations of levels a search tries between two looks at the
+// stop signal.
+inline constexpr long kCombinationsBetweenStops = 4096;
 
 // The prediction at `levels` (one per factor, 0 leaving a factor out):
 // predicted_db over the terms the S/N model counts, eta-bar plus (m_Ai -
@@ -50,7 +58,8 @@ double PredictedMean(const PredictionModel& model, const std::vector<int>& level
 // tied together by unpooled interactions; ties go to the lower level (the
 // first combination in lexicographic order); a factor whose main effect is
 // pooled gets level 0. Fails with a data error when a group has more than
-// kMostCombinations combinations of levels to try.
+// kMostCombinations combinations of levels to try, and with Status::Stopped
+// once model.stop has a stop signal.
 Result<std::vector<int>> OptimumLevels(const PredictionModel& model, bool minimise);
 inline constexpr double kMostCombinations = 1e7;
 

@@ -17,10 +17,7 @@ Status RunError(int run, const std::string& why) {
 
 std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& options) {
   std::vector<double> y;
-  for (const std::optional<double>& v : run.observations) {
-    if (!v) continue;
-    y.push_back(options.ideal ? std::fabs(*v - *options.ideal) : *v);
-  }
+  ForEachUsed(run, options, [&y](double v) { y.push_back(v); });
   return y;
 }
 
@@ -28,13 +25,6 @@ double MeanOf(const std::vector<double>& values) {
   double sum = 0;
   for (double v : values) sum += v;
   return sum / static_cast<double>(values.size());
-}
-
-double ReplicatesSs(const std::vector<double>& y, double mean) {
-  if (std::all_of(y.begin(), y.end(), [&](double v) { return v == y.front(); })) return 0;
-  double squares = 0;
-  for (double v : y) squares += (v - mean) * (v - mean);
-  return squares;
 }
 
 namespace {
@@ -136,17 +126,42 @@ std::optional<std::string> SetEta(const ArrayAnalysisOptions& options, const std
 }
 
 // The summary of `run`; eta formed by the S/N type, or *given as it is
-// (given null for none).
+// (given null for none). *used holds the values used, in place of a new
+// vector for every run.
 Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOptions& options,
-                                  const double* given) {
+                                  const double* given, std::vector<double>* used) {
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
-  s.observations = run.observations;
-  const std::vector<double> y = UsedValues(run, options);
+  s.observations.reserve(run.observations.size());
+  for (double v : run.observations) {
+    s.observations.push_back(Observed(v) ? std::optional<double>(v) : std::nullopt);
+  }
+  // One pass for the values used, their sum (MeanOf's) and whether they
+  // are all the same double: equal readings then have a spread of exactly
+  // 0, whatever the rounding of their mean.
+  used->resize(run.observations.size());
+  double* out = used->data();
+  std::size_t n = 0;
+  double sum = 0, first = 0;
+  bool equal = true;
+  ForEachUsed(run, options, [&](double v) {
+    first = n == 0 ? v : first;
+    equal &= v == first;
+    sum += v;
+    out[n++] = v;
+  });
+  used->resize(n);
+  const std::vector<double>& y = *used;
   if (y.empty()) return RunError(run.run, "it has no observation");
-  s.mean = MeanOf(y);
-  if (y.size() >= 2) s.std_dev = std::sqrt(ReplicatesSs(y, s.mean) / static_cast<double>(y.size() - 1));
+  s.mean = sum / static_cast<double>(y.size());
+  if (y.size() >= 2) {
+    double squares = 0;
+    if (!equal) {
+      for (double v : y) squares += (v - s.mean) * (v - s.mean);
+    }
+    s.std_dev = std::sqrt(squares / static_cast<double>(y.size() - 1));
+  }
   if (given) {
     s.sn_db = *given;
   } else if (std::optional<std::string> why = SetEta(options, y, &s)) {
@@ -162,11 +177,15 @@ Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOption
 
 Result<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment& experiment,
                                                   const ArrayAnalysisOptions& options,
-                                                  const std::vector<double>* eta) {
+                                                  const std::vector<double>* eta,
+                                                  StopSignal* stop) {
   std::vector<ArrayRunSummary> runs;
+  runs.reserve(experiment.runs.size());
+  std::vector<double> used;
   for (std::size_t r = 0; r < experiment.runs.size(); ++r) {
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     const double* given = eta ? &(*eta)[r] : nullptr;
-    Result<ArrayRunSummary> s = Summarise(experiment.runs[r], options, given);
+    Result<ArrayRunSummary> s = Summarise(experiment.runs[r], options, given, &used);
     if (!s.ok()) return s.status();
     runs.push_back(std::move(s.value()));
   }
@@ -176,14 +195,16 @@ Result<std::vector<ArrayRunSummary>> SummariseAll(const ArrayExperiment& experim
 }  // namespace
 
 Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                   const ArrayAnalysisOptions& options) {
-  return SummariseAll(experiment, options, nullptr);
+                                                   const ArrayAnalysisOptions& options,
+                                                   StopSignal* stop) {
+  return SummariseAll(experiment, options, nullptr, stop);
 }
 
 Result<std::vector<ArrayRunSummary>> SummariseRunsWithEta(const ArrayExperiment& experiment,
                                                           const ArrayAnalysisOptions& options,
-                                                          const std::vector<double>& eta) {
-  return SummariseAll(experiment, options, &eta);
+                                                          const std::vector<double>& eta,
+                                                          StopSignal* stop) {
+  return SummariseAll(experiment, options, &eta, stop);
 }
 
 }  // namespace l8

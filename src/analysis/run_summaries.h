@@ -4,14 +4,29 @@
 // mean itself for the raw types), all in double precision.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_analysis_result.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
+
+// Calls use(y) for each observation present in `run`, in order, as measured
+// or as |y - ideal| with an ideal value: the values UsedValues holds,
+// without holding them.
+template <typename Use>
+void ForEachUsed(const ArrayRun& run, const ArrayAnalysisOptions& options, Use use) {
+  const bool ideal = options.ideal.has_value();
+  const double at = ideal ? *options.ideal : 0.0;
+  for (const double y : run.observations) {
+    if (!Observed(y)) continue;
+    use(ideal ? std::fabs(y - at) : y);
+  }
+}
 
 // The observations present in `run`, as measured or as |y - ideal| with an
 // ideal value.
@@ -19,11 +34,6 @@ std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& 
 
 // The plain mean sum y / n of `values`. REQUIRES: values not empty.
 double MeanOf(const std::vector<double>& values);
-
-// sum (y - mean)^2 over `y`: exactly 0 when every value is the same double
-// (so that equal readings give a variance of 0 whatever the rounding of
-// their mean). REQUIRES: y not empty.
-double ReplicatesSs(const std::vector<double>& y, double mean);
 
 // One summary per run of `experiment`, in its order. The observations are
 // used as measured, or as |y - ideal| with an ideal value; the summaries
@@ -33,17 +43,20 @@ double ReplicatesSs(const std::vector<double>& y, double mean);
 // mean, fewer than two observations or a standard deviation of 0 for
 // nominal and nominal-variance without a resolution, ...). With a
 // resolution H a nominal type's eta uses max(s^2, H^2 / 12) and flags the
-// runs so floored.
+// runs so floored. Fails with Status::Stopped once `stop` (null: never) has
+// a stop signal; it is looked at for every run.
 Result<std::vector<ArrayRunSummary>> SummariseRuns(const ArrayExperiment& experiment,
-                                                   const ArrayAnalysisOptions& options);
+                                                   const ArrayAnalysisOptions& options,
+                                                   StopSignal* stop = nullptr);
 
 // The same summaries with eta[r] of each run taken as given instead of
 // formed by the S/N type: the mean and standard deviation are still of the
 // observations used. Fails with a data error naming the run when it has no
-// observation or a value is beyond the range of a double. REQUIRES:
-// eta.size() == experiment.runs.size().
+// observation or a value is beyond the range of a double, and as
+// SummariseRuns on a stop. REQUIRES: eta.size() == experiment.runs.size().
 Result<std::vector<ArrayRunSummary>> SummariseRunsWithEta(const ArrayExperiment& experiment,
                                                           const ArrayAnalysisOptions& options,
-                                                          const std::vector<double>& eta);
+                                                          const std::vector<double>& eta,
+                                                          StopSignal* stop = nullptr);
 
 }  // namespace l8

@@ -13,11 +13,24 @@ namespace {
 
 // A response's own predictions at `levels`, from its own models.
 Result<std::vector<ArrayPrediction>> PredictionsAt(const ResponseAnalysis& response,
-                                                   const std::vector<std::vector<int>>& levels) {
+                                                   const std::vector<std::vector<int>>& levels,
+                                                   StopSignal* stop = nullptr) {
   ArrayAnalysisOptions options = response.analysis.options;
   options.predictions = levels;
-  L8_ASSIGN_OR_RETURN(const ArrayAnalysis analysis, AnalyseArray(response.experiment, options));
+  L8_ASSIGN_OR_RETURN(const ArrayAnalysis analysis,
+                      AnalyseArray(response.experiment, options, stop));
   return analysis.predictions;
+}
+
+// `e` with `runs` in place of its own, which are not copied.
+ArrayExperiment WithRuns(const ArrayExperiment& e, std::vector<ArrayRun> runs) {
+  ArrayExperiment made;
+  made.factors = e.factors;
+  made.response_names = e.response_names;
+  made.array_name = e.array_name;
+  made.separator = e.separator;
+  made.runs = std::move(runs);
+  return made;
 }
 
 // y-hat -/+ t sqrt(V_e (1/n_eff + 1/m)); none without V_e or t.
@@ -38,8 +51,7 @@ Result<ConfirmationCheck> CheckSet(const ResponseAnalysis& response, const Array
                                    const std::vector<ArrayRun>& rows) {
   std::vector<ArrayRunSummary> summaries;
   for (const ArrayRun& row : rows) {
-    ArrayExperiment made = response.experiment;
-    made.runs = {row};
+    const ArrayExperiment made = WithRuns(response.experiment, {row});
     Result<std::vector<ArrayRunSummary>> summary = SummariseRuns(made, response.analysis.options);
     if (!summary.ok()) {
       // The summary names the run ("l8static: run 1: why"); a confirmation
@@ -80,7 +92,7 @@ Result<ConfirmationCheck> CheckSet(const ResponseAnalysis& response, const Array
 
 Result<CombinedAnalysis> CombineResponses(const std::vector<ResponseAnalysis>& responses,
                                           const std::vector<double>& weights, double zeta,
-                                          ArrayAnalysisOptions options) {
+                                          ArrayAnalysisOptions options, StopSignal* stop) {
   CombinedAnalysis combined;
   std::vector<GreyInput> inputs;
   for (std::size_t i = 0; i < responses.size(); ++i) {
@@ -93,19 +105,27 @@ Result<CombinedAnalysis> CombineResponses(const std::vector<ResponseAnalysis>& r
     combined.names.push_back(responses[i].name);
   }
   L8_ASSIGN_OR_RETURN(combined.relation, RelateResponses(inputs, zeta));
-  combined.experiment = responses[0].experiment;
-  combined.experiment.response_names = {"grade"};
-  for (std::size_t k = 0; k < combined.experiment.runs.size(); ++k) {
-    combined.experiment.runs[k].observations = {combined.relation.grade[k]};
+  // The runs with the grade alone, without a copy of the readings.
+  std::vector<ArrayRun> runs;
+  for (std::size_t k = 0; k < responses[0].experiment.runs.size(); ++k) {
+    const ArrayRun& run = responses[0].experiment.runs[k];
+    ArrayRun graded;
+    graded.run = run.run;
+    graded.levels = run.levels;
+    graded.observations = {combined.relation.grade[k]};
+    graded.sheet_row = run.sheet_row;
+    runs.push_back(std::move(graded));
   }
+  combined.experiment = WithRuns(responses[0].experiment, std::move(runs));
+  combined.experiment.response_names = {"grade"};
   options.sn_type = ArraySnType::kRaw;
   options.ideal.reset();
   options.target.reset();
   options.resolution.reset();
-  L8_ASSIGN_OR_RETURN(combined.analysis, AnalyseArray(combined.experiment, options));
+  L8_ASSIGN_OR_RETURN(combined.analysis, AnalyseArray(combined.experiment, options, stop));
   for (const ResponseAnalysis& response : responses) {
     L8_ASSIGN_OR_RETURN(const std::vector<ArrayPrediction> at,
-                        PredictionsAt(response, {combined.analysis.optimum.levels}));
+                        PredictionsAt(response, {combined.analysis.optimum.levels}, stop));
     combined.at_optimum.push_back({response.name, at[0].predicted_db, at[0].predicted_mean});
   }
   return combined;

@@ -43,11 +43,12 @@ struct CombinedAnalysis {
 // The grades of the runs of `responses` (weights one per response, > 0;
 // 0 < zeta <= 1) and their analysis with `options` (its S/N type is taken
 // as raw, its ideal value, target and resolution left out). Fails as
-// RelateResponses and AnalyseArray do. REQUIRES: at least two responses
-// read from the same sheet.
+// RelateResponses and AnalyseArray do (a stop as AnalyseArray with `stop`).
+// REQUIRES: at least two responses read from the same sheet.
 Result<CombinedAnalysis> CombineResponses(const std::vector<ResponseAnalysis>& responses,
                                           const std::vector<double>& weights, double zeta,
-                                          ArrayAnalysisOptions options);
+                                          ArrayAnalysisOptions options,
+                                          StopSignal* stop = nullptr);
 
 // One response's check in a confirmation set.
 struct ConfirmationCheck {

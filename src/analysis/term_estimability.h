@@ -7,6 +7,7 @@
 
 #include "analysis/array_model.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -19,7 +20,16 @@ namespace l8 {
 // orthogonal; an interaction whose cells do not all occur; an interaction
 // that lies within other terms or holds them ("A*B is confounded with
 // factor C"); or one that overlaps others in part ("A*B is spread over
-// other columns: it overlaps C and D").
-Status CheckEstimable(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms);
+// other columns: it overlaps C and D"). Fails with Status::Stopped once
+// `stop` (null: never) has a stop signal; it is looked at for every term and
+// every pair of terms.
+//
+// Two terms are compared on the distinct combinations of levels of their
+// factors, each weighted by the runs at it, so that the work and the memory
+// grow with the runs and the levels, never with the square of the runs; two
+// factors whose pairs of levels occur in proportion to their levels' counts
+// are orthogonal without more work.
+Status CheckEstimable(const ArrayExperiment& experiment, const std::vector<ModelTerm>& terms,
+                      StopSignal* stop = nullptr);
 
 }  // namespace l8

@@ -18,7 +18,11 @@ int UnpooledInteractionOf(const std::vector<ModelTerm>& terms, const std::vector
                           std::size_t t) {
   if (terms[t].interaction >= 0) return -1;
   const int factor = terms[t].term.factors[0];
-  for (std::size_t u = 0; u < terms.size(); ++u) {
+  // The interactions follow the main effects (BuildModelTerms): the search
+  // starts at the first, so that it costs the interactions alone.
+  std::size_t first = terms.size();
+  while (first > 0 && terms[first - 1].interaction >= 0) --first;
+  for (std::size_t u = first; u < terms.size(); ++u) {
     if (terms[u].interaction < 0 || pooled[u]) continue;
     if (terms[u].term.factors[0] == factor || terms[u].term.factors[1] == factor) {
       return static_cast<int>(u);
@@ -109,23 +113,27 @@ PoolingChoice HalfRule(const PoolingInputs& in) {
   return choice;
 }
 
-// The next term pooling up tries: the smallest mean square among the terms
-// that may be pooled, or -1 when none is left.
-int NextToPoolUp(const PoolingInputs& in, const std::vector<bool>& pooled) {
-  for (std::size_t t : ByMeanSquare(in)) {
+// The next term pooling up tries: the smallest mean square (the first in
+// `order`, the terms by mean square) among the terms that may be pooled, or
+// -1 when none is left.
+int NextToPoolUp(const PoolingInputs& in, const std::vector<std::size_t>& order,
+                 const std::vector<bool>& pooled) {
+  for (std::size_t t : order) {
     if (!pooled[t] && UnpooledInteractionOf(*in.terms, pooled, t) < 0) return static_cast<int>(t);
   }
   return -1;
 }
 
-PoolingChoice UpRule(const PoolingInputs& in, double alpha) {
+Result<PoolingChoice> UpRule(const PoolingInputs& in, double alpha) {
   const std::vector<ModelTerm>& terms = *in.terms;
   PoolingChoice choice{std::vector<bool>(terms.size(), false),
                        std::vector<std::string>(terms.size())};
   double error_ss = in.error_ss;
   int error_dof = in.error_dof;
-  for (int next = NextToPoolUp(in, choice.pooled); next >= 0;
-       next = NextToPoolUp(in, choice.pooled)) {
+  const std::vector<std::size_t> order = ByMeanSquare(in);
+  for (int next = NextToPoolUp(in, order, choice.pooled); next >= 0;
+       next = NextToPoolUp(in, order, choice.pooled)) {
+    L8_RETURN_IF_ERROR(StopStatus(in.stop));
     const std::size_t t = static_cast<std::size_t>(next);
     std::string why;
     if (MeanSquare(in, t) == 0) {
@@ -183,6 +191,7 @@ Result<PoolingChoice> ListRule(const ArrayExperiment& experiment, const PoolingR
 
 Result<PoolingChoice> ChoosePooled(const ArrayExperiment& experiment, const PoolingRule& rule,
                                    const PoolingInputs& in) {
+  L8_RETURN_IF_ERROR(StopStatus(in.stop));
   switch (rule.kind) {
     case PoolingRule::Kind::kPercent:
       return PercentRule(in);

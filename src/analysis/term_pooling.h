@@ -8,6 +8,7 @@
 #include "analysis/array_analysis_options.h"
 #include "analysis/array_model.h"
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -20,6 +21,7 @@ struct PoolingInputs {
   int error_dof = 0;    // of the error before pooling
   int runs = 0;         // N (N r on the readings): half bounds the error by (runs - 1) / 2
   double error_ss = 0;  // of the error before pooling
+  StopSignal* stop = nullptr;  // looked at before each step of pooling up (null: never)
 };
 
 // The rule's choice: one flag per term, true when it is pooled, and for
@@ -52,7 +54,8 @@ inline constexpr double kPercentGuardLevel = 0.05;
 // Under every rule a main effect of an unpooled interaction stays unpooled.
 // A list fails with a usage error when it names a factor the experiment
 // does not have, a term that is not in the model, or a main effect of an
-// interaction it does not name.
+// interaction it does not name. Any rule fails with Status::Stopped once
+// in.stop has a stop signal.
 Result<PoolingChoice> ChoosePooled(const ArrayExperiment& experiment, const PoolingRule& rule,
                                    const PoolingInputs& in);
 

@@ -14,6 +14,7 @@
 #include "cli/analyse_request.h"
 #include "cli/output_paths.h"
 #include "cli/output_preflight.h"
+#include "cli/watched_stop.h"
 #include "doe/catalogue.h"
 #include "page/array_page.h"
 #include "page/array_svgs.h"
@@ -253,18 +254,21 @@ Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, File
   return sets;
 }
 
-// The analyses: each response alone, the compromise, the confirmations.
+// The analyses: each response alone, the compromise, the confirmations;
+// a stop that the outputs see ends them.
 Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs,
-                               const std::string& version, const std::vector<std::string>& names,
+                               OutputFiles& outputs, const std::string& version,
+                               const std::vector<std::string>& names,
                                const std::vector<ArrayExperiment>& experiments,
                                const std::vector<Result<ArrayAnalysisOptions>>& matched) {
+  WatchedStop stop(outputs);
   AnalyseResults results;
   results.several = !request.responses.empty();
   results.source = SourceOf(request, version);
   std::vector<double> weights;
   for (std::size_t i = 0; i < names.size(); ++i) {
     L8_ASSIGN_OR_RETURN(const ArrayAnalysisOptions options, matched[i]);
-    L8_ASSIGN_OR_RETURN(ArrayAnalysis analysis, AnalyseArray(experiments[i], options));
+    L8_ASSIGN_OR_RETURN(ArrayAnalysis analysis, AnalyseArray(experiments[i], options, &stop));
     results.responses.push_back({names[i], experiments[i], std::move(analysis)});
     AnalysisSource source = results.source;
     if (results.several) {
@@ -277,7 +281,7 @@ Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs
   }
   if (results.several && request.combine) {
     Result<CombinedAnalysis> combined = CombineResponses(
-        results.responses, weights, request.zeta, results.responses[0].analysis.options);
+        results.responses, weights, request.zeta, results.responses[0].analysis.options, &stop);
     if (!combined.ok()) return combined.status().Prefixed("l8static: " + request.sheet + ": ");
     results.combined = std::move(combined).value();
   }
@@ -332,7 +336,7 @@ Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inpu
   }
   L8_RETURN_IF_ERROR(CheckOutputs(request, plot_files, inputs, outputs));
   L8_ASSIGN_OR_RETURN(const AnalyseResults results,
-                      Analyse(request, inputs, version, names, experiments, matched));
+                      Analyse(request, inputs, outputs, version, names, experiments, matched));
   L8_RETURN_IF_ERROR(WriteOutputs(request, plot_files, outputs, results));
   CommandOutput output;
   if (!request.quiet && !AnyOnStandardOutput(request)) output.out = SummaryText(request, results);

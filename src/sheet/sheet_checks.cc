@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/message_text.h"
+#include "doe/level_incidence.h"
 
 namespace l8 {
 namespace {
@@ -18,7 +19,7 @@ std::string FactorName(const ArrayFactor& factor) {
 Status CheckObservedRuns(const ArrayExperiment& experiment) {
   for (const ArrayRun& run : experiment.runs) {
     const bool observed = std::any_of(run.observations.begin(), run.observations.end(),
-                                      [](const auto& y) { return y.has_value(); });
+                                      [](double y) { return Observed(y); });
     if (!observed) {
       return Status::Data("run " + std::to_string(run.run) + " (row " +
                           std::to_string(run.sheet_row) +
@@ -155,8 +156,12 @@ Status CheckPair(const ArrayExperiment& experiment, std::size_t a, std::size_t b
 Status CheckSheetExperiment(const ArrayExperiment& experiment) {
   L8_RETURN_IF_ERROR(CheckObservedRuns(experiment));
   L8_RETURN_IF_ERROR(CheckTwoLevels(experiment));
+  // Most pairs of a large array are shown orthogonal by their bits alone;
+  // the others are counted again for the message.
+  const LevelIncidence incidence(experiment);
   for (std::size_t a = 0; a < experiment.factors.size(); ++a) {
     for (std::size_t b = a + 1; b < experiment.factors.size(); ++b) {
+      if (incidence.Proportional(a, b)) continue;
       L8_RETURN_IF_ERROR(CheckPair(experiment, a, b));
     }
   }
