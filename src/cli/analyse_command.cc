@@ -52,6 +52,7 @@ Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, std::strin
   options.other_responses = others;
   options.separator = request.delimiter;
   Result<ArrayExperiment> read = ReadSheet(bytes, options);
+  if (!read.ok() && read.status().code() == Status::Code::kStopped) return read.status();
   if (!read.ok()) return read.status().Prefixed("l8static: " + request.sheet + ": ");
   ArrayExperiment experiment = std::move(read).value();
   if (const std::optional<ArrayIdentity> identity = IdentifyArray(experiment, Catalogue())) {
