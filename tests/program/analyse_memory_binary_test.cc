@@ -20,8 +20,8 @@ TEST_F(AnalyseMemoryBinaryTest, AnAllocationFailureEndsWithItsLine) {
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #else
   // An L9 of four factors with 600,000 readings a run: about 27 MB of
-  // sheet and 43 MB of observations, beyond a limit of 120 MB once the
-  // headers are held too.
+  // sheet and 43 MB of observations, held together while the sheet is
+  // read, beyond a limit of 60 MB (the program starts in less than 20).
   constexpr int kResponses = 600000;
   std::string sheet = "A,B,C,D";
   for (int k = 1; k <= kResponses; ++k) sheet += ",y" + std::to_string(k);
@@ -33,7 +33,7 @@ TEST_F(AnalyseMemoryBinaryTest, AnAllocationFailureEndsWithItsLine) {
   sheet += "\n";
   Write("big.csv", sheet);
   const std::string err = (folder_ / "err.txt").string();
-  const std::string line = "cd '" + folder_.string() + "' && ulimit -v 120000 && '" +
+  const std::string line = "cd '" + folder_.string() + "' && ulimit -v 60000 && '" +
                            L8_BINARY + "' analyse big.csv -q < /dev/null 2> '" + err + "'";
   const int status = std::system(line.c_str());
   ASSERT_TRUE(WIFEXITED(status));
