@@ -5,9 +5,12 @@
 // an accepted sheet gives runs in standard order, a level within its
 // factor's level count for every factor of every run and one observation
 // slot per response column, and its identification against the L8 names
-// columns of the L8 only.
+// columns of the L8 only. The reader, which reads the common sheet in one
+// pass over its bytes, agrees with the records read by ReadCsv: the same
+// experiment, bit for bit, or the same refusal.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,51 @@ void CheckExperiment(const l8::ArrayExperiment& experiment) {
   }
 }
 
+bool SameExperiment(const l8::ArrayExperiment& a, const l8::ArrayExperiment& b) {
+  if (a.response_names != b.response_names || a.runs.size() != b.runs.size() ||
+      a.factors.size() != b.factors.size() || a.separator != b.separator) {
+    return false;
+  }
+  for (std::size_t f = 0; f < a.factors.size(); ++f) {
+    if (a.factors[f].name != b.factors[f].name ||
+        a.factors[f].level_names != b.factors[f].level_names) {
+      return false;
+    }
+  }
+  for (std::size_t r = 0; r < a.runs.size(); ++r) {
+    const l8::ArrayRun& x = a.runs[r];
+    const l8::ArrayRun& y = b.runs[r];
+    if (x.run != y.run || x.sheet_row != y.sheet_row || x.levels != y.levels ||
+        x.observations.size() != y.observations.size() ||
+        std::memcmp(x.observations.data(), y.observations.data(),
+                    x.observations.size() * sizeof(double)) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reading of `bytes` by their CSV records, as the reader did before it
+// read the common sheet in place.
+void CheckAgainstRecords(const std::string& bytes,
+                         const l8::Result<l8::ArrayExperiment>& reading) {
+  const l8::CsvDialect dialect = l8::FindCsvDialect(bytes);
+  l8::SheetOptions options;
+  options.separator = dialect.separator;
+  const l8::CsvReading csv = l8::ReadCsv(bytes, dialect.separator, dialect.sep_line);
+  if (!csv.ok()) {
+    if (reading.ok() || reading.status().message() != csv.error) __builtin_trap();
+    return;
+  }
+  const l8::Result<l8::ArrayExperiment> records = l8::ReadSheetRecords(csv.records, options);
+  if (records.ok() != reading.ok()) __builtin_trap();
+  if (!records.ok()) {
+    if (records.status().message() != reading.status().message()) __builtin_trap();
+    return;
+  }
+  if (!SameExperiment(records.value(), reading.value())) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -63,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (reading.ok() == !error.empty()) __builtin_trap();
   if (error.find('\n') != std::string::npos) __builtin_trap();
   if (reading.ok()) CheckExperiment(reading.value());
+  CheckAgainstRecords(bytes, reading);
   return 0;
 }

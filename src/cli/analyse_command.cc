@@ -4,6 +4,7 @@
 // line on standard error.
 #include "cli/analyse_command.h"
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,21 +30,30 @@
 namespace l8 {
 namespace {
 
-// The sheet read and placed in the catalogue.
-Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, FileSystem& inputs,
-                                       const std::string& response,
-                                       const std::vector<std::string>& others) {
-  std::string bytes;
+// The bytes of the sheet, read once for every response.
+Status ReadSheetBytes(const AnalyseRequest& request, FileSystem& inputs, StopSignal& stop,
+                      std::string* bytes) {
   std::string reason;
-  if (!inputs.ReadFile(request.sheet, &bytes, &reason)) {
+  if (!inputs.ReadFile(request.sheet, bytes, &reason, {kMaxSheetFile, &stop})) {
+    L8_RETURN_IF_ERROR(StopStatus(&stop));
     return Status::Error("l8static: cannot open the sheet " + request.sheet + ": " + reason);
   }
+  return Status::Ok();
+}
+
+// The response `response` of the sheet's bytes read and placed in the
+// catalogue.
+Result<ArrayExperiment> ReadExperiment(const AnalyseRequest& request, std::string_view bytes,
+                                       const std::string& response,
+                                       const std::vector<std::string>& others, StopSignal& stop) {
   SheetOptions options;
+  options.stop = &stop;
   options.ignored_columns = request.ignored;
   options.response = response;
   options.other_responses = others;
   options.separator = request.delimiter;
   Result<ArrayExperiment> read = ReadSheet(bytes, options);
+  if (!read.ok() && read.status().code() == Status::Code::kStopped) return read.status();
   if (!read.ok()) return read.status().Prefixed("l8static: " + request.sheet + ": ");
   ArrayExperiment experiment = std::move(read).value();
   if (const std::optional<ArrayIdentity> identity = IdentifyArray(experiment, Catalogue())) {
@@ -254,12 +264,13 @@ Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, File
   return sets;
 }
 
-// The analyses: each response alone, the compromise, the confirmations;
-// a stop that the outputs see ends them.
+// The analyses: each response alone (its experiment moved into the
+// results), the compromise, the confirmations; a stop that the outputs see
+// ends them.
 Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs,
                                OutputFiles& outputs, const std::string& version,
                                const std::vector<std::string>& names,
-                               const std::vector<ArrayExperiment>& experiments,
+                               std::vector<ArrayExperiment>& experiments,
                                const std::vector<Result<ArrayAnalysisOptions>>& matched) {
   WatchedStop stop(outputs);
   AnalyseResults results;
@@ -269,7 +280,7 @@ Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs
   for (std::size_t i = 0; i < names.size(); ++i) {
     L8_ASSIGN_OR_RETURN(const ArrayAnalysisOptions options, matched[i]);
     L8_ASSIGN_OR_RETURN(ArrayAnalysis analysis, AnalyseArray(experiments[i], options, &stop));
-    results.responses.push_back({names[i], experiments[i], std::move(analysis)});
+    results.responses.push_back({names[i], std::move(experiments[i]), std::move(analysis)});
     AnalysisSource source = results.source;
     if (results.several) {
       source.characteristic = InputTextToUtf8(request.responses[i].characteristic);
@@ -306,20 +317,33 @@ std::string SummaryText(const AnalyseRequest& request, const AnalyseResults& res
   return text;
 }
 
-}  // namespace
-
-Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
-                                 OutputFiles& outputs, const std::string& version) {
-  const std::vector<std::string> names = ResponseNames(request);
+// The experiment of each response, in --response order, from one reading
+// of the sheet's bytes, which are let go once read.
+Result<std::vector<ArrayExperiment>> ReadExperiments(const AnalyseRequest& request,
+                                                     FileSystem& inputs,
+                                                     const std::vector<std::string>& names,
+                                                     StopSignal& stop) {
+  std::string bytes;
+  L8_RETURN_IF_ERROR(ReadSheetBytes(request, inputs, stop, &bytes));
   std::vector<ArrayExperiment> experiments;
   for (const std::string& name : names) {
     std::vector<std::string> others;
     for (const std::string& other : names) {
       if (other != name) others.push_back(other);
     }
-    L8_ASSIGN_OR_RETURN(ArrayExperiment experiment, ReadExperiment(request, inputs, name, others));
+    L8_ASSIGN_OR_RETURN(ArrayExperiment experiment,
+                        ReadExperiment(request, bytes, name, others, stop));
     experiments.push_back(std::move(experiment));
   }
+  return experiments;
+}
+
+Result<CommandOutput> AnalyseCommand(const AnalyseRequest& request, FileSystem& inputs,
+                                     OutputFiles& outputs, const std::string& version) {
+  const std::vector<std::string> names = ResponseNames(request);
+  WatchedStop stop(outputs);
+  L8_ASSIGN_OR_RETURN(std::vector<ArrayExperiment> experiments,
+                      ReadExperiments(request, inputs, names, stop));
   // The files of --plots are known once the interactions are matched; when
   // they do not match, that refusal follows the check of the others.
   std::vector<Result<ArrayAnalysisOptions>> matched;
@@ -346,6 +370,17 @@ Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inpu
         "l8static: a confirmation set is not confirmed (--require-confirmed)");
   }
   return output;
+}
+
+}  // namespace
+
+Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
+                                 OutputFiles& outputs, const std::string& version) {
+  try {
+    return AnalyseCommand(request, inputs, outputs, version);
+  } catch (const std::bad_alloc&) {
+    return Status::Data("l8static: not enough memory to analyse " + request.sheet);
+  }
 }
 
 }  // namespace l8

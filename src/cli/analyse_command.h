@@ -77,8 +77,10 @@ struct AnalyseRequest {
 // that cannot be written, an error for a sheet that cannot be opened
 // (status 2 each). With --require-confirmed and a confirmation set not
 // confirmed, the output carries Status::Unconfirmed (status 3) once every
-// output is written. A stop signal that arrives while the outputs are
-// written ends it as Status::Stopped.
+// output is written. A stop signal that arrives while the
+// sheet is read, analysed or the outputs are written ends it as
+// Status::Stopped. When memory runs out it ends as a data error (status 1):
+// "l8static: not enough memory to analyse SHEET".
 Result<CommandOutput> RunAnalyse(const AnalyseRequest& request, FileSystem& inputs,
                                  OutputFiles& outputs, const std::string& version);
 

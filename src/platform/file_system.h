@@ -9,10 +9,26 @@
 #include <string>
 #include <string_view>
 
+#include "base/stop_signal.h"
+
 namespace l8 {
 
 // The largest input file a run reads, in bytes (64 MiB).
 inline constexpr std::size_t kMaxInputFile = std::size_t{64} << 20;
+// The largest sheet `analyse` reads, in bytes (256 MiB).
+inline constexpr std::size_t kMaxSheetFile = std::size_t{256} << 20;
+
+// How large a file ReadFile reads, and the stop flag it looks at while it
+// reads.
+struct InputLimit {
+  std::size_t bytes = kMaxInputFile;  // the largest file read, a whole number of MiB
+  StopSignal* stop = nullptr;         // looked at before each MiB is read; null for never
+};
+
+// The reason a file beyond `bytes` is refused: "it is larger than 64 MiB".
+inline std::string TooLargeReason(std::size_t bytes) {
+  return "it is larger than " + std::to_string(bytes >> 20) + " MiB";
+}
 
 // A file open for writing. Close (or destruction) makes what was appended
 // durable; the file keeps everything appended before a run ends early.
@@ -37,14 +53,15 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // Reads a whole file by the name given. Only a regular file of at most
-  // kMaxInputFile bytes is read: a directory, a device or a FIFO is refused
+  // limit.bytes is read: a directory, a device or a FIFO is refused
   // without waiting on it. Returns false when it cannot be read, with the
   // reason in *reason when given: the system's words ("No such file or
   // directory") or "it is a directory, not a regular file", "it is a device,
   // not a regular file", "it is a FIFO, not a regular file", "it is larger
-  // than 64 MiB".
+  // than 64 MiB" (TooLargeReason). Returns false with an empty reason when
+  // limit.stop was raised before the whole file was read.
   virtual bool ReadFile(const std::string& name, std::string* contents,
-                        std::string* reason = nullptr) = 0;
+                        std::string* reason = nullptr, const InputLimit& limit = {}) = 0;
   // Opens a file for writing, replacing an existing one. An existing file
   // that has no write permission bit is never replaced, whoever runs the
   // program. Returns nullptr when it cannot be created, with the system's

@@ -96,9 +96,44 @@ bool CheckRegular(const struct stat& info, std::string* reason) {
   return Fail(reason, "it is not a regular file");
 }
 
-bool CheckSize(off_t size, std::string* reason) {
-  if (size >= 0 && static_cast<std::size_t>(size) <= kMaxInputFile) return true;
-  return Fail(reason, "it is larger than 64 MiB");
+bool CheckSize(off_t size, std::size_t limit, std::string* reason) {
+  if (size >= 0 && static_cast<std::size_t>(size) <= limit) return true;
+  return Fail(reason, TooLargeReason(limit));
+}
+
+// How much of a file one read(2) asks for: the stop flag is looked at
+// between two.
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+
+// Reads the open file `fd` of `expected` bytes (as fstat said) to its end
+// into *contents, a piece at a time; false with the reason when it cannot,
+// when it grows beyond `limit`, or when the stop is raised (no reason).
+bool ReadWhole(int fd, std::size_t expected, const InputLimit& limit, std::string* contents,
+               std::string* reason) {
+  // Sized from the file with a byte to spare, so that the end shows
+  // without a second allocation.
+  contents->resize(expected + 1);
+  std::size_t size = 0;
+  bool ok = true;
+  while (ok) {
+    if (!StopStatus(limit.stop).ok()) {
+      ok = Fail(reason, "");
+      break;
+    }
+    if (size == contents->size()) contents->resize(std::min(2 * size, limit.bytes + 1));
+    const std::size_t ask = std::min(kReadPiece, contents->size() - size);
+    const ssize_t n = ::read(fd, contents->data() + size, ask);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = FailWithErrno(reason, errno);
+    if (n <= 0) break;
+    size += static_cast<std::size_t>(n);
+    // A file that grows while it is read is held to the limit too.
+    if (size > limit.bytes) ok = CheckSize(-1, limit.bytes, reason);
+    // A regular file gives less than asked only at its end.
+    if (static_cast<std::size_t>(n) < ask) break;
+  }
+  contents->resize(size);
+  return ok;
 }
 
 // An existing file that may not be replaced: a directory, or a file with
@@ -118,35 +153,19 @@ std::string RealFileSystem::PathOf(const std::string& name) const {
 }
 
 bool RealFileSystem::ReadFile(const std::string& file_name, std::string* contents,
-                              std::string* reason) {
+                              std::string* reason, const InputLimit& limit) {
   const std::string name = PathOf(file_name);
   // The kind of file is known before it is opened: opening a FIFO would wait
   // for a writer, and opening a device may act on it.
   struct stat info;
   if (::stat(name.c_str(), &info) != 0) return FailWithErrno(reason, errno);
-  if (!CheckRegular(info, reason) || !CheckSize(info.st_size, reason)) return false;
+  if (!CheckRegular(info, reason) || !CheckSize(info.st_size, limit.bytes, reason)) return false;
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return FailWithErrno(reason, errno);
   // The name may have been replaced in between: check what was opened.
   bool ok = ::fstat(fd, &info) == 0 && CheckRegular(info, reason) &&
-            CheckSize(info.st_size, reason);
-  // The text is read straight into the string, sized from the file with a
-  // byte to spare: a regular file gives less than asked only at its end, so
-  // one read usually gives it all and shows the end.
-  std::size_t size = 0;
-  contents->resize(ok ? static_cast<std::size_t>(info.st_size) + 1 : 0);
-  while (ok) {
-    if (size == contents->size()) contents->resize(std::min(2 * size, kMaxInputFile + 1));
-    ssize_t n = ::read(fd, contents->data() + size, contents->size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = FailWithErrno(reason, errno);
-    if (n <= 0) break;
-    size += static_cast<std::size_t>(n);
-    // A file that grows while it is read is held to the limit too.
-    if (size > kMaxInputFile) ok = CheckSize(-1, reason);
-    if (size < contents->size()) break;
-  }
-  contents->resize(size);
+            CheckSize(info.st_size, limit.bytes, reason);
+  if (ok) ok = ReadWhole(fd, static_cast<std::size_t>(info.st_size), limit, contents, reason);
   ::close(fd);
   return ok;
 }

@@ -16,8 +16,9 @@ class RealFileSystem : public FileSystem {
  public:
   explicit RealFileSystem(std::string folder = "") : folder_(std::move(folder)) {}
 
-  bool ReadFile(const std::string& name, std::string* contents,
-                std::string* reason = nullptr) override;
+  // Reads the file a MiB at a time, the stop flag looked at before each.
+  bool ReadFile(const std::string& name, std::string* contents, std::string* reason = nullptr,
+                const InputLimit& limit = {}) override;
   std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
                                              std::string* reason = nullptr) override;
   // Also refuses a name that is a symbolic link ("it is a symbolic link,

@@ -2,7 +2,10 @@
 #include "sheet/sheet_layout.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/message_text.h"
 #include "sheet/column_headers.h"
@@ -37,14 +40,37 @@ Status TakeSpecialColumn(const std::string& header, std::string_view kind, int i
 
 // A response column: its number (or the name alone) heads one column at
 // most, whatever the case and the zeros: y1 and Y01 are the same response.
-Status TakeResponseNumber(const std::string& header, const std::string& response, int index,
-                          std::map<std::string, std::pair<std::string, int>>* numbers) {
-  const auto [at, inserted] =
-      numbers->emplace(ResponseNumberOf(header, response), std::pair(header, index));
-  if (inserted) return Status::Ok();
-  return Status::Data(ColumnName(index) + ": the response " + QuotedSheetText(header) +
-                      " has the number of " + QuotedSheetText(at->second.first) + " in " +
-                      ColumnName(at->second.second) + "; each response needs its own number");
+// `earlier` is the first column before it of the same number, or -1.
+Status TakeResponseNumber(const std::vector<std::string>& header, int index, int earlier) {
+  if (earlier < 0) return Status::Ok();
+  return Status::Data(ColumnName(index) + ": the response " + QuotedSheetText(header[index]) +
+                      " has the number of " + QuotedSheetText(header[earlier]) + " in " +
+                      ColumnName(earlier) + "; each response needs its own number");
+}
+
+// For each column, the first column before it whose key is the same, or
+// -1; `keys` holds (key, column) for the columns compared, in column order.
+// An open-addressed table of the first column of each key: a sheet may
+// have hundreds of thousands of columns.
+std::vector<int> EarlierSameKey(const std::vector<std::pair<std::string_view, int>>& keys,
+                                std::size_t columns) {
+  std::size_t size = 16;
+  while (size < 2 * keys.size()) size *= 2;
+  std::vector<int> first(size, -1);  // index into keys
+  std::vector<int> earlier(columns, -1);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::size_t slot = std::hash<std::string_view>()(keys[i].first) & (size - 1);
+    while (first[slot] >= 0 && keys[static_cast<std::size_t>(first[slot])].first != keys[i].first) {
+      slot = (slot + 1) & (size - 1);
+    }
+    if (first[slot] < 0) {
+      first[slot] = static_cast<int>(i);
+    } else {
+      earlier[static_cast<std::size_t>(keys[i].second)] =
+          keys[static_cast<std::size_t>(first[slot])].second;
+    }
+  }
+  return earlier;
 }
 
 // The refusal of a sheet without a response column, naming its headers.
@@ -73,6 +99,45 @@ Result<bool> OfOtherResponse(const std::string& name, int c, const SheetOptions&
   return other;
 }
 
+// What each column's header says before the checks: whether it is skipped
+// (ignored or empty), what it would head, and, among the columns compared,
+// the first earlier one it repeats (by name, and by response number).
+struct HeaderRoles {
+  std::vector<char> skipped;             // ignored or empty
+  std::vector<Result<bool>> other;       // OfOtherResponse, for the columns not skipped
+  std::vector<HeaderKind> kinds;         // KindOfHeader with the response read
+  std::vector<int> repeats;              // EarlierSameKey by name
+  std::vector<int> same_number;          // EarlierSameKey by response number
+};
+
+HeaderRoles ReadHeaderRoles(const std::vector<std::string>& header, const SheetOptions& options) {
+  HeaderRoles roles;
+  const std::size_t n = header.size();
+  std::vector<std::pair<std::string_view, int>> names, numbers;
+  std::vector<std::string> number_texts;
+  number_texts.reserve(n);
+  for (std::size_t c = 0; c < n; ++c) {
+    const std::string& name = header[c];
+    const bool ignored = std::find(options.ignored_columns.begin(), options.ignored_columns.end(),
+                                   name) != options.ignored_columns.end();
+    roles.skipped.push_back(ignored || name.empty());
+    roles.other.push_back(false);
+    roles.kinds.push_back(HeaderKind::kFactor);
+    if (roles.skipped.back()) continue;
+    names.emplace_back(name, static_cast<int>(c));
+    roles.other.back() = OfOtherResponse(name, static_cast<int>(c), options);
+    roles.kinds.back() = KindOfHeader(name, options.response);
+    if (roles.other.back().ok() && !roles.other.back().value() &&
+        roles.kinds.back() == HeaderKind::kResponse) {
+      number_texts.push_back(ResponseNumberOf(name, options.response));
+      numbers.emplace_back(number_texts.back(), static_cast<int>(c));
+    }
+  }
+  roles.repeats = EarlierSameKey(names, n);
+  roles.same_number = EarlierSameKey(numbers, n);
+  return roles;
+}
+
 }  // namespace
 
 std::string QuotedSheetText(const std::string& text) { return QuotedMessageText(text); }
@@ -86,29 +151,26 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
                            ": the sheet has no column with that header");
     }
   }
-  std::map<std::string, int> seen;
-  std::map<std::string, std::pair<std::string, int>> numbers;
+  const HeaderRoles roles = ReadHeaderRoles(header, options);
   int order_column = -1;
   for (int c = 0; c < static_cast<int>(header.size()); ++c) {
     const std::string& name = header[c];
     SheetColumn column;
-    const bool ignored = std::find(options.ignored_columns.begin(), options.ignored_columns.end(),
-                                   name) != options.ignored_columns.end();
-    if (ignored || name.empty()) {
-      if (!ignored) L8_RETURN_IF_ERROR(CheckUnheadedColumn(rows, c));
+    if (roles.skipped[c]) {
+      if (name.empty()) L8_RETURN_IF_ERROR(CheckUnheadedColumn(rows, c));
       layout->columns.push_back(column);
       continue;
     }
-    if (const auto [at, inserted] = seen.emplace(name, c); !inserted) {
+    if (roles.repeats[c] >= 0) {
       return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
-                          ColumnName(at->second));
+                          ColumnName(roles.repeats[c]));
     }
-    L8_ASSIGN_OR_RETURN(const bool other, OfOtherResponse(name, c, options));
+    L8_ASSIGN_OR_RETURN(const bool other, roles.other[c]);
     if (other) {
       layout->columns.push_back(column);
       continue;
     }
-    switch (KindOfHeader(name, options.response)) {
+    switch (roles.kinds[c]) {
       case HeaderKind::kRun:
         L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
         column.role = SheetColumnRole::kRun;
@@ -118,7 +180,7 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
         column.role = SheetColumnRole::kOrder;
         break;
       case HeaderKind::kResponse:
-        L8_RETURN_IF_ERROR(TakeResponseNumber(name, options.response, c, &numbers));
+        L8_RETURN_IF_ERROR(TakeResponseNumber(header, c, roles.same_number[c]));
         column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
         layout->response_names.push_back(name);
         break;

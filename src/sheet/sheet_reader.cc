@@ -11,6 +11,7 @@
 
 #include "base/text_encoding.h"
 #include "doe/factor_letter.h"
+#include "sheet/plain_sheet_reader.h"
 #include "sheet/sheet_checks.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_number.h"
@@ -97,27 +98,27 @@ Status ReadObservation(const SheetRow& row, const std::string& cell, const std::
     std::replace(pointed.begin(), pointed.end(), ',', '.');
     number = ReadSheetNumber(pointed);
   }
-  const std::string where = RowName(row) + ": " + QuotedSheetText(cell) + " in " + name;
+  const auto where = [&] { return RowName(row) + ": " + QuotedSheetText(cell) + " in " + name; };
   switch (number.kind) {
     case SheetNumberKind::kNumber:
       if (number.value != 0 && std::fabs(number.value) < kSmallestMagnitude) {
-        return Status::Data(where + " is too small to analyse" + kMagnitudes);
+        return Status::Data(where() + " is too small to analyse" + kMagnitudes);
       }
       if (std::fabs(number.value) > kLargestMagnitude) {
-        return Status::Data(where + " is too large to analyse" + kMagnitudes);
+        return Status::Data(where() + " is too large to analyse" + kMagnitudes);
       }
       *observation = number.value;
       return Status::Ok();
     case SheetNumberKind::kDecimalComma:
-      return Status::Data(where +
+      return Status::Data(where() +
                           " has a decimal comma; save the sheet with semicolons between cells, or "
                           "use a point");
     case SheetNumberKind::kOutOfRange:
-      return Status::Data(where + " is outside the range of double-precision numbers");
+      return Status::Data(where() + " is outside the range of double-precision numbers");
     case SheetNumberKind::kNotANumber:
       break;
   }
-  return Status::Data(where + " is not a number");
+  return Status::Data(where() + " is not a number");
 }
 
 // What a data row says: its run number, level texts and observations.
@@ -217,6 +218,12 @@ Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& gi
   const CsvDialect dialect = FindCsvDialect(bytes);
   SheetOptions options = given;
   if (!options.separator) options.separator = dialect.separator;
+  SheetOptions plain_options = options;
+  for (std::string& name : plain_options.ignored_columns) name = Trim(name);
+  std::optional<ArrayExperiment> plain;
+  L8_RETURN_IF_ERROR(ReadPlainSheet(bytes, plain_options, dialect.sep_line, &plain));
+  if (plain) return std::move(*plain);
+  L8_RETURN_IF_ERROR(StopStatus(options.stop));
   const CsvReading csv = ReadCsv(bytes, *options.separator, dialect.sep_line);
   if (!csv.ok()) return Status::Data(csv.error);
   return ReadSheetRecords(csv.records, options);

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 #include "sheet/column_headers.h"
 #include "sheet/csv_reader.h"
@@ -63,13 +64,17 @@ struct SheetOptions {
   // skipped; a column that both `response` and one of them would head is
   // refused (data error), as two responses cannot share a column.
   std::vector<std::string> other_responses;
+  // The run's stop flag, looked at on every row and every 64 KiB of the
+  // sheet; null for never stopped.
+  StopSignal* stop = nullptr;
 };
 
 // Reads the bytes of a sheet file into the experiment: runs in standard
 // order, run 1 first; `array_name` and each factor's `column` unset (see
 // array_identity.h). A refused sheet fails with a data error (exit status
 // 1), an ignored column name that is empty or heads no column with a usage
-// error (exit status 2): one line each, without the program's name.
+// error (exit status 2): one line each, without the program's name. A
+// raised stop flag ends the reading with Status::Stopped.
 Result<ArrayExperiment> ReadSheet(std::string_view bytes, const SheetOptions& options);
 
 // Reads a sheet from its CSV records (as ReadCsv returns them), as ReadSheet.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "support/command_end.h"
 #include "support/json_schema.h"
 #include "support/sample_files.h"
+#include "support/stop_at.h"
 
 namespace l8 {
 namespace {
@@ -429,6 +431,45 @@ TEST(AnalyseCommandTest, NothingIsPrintedIntoTheSheetThroughADescriptor) {
     if (*c.err != '\0') {
       EXPECT_TRUE(run.outputs.writes().empty()) << what;
     }
+  }
+}
+
+// The sheet may be as large as 256 MiB; beyond, it is refused unread.
+TEST(AnalyseCommandTest, ASheetBeyond256MiBIsRefused) {
+  AnalyseRun run;
+  run.inputs.Add("big.csv", std::string((std::size_t{256} << 20) + 1, ' '));
+  const CommandEnd result = run.Run(SheetRequest("big.csv"));
+  EXPECT_EQ(result.exit_status, 2);
+  EXPECT_EQ(result.err, "l8static: cannot open the sheet big.csv: it is larger than 256 MiB\n");
+}
+
+// A stop raised at any look while the sheet is read, for each of two
+// responses, ends the run with its line and nothing written.
+TEST(AnalyseCommandTest, AStopWhileTheSheetIsReadEndsTheRun) {
+  std::string sheet = "A,B,y1,z1\n";
+  for (const char* row : {"1,1,1,5\n", "1,2,2,6\n", "2,1,3,7\n", "2,2,4,9\n"}) sheet += row;
+  AnalyseRequest request = SheetRequest("s.csv");
+  request.json = "s.json";
+  request.responses = {ResponseChoice{}, ResponseChoice{}};
+  request.responses[0].name = "y";
+  request.responses[1].name = "z";
+  for (ResponseChoice& choice : request.responses) choice.sn = "larger";
+  // The file read once (one look), then a look per row for each response.
+  constexpr int kReadingLooks = 1 + 2 * 4;
+  for (int at = 0; at <= kReadingLooks; ++at) {
+    AnalyseRun run;
+    run.inputs.Add("s.csv", sheet);
+    StopAt stop(at);
+    run.outputs.WatchStop(&stop);
+    const CommandEnd result = run.Run(request);
+    if (at == 0) {
+      EXPECT_EQ(result.exit_status, 0) << result.err;
+      EXPECT_GT(stop.checks(), kReadingLooks);  // the writing looks too
+      continue;
+    }
+    EXPECT_EQ(result.exit_status, 128 + SIGTERM) << at;
+    EXPECT_EQ(result.err, Status::Stopped(SIGTERM).message() + "\n") << at;
+    EXPECT_TRUE(run.outputs.writes().empty()) << at;
   }
 }
 

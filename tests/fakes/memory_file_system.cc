@@ -30,7 +30,7 @@ class MemoryLock : public FileLock {
   std::string name_;
 };
 
-bool Fail(std::string* reason, const char* text) {
+bool Fail(std::string* reason, const std::string& text) {
   if (reason) *reason = text;
   return false;
 }
@@ -38,12 +38,13 @@ bool Fail(std::string* reason, const char* text) {
 }  // namespace
 
 bool MemoryFileSystem::ReadFile(const std::string& name, std::string* contents,
-                                std::string* reason) {
+                                std::string* reason, const InputLimit& limit) {
   opens_.push_back("read " + name);
   auto it = files_.find(name);
   if (failing_.count(name)) return Fail(reason, "Permission denied");
   if (it == files_.end()) return Fail(reason, "No such file or directory");
-  if (it->second.size() > kMaxInputFile) return Fail(reason, "it is larger than 64 MiB");
+  if (it->second.size() > limit.bytes) return Fail(reason, TooLargeReason(limit.bytes));
+  if (!StopStatus(limit.stop).ok()) return Fail(reason, "");
   *contents = it->second;
   return true;
 }

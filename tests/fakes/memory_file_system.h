@@ -18,10 +18,11 @@ namespace l8 {
 class MemoryFileSystem : public FileSystem {
  public:
   // Fails with "No such file or directory" for a missing file, "it is
-  // larger than 64 MiB" beyond kMaxInputFile and "Permission denied" for a
+  // larger than 64 MiB" beyond the limit's bytes and "Permission denied" for a
   // file made to fail.
-  bool ReadFile(const std::string& name, std::string* contents,
-                std::string* reason = nullptr) override;
+  // A raised limit.stop fails the read (with an empty reason).
+  bool ReadFile(const std::string& name, std::string* contents, std::string* reason = nullptr,
+                const InputLimit& limit = {}) override;
   // Fails with "Permission denied" for a file made to fail or read-only.
   std::unique_ptr<WritableFile> OpenForWrite(const std::string& name,
                                              std::string* reason = nullptr) override;

@@ -76,6 +76,13 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"Temp,Time,,y1\n150,10,,4\n150,20,x,5\n180,10,,3\n180,20,,6\n", {}, 1,
        "column 3 has no header but holds \"x\" in row 3"},
       {"Temp,Time,Temp,y1\n", {}, 1, "column 3: the header \"Temp\" repeats column 1"},
+      {"A,B,A,B,A,y1\n", {}, 1, "column 3: the header \"A\" repeats column 1"},
+      {"A,y2,B,y02,y2\n", {}, 1,
+       "column 4: the response \"y02\" has the number of \"y2\" in column 2; each response needs "
+       "its own number"},
+      {"y1,A,Y1,y1\n", {}, 1,
+       "column 3: the response \"Y1\" has the number of \"y1\" in column 1; each response needs "
+       "its own number"},
       {"run,Temp,RUN,y1\n", {}, 1, "column 3: \"RUN\" is a second run column after column 1"},
       {"Order,Temp,order,y1\n", {}, 1,
        "column 3: \"order\" is a second order column after column 1"},
