@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,65 @@ bool PlainText(std::string_view text) {
     if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') return false;
   }
   return true;
+}
+
+// The digits of `value` (< 10^16) into `out`, which has room for 16; their
+// count.
+std::size_t Digits(std::uint64_t value, char* out) {
+  char reversed[20];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (std::size_t i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  return count;
+}
+
+// The text std::to_chars gives `value` (the shortest that reads back to
+// it, plain rather than with an exponent when that is not longer), found
+// faster for the numbers a sheet holds: a decimal of at most 8 decimals,
+// 0.001 <= |value| and |value| * 10^decimals < 2^49. There the decimal
+// with the fewest decimals that reads back is the shortest text and the
+// only one of its length (the doubles are far closer together than its
+// last digit), and the plain form is not longer than the exponent form.
+// Writes at most 32 characters at `out` and returns their count, or 0
+// where the value is not such a decimal.
+std::size_t SheetDecimalText(double value, char* out) {
+  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  constexpr double kLargest = 562949953421312.0;  // 2^49
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 0.001) || magnitude >= kLargest) return 0;
+  for (std::size_t decimals = 0; decimals < std::size(kPowers); ++decimals) {
+    const double scaled = std::nearbyint(magnitude * kPowers[decimals]);
+    if (scaled >= kLargest) return 0;
+    if (scaled / kPowers[decimals] != magnitude) continue;
+    char digits[20];
+    const std::size_t count = Digits(static_cast<std::uint64_t>(scaled), digits);
+    if (decimals == 0) {
+      // An integer: its zeros at the end make the exponent form shorter
+      // past four of them (five with two digits or more before them).
+      std::size_t zeros = 0;
+      while (zeros < count && digits[count - 1 - zeros] == '0') ++zeros;
+      const std::size_t significant = count - zeros;
+      if (count > significant + 4 + (significant > 1 ? 1 : 0)) return 0;
+    }
+    std::size_t length = 0;
+    if (value < 0) out[length++] = '-';
+    if (count > decimals) {
+      for (std::size_t i = 0; i < count - decimals; ++i) out[length++] = digits[i];
+    } else {
+      out[length++] = '0';
+    }
+    if (decimals == 0) return length;
+    out[length++] = '.';
+    for (std::size_t i = count; i < decimals; ++i) out[length++] = '0';
+    for (std::size_t i = count > decimals ? count - decimals : 0; i < count; ++i) {
+      out[length++] = digits[i];
+    }
+    return length;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -114,8 +175,11 @@ void JsonWriter::Number(double value) {
     return;
   }
   char text[32];  // the longest shortest form, "-2.2250738585072014e-308", has 24
-  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
-  Put(std::string_view(text, static_cast<std::size_t>(r.ptr - text)));
+  std::size_t length = SheetDecimalText(value, text);
+  if (length == 0) {
+    length = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+  }
+  Put(std::string_view(text, length));
 }
 
 void JsonWriter::Integer(long long value) {

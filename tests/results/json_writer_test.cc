@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ std::string TreeNumbers(const std::vector<double>& values) {
   return JsonText(array);
 }
 
+// "" when the writer writes `values` as the tree writer does, else the
+// first number it writes otherwise, with both texts.
+std::string FirstDifference(const std::vector<double>& values) {
+  const std::string streamed = StreamedNumbers(values);
+  const std::string tree = TreeNumbers(values);
+  if (streamed == tree) return "";
+  std::size_t at = 0;
+  while (at < streamed.size() && at < tree.size() && streamed[at] == tree[at]) ++at;
+  const std::size_t start = tree.rfind(' ', at) == std::string::npos ? 0 : tree.rfind(' ', at);
+  return "streamed " + streamed.substr(start, 30) + " where the tree has " + tree.substr(start, 30);
+}
+
 double FromBits(std::uint64_t bits) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
@@ -51,6 +64,10 @@ TEST(JsonWriterTest, NumbersAreTheTextsOfTheTreeWriter) {
       5e-324, 1e-5, 1e-6, 1e-7, 0.001, 1.5e-10, 4.35, 2.675, 5e-310, 1.7976931348623157e308,
       limits::min(), limits::denorm_min(), limits::max(), limits::lowest(), limits::epsilon(),
       -2.2250738585072014e-308, 12.000000000000002, 299792458, 6.02214076e23, 1e100, 1e-100,
+      // where a decimal's plain text stops being the shorter one
+      0.001, -0.001, 0.00099, 0.0009, 0.0012, 0.000999, 9999, 10000, 100000, 120000, 1200000,
+      12000000, 123400000, 1e14, 562949953421311, 562949953421312, 56294995342131.1,
+      5629499534213.12, 0.12345678, 0.123456789, 1.00000001, 99999999.5, 1e-3 * 3,
       // not finite: null
       limits::infinity(), -limits::infinity(), limits::quiet_NaN()};
   for (int e = -30; e <= 30; ++e) {
@@ -59,28 +76,35 @@ TEST(JsonWriterTest, NumbersAreTheTextsOfTheTreeWriter) {
     hard.push_back(-std::nextafter(std::pow(10.0, e), limits::infinity()));
   }
   for (int e = -1074; e <= 1023; e += 7) hard.push_back(std::ldexp(1.0, e));
-  EXPECT_EQ(StreamedNumbers(hard), TreeNumbers(hard));
+  EXPECT_EQ(FirstDifference(hard), "");
   // Random bit patterns (the finite ones), a few thousand a document.
   std::mt19937_64 random(20270104);
   std::vector<double> batch;
   for (int i = 0; i < 2'000'000; ++i) {
     const double value = FromBits(random());
     if (std::isfinite(value)) batch.push_back(value);
-    if (batch.size() == 4096) {
-      ASSERT_EQ(StreamedNumbers(batch), TreeNumbers(batch)) << i;
+    if (batch.size() >= 4096) {
+      ASSERT_EQ(FirstDifference(batch), "");
       batch.clear();
     }
   }
-  // Readings as a sheet holds them: few digits, in every decade.
-  std::uniform_int_distribution<int> digits(0, 99999);
-  std::uniform_int_distribution<int> decade(-12, 12);
-  for (int i = 0; i < 200'000; ++i) {
-    batch.push_back(digits(random) * std::pow(10.0, decade(random)));
-    if (batch.size() == 4096) {
-      ASSERT_EQ(StreamedNumbers(batch), TreeNumbers(batch)) << i;
+  // Readings as a sheet holds them: up to 16 digits and 10 decimals, read
+  // from their text; and a few digits times a power of ten (inexact).
+  std::uniform_int_distribution<int> width(1, 16);
+  std::uniform_int_distribution<int> decimals(0, 10);
+  for (int i = 0; i < 400'000; ++i) {
+    std::string text = std::to_string(random() % 10'000'000'000'000'000u);
+    text.resize(static_cast<std::size_t>(width(random)) < text.size() ? width(random) : text.size());
+    const int d = decimals(random);
+    text = (random() % 2 ? "-" : "") + text + "e-" + std::to_string(d);
+    batch.push_back(std::strtod(text.c_str(), nullptr));
+    batch.push_back(static_cast<double>(random() % 100000) * std::pow(10.0, d - 6));
+    if (batch.size() >= 4096) {
+      ASSERT_EQ(FirstDifference(batch), "");
       batch.clear();
     }
   }
+  EXPECT_EQ(FirstDifference(batch), "");
 }
 
 TEST(JsonWriterTest, TreesAreLaidOutAsTheTreeWriterLaysThemOut) {
