@@ -14,6 +14,7 @@
 #include "cli/analyse_request.h"
 #include "cli/output_paths.h"
 #include "cli/output_preflight.h"
+#include "cli/watched_stop.h"
 #include "doe/catalogue.h"
 #include "page/array_page.h"
 #include "page/array_svgs.h"
@@ -122,12 +123,15 @@ struct AnalyseResults {
 };
 
 // The plots of --plots, each its own SVG file, in the order of
-// PlotFileNames: those of each response in turn.
+// PlotFileNames: those of each response in turn. The stop is looked at
+// before each response's plots (their size does not grow with the
+// observations).
 Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-                  OutputFiles& outputs, const AnalyseResults& results) {
+                  OutputFiles& outputs, const AnalyseResults& results, StopSignal* stop) {
   constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   std::vector<std::string> svgs;
   for (std::size_t i = 0; i < results.responses.size(); ++i) {
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     const AnalysisSource& source = results.sources[i];
     const ArrayExperiment& experiment = results.responses[i].experiment;
     const ArrayAnalysis& analysis = results.responses[i].analysis;
@@ -143,23 +147,28 @@ Status WritePlots(const AnalyseRequest& request, const std::vector<std::string>&
   return Status::Ok();
 }
 
-std::string AnalysisDocumentText(const AnalyseResults& results) {
+// The results document streamed into `sink`; Status::Stopped once `stop`
+// has arrived.
+Status WriteAnalysisDocument(const AnalyseResults& results, TextSink& sink, StopSignal* stop) {
   const ResponseAnalysis& first = results.responses[0];
   if (results.several) {
-    return SeveralAnalysisJsonText(results.source, results.sources, results.responses,
-                                   results.combined, results.confirmations);
+    return WriteSeveralAnalysisJson(results.source, results.sources, results.responses,
+                                    results.combined, results.confirmations, sink, stop);
   }
-  if (results.confirmations) {
-    return AnalysisJsonText(results.source, first.experiment, first.analysis,
-                            *results.confirmations);
-  }
-  return AnalysisJsonText(results.source, first.experiment, first.analysis);
+  return WriteAnalysisJson(results.source, first.experiment, first.analysis,
+                           results.confirmations ? &*results.confirmations : nullptr, sink, stop);
 }
 
-std::string AnalysisPageText(const AnalyseResults& results) {
+Result<std::string> AnalysisDocumentText(const AnalyseResults& results, StopSignal* stop) {
+  StringSink sink;
+  L8_RETURN_IF_ERROR(WriteAnalysisDocument(results, sink, stop));
+  return sink.Take();
+}
+
+Result<std::string> AnalysisPageText(const AnalyseResults& results, StopSignal* stop) {
   const ResponseAnalysis& first = results.responses[0];
   if (!results.several && !results.confirmations) {
-    return RenderArrayPage(results.source, first.experiment, first.analysis);
+    return RenderArrayPage(results.source, first.experiment, first.analysis, stop);
   }
   std::vector<ArrayPageResponse> groups;
   for (std::size_t i = 0; i < results.responses.size(); ++i) {
@@ -168,22 +177,33 @@ std::string AnalysisPageText(const AnalyseResults& results) {
   }
   return RenderSeveralArrayPage(results.source, groups, results.several,
                                 results.combined ? &*results.combined : nullptr,
-                                results.confirmations ? &*results.confirmations : nullptr);
+                                results.confirmations ? &*results.confirmations : nullptr, stop);
 }
 
 // The outputs asked for, in the order --json, --html, --effects-svg, --plots;
-// with several responses --effects-svg is the first response's plot.
+// with several responses --effects-svg is the first response's plot. Each
+// is made looking at the run's stop.
 Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
                     OutputFiles& outputs, const AnalyseResults& results) {
-  if (!request.json.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.json, AnalysisDocumentText(results)));
-  if (!request.html.empty()) L8_RETURN_IF_ERROR(outputs.Write(request.html, AnalysisPageText(results)));
+  WatchedStop stop(outputs);
+  if (!request.json.empty()) {
+    L8_ASSIGN_OR_RETURN(const std::string json, AnalysisDocumentText(results, &stop));
+    L8_RETURN_IF_ERROR(outputs.Write(request.json, json));
+  }
+  if (!request.html.empty()) {
+    L8_ASSIGN_OR_RETURN(const std::string page, AnalysisPageText(results, &stop));
+    L8_RETURN_IF_ERROR(outputs.Write(request.html, page));
+  }
   if (!request.effects_svg.empty()) {
+    L8_RETURN_IF_ERROR(StopStatus(&stop));
     const std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
                             ArrayEffectsSvg(results.sources[0], results.responses[0].experiment,
                                             results.responses[0].analysis);
     L8_RETURN_IF_ERROR(outputs.Write(request.effects_svg, svg));
   }
-  if (!request.plots.empty()) L8_RETURN_IF_ERROR(WritePlots(request, plot_files, outputs, results));
+  if (!request.plots.empty()) {
+    L8_RETURN_IF_ERROR(WritePlots(request, plot_files, outputs, results, &stop));
+  }
   return Status::Ok();
 }
 

@@ -29,10 +29,12 @@ std::string PageHead(const AnalysisSource& source) {
          "</style>\n</head>\n<body>\n<main>\n";
 }
 
-// The sections of one response's analysis, in page order.
+// The sections of one response's analysis, in page order; those after the
+// runs only while no stop has been seen.
 std::string AnalysisSections(const ArrayPageInput& in) {
-  return ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
-         ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
+  std::string out = ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in);
+  if (in.stop != nullptr && in.stop->Look()) return out;
+  return out + ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
          ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
 }
 
@@ -48,20 +50,32 @@ std::string PageFoot(const AnalysisSource& source) {
 
 }  // namespace
 
-std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
-                            const ArrayAnalysis& analysis) {
-  const ArrayPageInput in{source, experiment, analysis};
-  return PageHead(source) + AnalysisSections(in) + PageFoot(source);
+Result<std::string> RenderArrayPage(const AnalysisSource& source,
+                                    const ArrayExperiment& experiment,
+                                    const ArrayAnalysis& analysis, StopSignal* stop) {
+  RenderStop render_stop(stop);
+  const ArrayPageInput in{source, experiment, analysis, &render_stop};
+  std::string page = PageHead(source) + AnalysisSections(in) + PageFoot(source);
+  if (render_stop.Look()) return render_stop.status();
+  return page;
 }
 
-std::string RenderSeveralArrayPage(const AnalysisSource& source,
-                                   const std::vector<ArrayPageResponse>& responses, bool several,
-                                   const CombinedAnalysis* combined,
-                                   const std::vector<ConfirmationSet>* confirmations) {
+std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
+                            const ArrayAnalysis& analysis) {
+  return RenderArrayPage(source, experiment, analysis, nullptr).value();
+}
+
+Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
+                                           const std::vector<ArrayPageResponse>& responses,
+                                           bool several, const CombinedAnalysis* combined,
+                                           const std::vector<ConfirmationSet>* confirmations,
+                                           StopSignal* stop) {
+  RenderStop render_stop(stop);
   std::string page = PageHead(source);
   for (std::size_t i = 0; i < responses.size(); ++i) {
     const ArrayPageResponse& response = responses[i];
-    const ArrayPageInput in{response.source, *response.experiment, *response.analysis};
+    const ArrayPageInput in{response.source, *response.experiment, *response.analysis,
+                            &render_stop};
     page += "<section class=\"response-group\">\n";
     if (several) {
       page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n" +
@@ -70,10 +84,20 @@ std::string RenderSeveralArrayPage(const AnalysisSource& source,
       page += AnalysisSections(in);
     }
     page += "</section>\n";
+    if (render_stop.Look()) return render_stop.status();
   }
   if (combined) page += CompromiseGroup(source, *combined);
   if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);
+  if (render_stop.Look()) return render_stop.status();
   return page + PageFoot(source);
+}
+
+std::string RenderSeveralArrayPage(const AnalysisSource& source,
+                                   const std::vector<ArrayPageResponse>& responses, bool several,
+                                   const CombinedAnalysis* combined,
+                                   const std::vector<ConfirmationSet>* confirmations) {
+  return RenderSeveralArrayPage(source, responses, several, combined, confirmations, nullptr)
+      .value();
 }
 
 }  // namespace l8

@@ -34,10 +34,12 @@ std::string FactorTable(const ArrayExperiment& experiment) {
 
 // One count of decimals per observation column: enough for every value of
 // the column as the document holds it (at most 6).
-std::vector<int> ObservationDecimals(const std::vector<ArrayRunSummary>& runs, std::size_t count) {
+std::vector<int> ObservationDecimals(const std::vector<ArrayRunSummary>& runs, std::size_t count,
+                                     RenderStop* stop) {
   std::vector<int> decimals(count, 0);
   for (const ArrayRunSummary& run : runs) {
     for (std::size_t k = 0; k < run.observations.size() && k < count; ++k) {
+      if (CellStopped(stop)) return decimals;
       if (run.observations[k]) {
         decimals[k] = std::min(6, std::max(decimals[k], ShortestDecimals(*run.observations[k])));
       }
@@ -63,8 +65,10 @@ HtmlCell ObservationHead(const ArrayExperiment& experiment, std::size_t k) {
                                                          : "y" + std::to_string(k + 1));
 }
 
-void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals, HtmlRow* row) {
+void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals,
+                     RenderStop* stop, HtmlRow* row) {
   for (std::size_t k = 0; k < decimals.size(); ++k) {
+    if (CellStopped(stop)) return;
     row->push_back(
         NumberCell(k < run.observations.size() ? run.observations[k] : std::nullopt, decimals[k]));
   }
@@ -75,9 +79,9 @@ void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimal
 std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
   const std::vector<ArrayFactor>& factors = in.experiment.factors;
-  const std::vector<int> decimals = ObservationDecimals(runs, shown);
+  const std::vector<int> decimals = ObservationDecimals(runs, shown, in.stop);
   int stat_decimals = 0;
-  for (int d : ObservationDecimals(runs, ObservationCount(runs)))
+  for (int d : ObservationDecimals(runs, ObservationCount(runs), in.stop))
     stat_decimals = std::max(stat_decimals, d);
   stat_decimals = std::min(6, stat_decimals + 1);
   HtmlRow top = {HeaderCell("Run", 1, 2),
@@ -91,9 +95,10 @@ std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
   for (std::size_t k = 0; k < shown; ++k) second.push_back(ObservationHead(in.experiment, k));
   std::vector<HtmlRow> body;
   for (const ArrayRunSummary& run : runs) {
+    if (CellStopped(in.stop)) break;
     HtmlRow row = {HeaderCell(std::to_string(run.run))};
     for (int level : run.levels) row.push_back(NumberCell(level, 0));
-    AddObservations(run, decimals, &row);
+    AddObservations(run, decimals, in.stop, &row);
     row.push_back(NumberCell(run.mean, stat_decimals));
     row.push_back(NumberCell(run.std_dev, stat_decimals));
     HtmlCell sn = NumberCell(run.sn_db, 3);
@@ -102,23 +107,25 @@ std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
     body.push_back(row);
   }
   return HtmlTable("runs-table", "", "The " + std::to_string(runs.size()) + " runs", {top, second},
-                   body);
+                   body, {}, in.stop);
 }
 
 std::string ObservationsTable(const ArrayPageInput& in, std::size_t count) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
-  const std::vector<int> decimals = ObservationDecimals(runs, count);
+  const std::vector<int> decimals = ObservationDecimals(runs, count, in.stop);
   HtmlRow top = {HeaderCell("Run", 1, 2),
                  HeaderCell(ObservationsHead(in.source), static_cast<int>(count))};
   HtmlRow second;
   for (std::size_t k = 0; k < count; ++k) second.push_back(ObservationHead(in.experiment, k));
   std::vector<HtmlRow> body;
   for (const ArrayRunSummary& run : runs) {
+    if (CellStopped(in.stop)) break;
     HtmlRow row = {HeaderCell(std::to_string(run.run))};
-    AddObservations(run, decimals, &row);
+    AddObservations(run, decimals, in.stop, &row);
     body.push_back(row);
   }
-  return HtmlTable("observations-table", "", "Observations by run", {top, second}, body);
+  return HtmlTable("observations-table", "", "Observations by run", {top, second}, body, {},
+                   in.stop);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 #include "page/html_table.h"
+#include "page/render_stop.h"
 #include "page/statistics_text.h"
 #include "results/analysis_source.h"
 
@@ -22,6 +23,10 @@ struct ArrayPageInput {
   const AnalysisSource& source;
   const ArrayExperiment& experiment;
   const ArrayAnalysis& analysis;
+  // Counted on by the sections whose size grows with the observations (the
+  // runs and their observations): they end early once it has seen the stop.
+  // Null: never stopped.
+  RenderStop* stop = nullptr;
 };
 
 // "A. Speed" (letter, a period and the name), cleaned for markup.

@@ -24,12 +24,16 @@ std::string Cell(const HtmlCell& cell, bool in_head) {
   return out;
 }
 
-std::string Rows(const std::vector<HtmlRow>& rows, const char* group, bool in_head) {
+std::string Rows(const std::vector<HtmlRow>& rows, const char* group, bool in_head,
+                 RenderStop* stop) {
   if (rows.empty()) return "";
   std::string out = std::string("<") + group + ">\n";
   for (const HtmlRow& row : rows) {
     out += "<tr>";
-    for (const HtmlCell& cell : row) out += Cell(cell, in_head);
+    for (const HtmlCell& cell : row) {
+      if (CellStopped(stop)) return out;
+      out += Cell(cell, in_head);
+    }
     out += "</tr>\n";
   }
   return out + "</" + group + ">\n";
@@ -62,13 +66,15 @@ HtmlCell HeaderCell(std::string text, int colspan, int rowspan) {
 
 std::string HtmlTable(const std::string& id, const std::string& css_class,
                       const std::string& caption, const std::vector<HtmlRow>& head,
-                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot) {
+                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot,
+                      RenderStop* stop) {
   std::string out = "<div class=\"table-wrap\"><table";
   if (!id.empty()) out += " id=\"" + XmlEscape(id) + "\"";
   if (!css_class.empty()) out += " class=\"" + XmlEscape(css_class) + "\"";
   out += ">\n";
   if (!caption.empty()) out += "<caption>" + XmlEscape(caption) + "</caption>\n";
-  out += Rows(head, "thead", true) + Rows(body, "tbody", false) + Rows(foot, "tfoot", false);
+  out += Rows(head, "thead", true, nullptr) + Rows(body, "tbody", false, stop) +
+         Rows(foot, "tfoot", false, nullptr);
   return out + "</table></div>\n";
 }
 

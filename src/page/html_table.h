@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "page/render_stop.h"
+
 namespace l8 {
 
 // One cell. Texts are plain UTF-8 and escaped when the table is written;
@@ -35,9 +37,12 @@ using HtmlRow = std::vector<HtmlCell>;
 
 // The <table> element: `caption` (plain text, may be empty), the header
 // rows in <thead>, the body rows in <tbody>, an optional footer row in
-// <tfoot>. `id` and `css_class` may be empty.
+// <tfoot>. `id` and `css_class` may be empty. With `stop`, each cell
+// written counts on it, and the rows end once it has seen the stop (the
+// table is then cut short: its caller reports the stop).
 std::string HtmlTable(const std::string& id, const std::string& css_class,
                       const std::string& caption, const std::vector<HtmlRow>& head,
-                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot = {});
+                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot = {},
+                      RenderStop* stop = nullptr);
 
 }  // namespace l8

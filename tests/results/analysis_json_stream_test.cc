@@ -18,6 +18,7 @@
 #include "sheet/array_identity.h"
 #include "sheet/confirmation_sheet.h"
 #include "sheet/sheet_reader.h"
+#include "support/large_sheet.h"
 #include "support/stop_at.h"
 #include "support/tree_analysis_json.h"
 
@@ -211,26 +212,9 @@ class PieceSink : public TextSink {
   bool failed_ = false;
 };
 
-// A sheet of the L9 with `readings` readings a run, in one-decimal values.
-std::string LargeSheet(int readings) {
-  std::string sheet = "A,B,C,D";
-  for (int k = 1; k <= readings; ++k) sheet += ",y" + std::to_string(k);
-  sheet += "\n";
-  const int rows[9][4] = {{1, 1, 1, 1}, {1, 2, 2, 2}, {1, 3, 3, 3}, {2, 1, 2, 3}, {2, 2, 3, 1},
-                          {2, 3, 1, 2}, {3, 1, 3, 2}, {3, 2, 1, 3}, {3, 3, 2, 1}};
-  for (int r = 0; r < 9; ++r) {
-    for (int f = 0; f < 4; ++f) sheet += (f ? "," : "") + std::to_string(rows[r][f]);
-    for (int k = 0; k < readings; ++k) {
-      sheet += "," + std::to_string(10 + (r * 7 + k * 3) % 50) + "." + std::to_string(k % 10);
-    }
-    sheet += "\n";
-  }
-  return sheet;
-}
-
 TEST(AnalysisJsonStreamTest, PiecesStopsAndFailures) {
   const std::vector<ResponseAnalysis> responses =
-      Analysed(LargeSheet(4000), {"y"}, {Options(ArraySnType::kSmaller)}, {"y"});
+      Analysed(L9Sheet(4000), {"y"}, {Options(ArraySnType::kSmaller)}, {"y"});
   const ArrayExperiment& experiment = responses[0].experiment;
   const ArrayAnalysis& analysis = responses[0].analysis;
   const std::string whole = TreeAnalysisJsonText(AnalysisSource{}, experiment, analysis);
