@@ -29,13 +29,14 @@ std::string PageHead(const AnalysisSource& source) {
          "</style>\n</head>\n<body>\n<main>\n";
 }
 
-// The sections of one response's analysis, in page order; those after the
-// runs only while no stop has been seen.
-std::string AnalysisSections(const ArrayPageInput& in) {
-  std::string out = ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in);
-  if (in.stop != nullptr && in.stop->Look()) return out;
-  return out + ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
-         ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
+// The sections of one response's analysis, in page order, appended to
+// `page`; those after the runs only while no stop has been seen.
+void AppendAnalysisSections(const ArrayPageInput& in, std::string* page) {
+  *page += ArraySummarySection(in) + ArrayFactorsSection(in);
+  AppendArrayRunsSection(in, page);
+  if (in.stop != nullptr && in.stop->Look()) return;
+  *page += ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
+           ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
 }
 
 // </main>, the footer and the end of the page.
@@ -55,8 +56,12 @@ Result<std::string> RenderArrayPage(const AnalysisSource& source,
                                     const ArrayAnalysis& analysis, StopSignal* stop) {
   RenderStop render_stop(stop);
   const ArrayPageInput in{source, experiment, analysis, &render_stop};
-  std::string page = PageHead(source) + AnalysisSections(in) + PageFoot(source);
+  std::string page;
+  page.reserve(ArrayPageBytes(analysis));
+  page += PageHead(source);
+  AppendAnalysisSections(in, &page);
   if (render_stop.Look()) return render_stop.status();
+  page += PageFoot(source);
   return page;
 }
 
@@ -71,17 +76,24 @@ Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
                                            const std::vector<ConfirmationSet>* confirmations,
                                            StopSignal* stop) {
   RenderStop render_stop(stop);
-  std::string page = PageHead(source);
+  std::size_t bytes = 0;
+  for (const ArrayPageResponse& response : responses) bytes += ArrayPageBytes(*response.analysis);
+  std::string page;
+  page.reserve(bytes);
+  page += PageHead(source);
   for (std::size_t i = 0; i < responses.size(); ++i) {
     const ArrayPageResponse& response = responses[i];
     const ArrayPageInput in{response.source, *response.experiment, *response.analysis,
                             &render_stop};
     page += "<section class=\"response-group\">\n";
     if (several) {
-      page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n" +
-              PrefixedIds(AnalysisSections(in), "r" + std::to_string(i + 1) + "-");
+      page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n";
+      std::string group;
+      group.reserve(ArrayPageBytes(*response.analysis));
+      AppendAnalysisSections(in, &group);
+      AppendPrefixedIds(group, "r" + std::to_string(i + 1) + "-", &render_stop, &page);
     } else {
-      page += AnalysisSections(in);
+      AppendAnalysisSections(in, &page);
     }
     page += "</section>\n";
     if (render_stop.Look()) return render_stop.status();
@@ -89,7 +101,8 @@ Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
   if (combined) page += CompromiseGroup(source, *combined);
   if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);
   if (render_stop.Look()) return render_stop.status();
-  return page + PageFoot(source);
+  page += PageFoot(source);
+  return page;
 }
 
 std::string RenderSeveralArrayPage(const AnalysisSource& source,

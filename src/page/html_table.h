@@ -3,6 +3,8 @@
 // fixed count of decimals per column.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,5 +46,14 @@ std::string HtmlTable(const std::string& id, const std::string& css_class,
                       const std::string& caption, const std::vector<HtmlRow>& head,
                       const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot = {},
                       RenderStop* stop = nullptr);
+
+// The same table (without a footer) appended to `out`, with its
+// `body_rows` body rows made one at a time by `body_row(i)`, so that a
+// table of millions of cells is never held as cells whole nor copied. No
+// row is made once `stop` has seen the stop.
+void AppendHtmlTable(const std::string& id, const std::string& css_class,
+                     const std::string& caption, const std::vector<HtmlRow>& head,
+                     std::size_t body_rows, const std::function<HtmlRow(std::size_t)>& body_row,
+                     RenderStop* stop, std::string* out);
 
 }  // namespace l8

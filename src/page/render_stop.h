@@ -32,6 +32,8 @@ class RenderStop {
     if (signal_ == 0 && stop_ != nullptr) signal_ = stop_->PendingStop();
     return signal_ != 0;
   }
+  // Whether the stop has been seen (without looking again).
+  bool stopped() const { return signal_ != 0; }
   // Status::Stopped with the signal's number once the stop has been seen,
   // else ok.
   Status status() const { return signal_ != 0 ? Status::Stopped(signal_) : Status::Ok(); }

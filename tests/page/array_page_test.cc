@@ -17,6 +17,7 @@
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
+#include "page/array_page_sections.h"
 #include "page/array_svgs.h"
 #include "page/render_stop.h"
 #include "results/analysis_json.h"
@@ -368,6 +369,29 @@ TEST(ArrayPageTest, AStopAtAnyLookEndsTheRendering) {
       EXPECT_EQ(stop_several.checks(), at);
     }
   }
+}
+
+// The ids of a long markup are prefixed wherever they stand, also across
+// the parts it is searched in (an MiB each), as a plain search does it.
+TEST(ArrayPageTest, EveryIdOfALongMarkupIsPrefixed) {
+  const auto plain = [](const std::string& markup, const std::string& prefix) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found; (found = markup.find(" id=\"", at)) != std::string::npos;) {
+      out += markup.substr(at, found - at) + " id=\"" + prefix;
+      at = found + 5;
+    }
+    return out + markup.substr(at);
+  };
+  const std::size_t mib = std::size_t{1} << 20;
+  std::string markup(3 * mib + 100, '.');
+  for (const std::size_t at : {std::size_t{0}, mib - 5, mib - 3, mib - 1, mib, 2 * mib - 4,
+                               2 * mib + 7, 3 * mib + 95}) {
+    markup.replace(at, 5, " id=\"");
+  }
+  EXPECT_EQ(PrefixedIds(markup, "r2-"), plain(markup, "r2-"));
+  EXPECT_EQ(PrefixedIds("<p id=\"a\"> id=\"", "g-"), "<p id=\"g-a\"> id=\"g-");
+  EXPECT_EQ(PrefixedIds("", "g-"), "");
 }
 
 }  // namespace
