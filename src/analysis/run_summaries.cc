@@ -17,9 +17,9 @@ Status RunError(int run, const std::string& why) {
 
 std::vector<double> UsedValues(const ArrayRun& run, const ArrayAnalysisOptions& options) {
   std::vector<double> y;
-  for (const std::optional<double>& v : run.observations) {
-    if (!v) continue;
-    y.push_back(options.ideal ? std::fabs(*v - *options.ideal) : *v);
+  for (double v : run.observations) {
+    if (!Observed(v)) continue;
+    y.push_back(options.ideal ? std::fabs(v - *options.ideal) : v);
   }
   return y;
 }
@@ -142,7 +142,10 @@ Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOption
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
-  s.observations = run.observations;
+  s.observations.reserve(run.observations.size());
+  for (double v : run.observations) {
+    s.observations.push_back(Observed(v) ? std::optional<double>(v) : std::nullopt);
+  }
   const std::vector<double> y = UsedValues(run, options);
   if (y.empty()) return RunError(run.run, "it has no observation");
   s.mean = MeanOf(y);

@@ -3,7 +3,9 @@
 // array's standard order, each factor's level and the observations measured.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +22,16 @@ struct ArrayFactor {
 struct ArrayRun {
   int run = 0;                                     // 1-based, standard order
   std::vector<int> levels;                         // one level (1-based) per factor
-  std::vector<std::optional<double>> observations;  // one per response column; empty cell = none
+  std::vector<double> observations;  // one per response column; NaN for an empty cell
   int sheet_row = 0;  // the row of the sheet it was read from (header = 1), for messages; 0 if none
 };
+
+// Whether an observation was measured: an empty cell is held as NaN, and a
+// reading, which is always finite, is never NaN.
+inline bool Observed(double y) { return !std::isnan(y); }
+
+// The value held for an empty cell.
+inline constexpr double kNotObserved = std::numeric_limits<double>::quiet_NaN();
 
 struct ArrayExperiment {
   std::vector<ArrayFactor> factors;  // in letter order

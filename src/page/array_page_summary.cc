@@ -43,7 +43,7 @@ std::string ObservationsText(const ArrayExperiment& experiment) {
   bool first = true;
   for (const ArrayRun& run : experiment.runs) {
     std::size_t present = 0;
-    for (const std::optional<double>& y : run.observations) present += y.has_value();
+    for (double y : run.observations) present += Observed(y);
     missing += run.observations.size() - present;
     fewest = first ? present : std::min(fewest, present);
     most = std::max(most, present);

@@ -297,7 +297,7 @@ std::string MissingObservationsText(const ArrayExperiment& experiment) {
   std::string text;
   for (const ArrayRun& run : experiment.runs) {
     for (std::size_t y = 0; y < run.observations.size(); ++y) {
-      if (run.observations[y]) continue;
+      if (Observed(run.observations[y])) continue;
       text += (text.empty() ? "run " : ", run ") + std::to_string(run.run) + " " +
               (y < experiment.response_names.size() ? experiment.response_names[y] : "");
     }

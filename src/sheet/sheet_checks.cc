@@ -18,7 +18,7 @@ std::string FactorName(const ArrayFactor& factor) {
 Status CheckObservedRuns(const ArrayExperiment& experiment) {
   for (const ArrayRun& run : experiment.runs) {
     const bool observed = std::any_of(run.observations.begin(), run.observations.end(),
-                                      [](const auto& y) { return y.has_value(); });
+                                      [](double y) { return Observed(y); });
     if (!observed) {
       return Status::Data("run " + std::to_string(run.run) + " (row " +
                           std::to_string(run.sheet_row) +

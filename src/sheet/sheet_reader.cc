@@ -89,7 +89,7 @@ constexpr const char* kMagnitudes =
 // An observation: empty (missing) or a sheet number whose magnitude is 0 or
 // lies within kSmallestMagnitude to kLargestMagnitude.
 Status ReadObservation(const SheetRow& row, const std::string& cell, const std::string& name,
-                       char separator, std::optional<double>* observation) {
+                       char separator, double* observation) {
   if (cell.empty()) return Status::Ok();
   SheetNumber number = ReadSheetNumber(cell);
   if (number.kind == SheetNumberKind::kDecimalComma && separator != ',') {
@@ -130,7 +130,7 @@ struct RowRun {
 Status ReadRow(const SheetRow& row, const SheetLayout& layout, int runs, char separator,
                RowRun* read) {
   read->level_texts.resize(layout.factor_names.size());
-  read->observed.observations.resize(layout.response_names.size());
+  read->observed.observations.assign(layout.response_names.size(), kNotObserved);
   read->observed.sheet_row = row.row;
   for (std::size_t c = 0; c < layout.columns.size(); ++c) {
     const SheetColumn& column = layout.columns[c];

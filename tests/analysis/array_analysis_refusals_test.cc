@@ -17,7 +17,7 @@ namespace l8 {
 namespace {
 
 using Rows = std::vector<std::vector<int>>;
-using Observations = std::vector<std::vector<std::optional<double>>>;
+using Observations = std::vector<std::vector<double>>;
 
 const Rows kRefusalL4Rows = {{1, 1, 1}, {1, 2, 2}, {2, 1, 2}, {2, 2, 1}};
 
@@ -68,7 +68,7 @@ ArrayExperiment OnColumns(const Rows& rows, const std::vector<int>& columns,
     run.run = static_cast<int>(r + 1);
     for (int c : columns) run.levels.push_back(rows[r][c - 1]);
     run.observations =
-        y.empty() ? std::vector<std::optional<double>>{1.0 + r, 2.5 + 0.3 * r * r} : y[r];
+        y.empty() ? std::vector<double>{1.0 + r, 2.5 + 0.3 * r * r} : y[r];
     e.runs.push_back(run);
   }
   return e;
@@ -122,7 +122,7 @@ std::vector<RefusalCase> RefusalCases() {
        "l8static: run 4: all its observations are 0, so the smaller ratio needs the logarithm of "
        "0"},
       {"one observation for nominal",
-       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, std::nullopt}, {2.0, 3.0}, {3.0, 1.0}, {2.0, 1.0}}),
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0, kNotObserved}, {2.0, 3.0}, {3.0, 1.0}, {2.0, 1.0}}),
        sn(ArraySnType::kNominal), 1,
        "l8static: run 1: it has one observation, so the nominal ratio has no standard deviation "
        "to work with"},
@@ -149,7 +149,7 @@ std::vector<RefusalCase> RefusalCases() {
        "l8static: run 3: the mean of its observations is not above 0, so the mean ratio has no "
        "logarithm"},
       {"a run without observations",
-       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {std::nullopt}}), nullptr, 1,
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {kNotObserved}}), nullptr, 1,
        "l8static: run 4: it has no observation"},
       {"a factor with one level", OnColumns({{1, 1}, {1, 2}}, {1, 2}), nullptr, 1,
        "l8static: factor A has a single level"},
@@ -170,7 +170,7 @@ std::vector<RefusalCase> RefusalCases() {
        },
        2, "l8static: --pool names B, a main effect of the unpooled interaction A*B"},
       {"usage before data",
-       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {std::nullopt}}),
+       OnColumns(kRefusalL4Rows, {1, 2}, {{1.0}, {2.0}, {3.0}, {kNotObserved}}),
        [](ArrayAnalysisOptions* o) {
          o->pooling = {PoolingRule::Kind::kList, {MainEffectTerm(2)}};
        },
@@ -343,7 +343,7 @@ TEST(ArrayAnalysisRefusalTest, ZeroErrorMeanSquareAndTiedRanks) {
 // pools nothing under the percent rule, and the optimum takes the lower
 // level of every tie, over the combinations of A and B too.
 TEST(ArrayAnalysisRefusalTest, NoVariationAtAll) {
-  Observations y(8, std::vector<std::optional<double>>{3.0, 5.0});
+  Observations y(8, std::vector<double>{3.0, 5.0});
   ArrayAnalysisOptions options;
   options.interactions = {{0, 1}};
   const Result<ArrayAnalysis> result = AnalyseArray(OnColumns(L8Rows(), {1, 2, 4}, y), options);

@@ -39,7 +39,7 @@ ArrayExperiment ExperimentFromReference(const json& in) {
     run.run = r["run"];
     run.levels = r["levels"].get<std::vector<int>>();
     for (const json& v : r["observations"]) {
-      run.observations.push_back(v.is_null() ? std::nullopt : std::optional<double>(v));
+      run.observations.push_back(v.is_null() ? kNotObserved : v.get<double>());
     }
     e.runs.push_back(run);
   }

@@ -27,7 +27,7 @@ std::string DumpSheetExperiment(const ArrayExperiment& experiment) {
     dump += "; " + std::to_string(run.run) + "@" + std::to_string(run.sheet_row);
     for (int level : run.levels) dump += " " + std::to_string(level);
     dump += " |";
-    for (const auto& y : run.observations) dump += " " + (y ? ShortestDecimal(*y) : "-");
+    for (const auto& y : run.observations) dump += " " + (Observed(y) ? ShortestDecimal(y) : "-");
   }
   return dump;
 }
