@@ -3,6 +3,7 @@
 // written by JsonText.
 #include "support/tree_analysis_json.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 
 namespace l8 {
 namespace tree_json {
+
+[[maybe_unused]] std::optional<double> ObservationValue(const std::optional<double>& y) {
+  return y;
+}
+[[maybe_unused]] std::optional<double> ObservationValue(double y) {
+  return std::isnan(y) ? std::nullopt : std::optional<double>(y);
+}
 
 constexpr int kAnalysisFormatVersion = 2;
 
@@ -67,9 +75,11 @@ nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
   for (const ArrayRunSummary& run : runs) {
     nlohmann::json observations = nlohmann::json::array();
     long missing = 0;
-    for (const std::optional<double>& y : run.observations) {
-      observations.push_back(OrNull(y));
-      if (!y) ++missing;
+    for (const auto& y : run.observations) {
+      // An empty cell: none, or NaN where the observations are plain doubles.
+      const std::optional<double> value = ObservationValue(y);
+      observations.push_back(OrNull(value));
+      if (!value) ++missing;
     }
     out.push_back({{"run", run.run},
                    {"missing", missing},
