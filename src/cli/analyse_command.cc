@@ -149,11 +149,14 @@ struct AnalyseResults {
 constexpr const char* kSvgDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // The plots of --plots, each its own SVG file, in the order of
-// PlotFileNames: those of each response in turn.
-void AddPlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-              const AnalyseResults& results, OutputSet* set) {
+// PlotFileNames: those of each response in turn. The stop is looked at
+// before each response's plots (their size does not grow with the
+// observations).
+Status AddPlots(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
+                const AnalyseResults& results, StopSignal* stop, OutputSet* set) {
   std::vector<std::string> svgs;
   for (std::size_t i = 0; i < results.responses.size(); ++i) {
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     const AnalysisSource& source = results.sources[i];
     const ArrayExperiment& experiment = results.responses[i].experiment;
     const ArrayAnalysis& analysis = results.responses[i].analysis;
@@ -166,25 +169,25 @@ void AddPlots(const AnalyseRequest& request, const std::vector<std::string>& plo
   for (std::size_t i = 0; i < plot_files.size() && i < svgs.size(); ++i) {
     set->AddText(PlotPath(request.plots, plot_files[i]), kSvgDeclaration + svgs[i]);
   }
+  return Status::Ok();
 }
 
-std::string AnalysisDocumentText(const AnalyseResults& results) {
+// The results document streamed into `sink`; Status::Stopped once `stop`
+// has arrived.
+Status WriteAnalysisDocument(const AnalyseResults& results, TextSink& sink, StopSignal* stop) {
   const ResponseAnalysis& first = results.responses[0];
   if (results.several) {
-    return SeveralAnalysisJsonText(results.source, results.sources, results.responses,
-                                   results.combined, results.confirmations);
+    return WriteSeveralAnalysisJson(results.source, results.sources, results.responses,
+                                    results.combined, results.confirmations, sink, stop);
   }
-  if (results.confirmations) {
-    return AnalysisJsonText(results.source, first.experiment, first.analysis,
-                            *results.confirmations);
-  }
-  return AnalysisJsonText(results.source, first.experiment, first.analysis);
+  return WriteAnalysisJson(results.source, first.experiment, first.analysis,
+                           results.confirmations ? &*results.confirmations : nullptr, sink, stop);
 }
 
-std::string AnalysisPageText(const AnalyseResults& results) {
+Result<std::string> AnalysisPageText(const AnalyseResults& results, StopSignal* stop) {
   const ResponseAnalysis& first = results.responses[0];
   if (!results.several && !results.confirmations) {
-    return RenderArrayPage(results.source, first.experiment, first.analysis);
+    return RenderArrayPage(results.source, first.experiment, first.analysis, stop);
   }
   std::vector<ArrayPageResponse> groups;
   for (std::size_t i = 0; i < results.responses.size(); ++i) {
@@ -193,21 +196,28 @@ std::string AnalysisPageText(const AnalyseResults& results) {
   }
   return RenderSeveralArrayPage(results.source, groups, results.several,
                                 results.combined ? &*results.combined : nullptr,
-                                results.confirmations ? &*results.confirmations : nullptr);
+                                results.confirmations ? &*results.confirmations : nullptr, stop);
 }
 
 // The outputs asked for, in the order --json, --html, --effects-svg, --plots,
 // put into place together or not at all; with several responses
-// --effects-svg is the first response's plot.
+// --effects-svg is the first response's plot. The document is streamed into
+// its file; each output is made looking at the run's stop (a stopped one
+// is never put into place: the set looks at the same stop).
 Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
                     OutputFiles& outputs, const AnalyseResults& results) {
+  WatchedStop stop(outputs);
   OutputSet set;
   if (!request.json.empty()) {
-    set.Add(request.json,
-            [&results](TextSink& sink) { sink.Append(AnalysisDocumentText(results)); });
+    set.Add(request.json, [&results, &stop](TextSink& sink) {
+      (void)WriteAnalysisDocument(results, sink, &stop);
+    });
   }
   if (!request.html.empty()) {
-    set.Add(request.html, [&results](TextSink& sink) { sink.Append(AnalysisPageText(results)); });
+    set.Add(request.html, [&results, &stop](TextSink& sink) {
+      const Result<std::string> page = AnalysisPageText(results, &stop);
+      if (page.ok()) sink.Append(page.value());
+    });
   }
   if (!request.effects_svg.empty()) {
     set.Add(request.effects_svg, [&results](TextSink& sink) {
@@ -216,7 +226,7 @@ Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string
                                   results.responses[0].analysis));
     });
   }
-  if (!request.plots.empty()) AddPlots(request, plot_files, results, &set);
+  if (!request.plots.empty()) L8_RETURN_IF_ERROR(AddPlots(request, plot_files, results, &stop, &set));
   if (set.empty()) return Status::Ok();
   return outputs.Commit(set);
 }

@@ -29,11 +29,14 @@ std::string PageHead(const AnalysisSource& source) {
          "</style>\n</head>\n<body>\n<main>\n";
 }
 
-// The sections of one response's analysis, in page order.
-std::string AnalysisSections(const ArrayPageInput& in) {
-  return ArraySummarySection(in) + ArrayFactorsSection(in) + ArrayRunsSection(in) +
-         ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
-         ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
+// The sections of one response's analysis, in page order, appended to
+// `page`; those after the runs only while no stop has been seen.
+void AppendAnalysisSections(const ArrayPageInput& in, std::string* page) {
+  *page += ArraySummarySection(in) + ArrayFactorsSection(in);
+  AppendArrayRunsSection(in, page);
+  if (in.stop != nullptr && in.stop->Look()) return;
+  *page += ArrayResponseSection(in) + ArrayAnovaSection(in) + ArrayAnovaMeanSection(in) +
+           ArrayEffectsSection(in) + ArrayInteractionsSection(in) + ArrayPredictionsSection(in);
 }
 
 // </main>, the footer and the end of the page.
@@ -48,32 +51,66 @@ std::string PageFoot(const AnalysisSource& source) {
 
 }  // namespace
 
+Result<std::string> RenderArrayPage(const AnalysisSource& source,
+                                    const ArrayExperiment& experiment,
+                                    const ArrayAnalysis& analysis, StopSignal* stop) {
+  RenderStop render_stop(stop);
+  const ArrayPageInput in{source, experiment, analysis, &render_stop};
+  std::string page;
+  page.reserve(ArrayPageBytes(analysis));
+  page += PageHead(source);
+  AppendAnalysisSections(in, &page);
+  if (render_stop.Look()) return render_stop.status();
+  page += PageFoot(source);
+  return page;
+}
+
 std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis) {
-  const ArrayPageInput in{source, experiment, analysis};
-  return PageHead(source) + AnalysisSections(in) + PageFoot(source);
+  return RenderArrayPage(source, experiment, analysis, nullptr).value();
+}
+
+Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
+                                           const std::vector<ArrayPageResponse>& responses,
+                                           bool several, const CombinedAnalysis* combined,
+                                           const std::vector<ConfirmationSet>* confirmations,
+                                           StopSignal* stop) {
+  RenderStop render_stop(stop);
+  std::size_t bytes = 0;
+  for (const ArrayPageResponse& response : responses) bytes += ArrayPageBytes(*response.analysis);
+  std::string page;
+  page.reserve(bytes);
+  page += PageHead(source);
+  for (std::size_t i = 0; i < responses.size(); ++i) {
+    const ArrayPageResponse& response = responses[i];
+    const ArrayPageInput in{response.source, *response.experiment, *response.analysis,
+                            &render_stop};
+    page += "<section class=\"response-group\">\n";
+    if (several) {
+      page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n";
+      std::string group;
+      group.reserve(ArrayPageBytes(*response.analysis));
+      AppendAnalysisSections(in, &group);
+      AppendPrefixedIds(group, "r" + std::to_string(i + 1) + "-", &render_stop, &page);
+    } else {
+      AppendAnalysisSections(in, &page);
+    }
+    page += "</section>\n";
+    if (render_stop.Look()) return render_stop.status();
+  }
+  if (combined) page += CompromiseGroup(source, *combined);
+  if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);
+  if (render_stop.Look()) return render_stop.status();
+  page += PageFoot(source);
+  return page;
 }
 
 std::string RenderSeveralArrayPage(const AnalysisSource& source,
                                    const std::vector<ArrayPageResponse>& responses, bool several,
                                    const CombinedAnalysis* combined,
                                    const std::vector<ConfirmationSet>* confirmations) {
-  std::string page = PageHead(source);
-  for (std::size_t i = 0; i < responses.size(); ++i) {
-    const ArrayPageResponse& response = responses[i];
-    const ArrayPageInput in{response.source, *response.experiment, *response.analysis};
-    page += "<section class=\"response-group\">\n";
-    if (several) {
-      page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n" +
-              PrefixedIds(AnalysisSections(in), "r" + std::to_string(i + 1) + "-");
-    } else {
-      page += AnalysisSections(in);
-    }
-    page += "</section>\n";
-  }
-  if (combined) page += CompromiseGroup(source, *combined);
-  if (confirmations) page += ConfirmationsSection(*responses[0].experiment, *confirmations);
-  return page + PageFoot(source);
+  return RenderSeveralArrayPage(source, responses, several, combined, confirmations, nullptr)
+      .value();
 }
 
 }  // namespace l8

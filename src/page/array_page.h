@@ -9,6 +9,8 @@
 
 #include "analysis/array_analysis_result.h"
 #include "analysis/several_responses.h"
+#include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 #include "results/analysis_source.h"
 
@@ -36,6 +38,13 @@ namespace l8 {
 std::string RenderArrayPage(const AnalysisSource& source, const ArrayExperiment& experiment,
                             const ArrayAnalysis& analysis);
 
+// The same page, looking at `stop` (null: never stopped) every so many
+// cells of the tables of the runs and their observations and between its
+// parts: Status::Stopped once the stop has arrived, else the page.
+Result<std::string> RenderArrayPage(const AnalysisSource& source,
+                                    const ArrayExperiment& experiment,
+                                    const ArrayAnalysis& analysis, StopSignal* stop);
+
 // One response of a page of several: its name, its texts and its analysis.
 struct ArrayPageResponse {
   std::string name;
@@ -58,5 +67,12 @@ std::string RenderSeveralArrayPage(const AnalysisSource& source,
                                    const std::vector<ArrayPageResponse>& responses, bool several,
                                    const CombinedAnalysis* combined,
                                    const std::vector<ConfirmationSet>* confirmations);
+
+// The same page, looking at `stop` as RenderArrayPage does.
+Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
+                                           const std::vector<ArrayPageResponse>& responses,
+                                           bool several, const CombinedAnalysis* combined,
+                                           const std::vector<ConfirmationSet>* confirmations,
+                                           StopSignal* stop);
 
 }  // namespace l8

@@ -34,10 +34,12 @@ std::string FactorTable(const ArrayExperiment& experiment) {
 
 // One count of decimals per observation column: enough for every value of
 // the column as the document holds it (at most 6).
-std::vector<int> ObservationDecimals(const std::vector<ArrayRunSummary>& runs, std::size_t count) {
+std::vector<int> ObservationDecimals(const std::vector<ArrayRunSummary>& runs, std::size_t count,
+                                     RenderStop* stop) {
   std::vector<int> decimals(count, 0);
   for (const ArrayRunSummary& run : runs) {
     for (std::size_t k = 0; k < run.observations.size() && k < count; ++k) {
+      if (CellStopped(stop)) return decimals;
       if (run.observations[k]) {
         decimals[k] = std::min(6, std::max(decimals[k], ShortestDecimals(*run.observations[k])));
       }
@@ -63,21 +65,23 @@ HtmlCell ObservationHead(const ArrayExperiment& experiment, std::size_t k) {
                                                          : "y" + std::to_string(k + 1));
 }
 
-void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals, HtmlRow* row) {
+void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals,
+                     RenderStop* stop, HtmlRow* row) {
   for (std::size_t k = 0; k < decimals.size(); ++k) {
+    if (CellStopped(stop)) return;
     row->push_back(
         NumberCell(k < run.observations.size() ? run.observations[k] : std::nullopt, decimals[k]));
   }
 }
 
 // The runs table: the levels by factor, the first `shown` observations, the
-// run's mean and standard deviation, and eta.
-std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
+// run's mean and standard deviation, and eta; appended to `out`.
+void AppendRunsTable(const ArrayPageInput& in, std::size_t shown, std::string* out) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
   const std::vector<ArrayFactor>& factors = in.experiment.factors;
-  const std::vector<int> decimals = ObservationDecimals(runs, shown);
+  const std::vector<int> decimals = ObservationDecimals(runs, shown, in.stop);
   int stat_decimals = 0;
-  for (int d : ObservationDecimals(runs, ObservationCount(runs)))
+  for (int d : ObservationDecimals(runs, ObservationCount(runs), in.stop))
     stat_decimals = std::max(stat_decimals, d);
   stat_decimals = std::min(6, stat_decimals + 1);
   HtmlRow top = {HeaderCell("Run", 1, 2),
@@ -89,36 +93,38 @@ std::string RunsTable(const ArrayPageInput& in, std::size_t shown) {
   HtmlRow second;
   for (const ArrayFactor& factor : factors) second.push_back(HeaderCell(CleanUtf8(factor.letter)));
   for (std::size_t k = 0; k < shown; ++k) second.push_back(ObservationHead(in.experiment, k));
-  std::vector<HtmlRow> body;
-  for (const ArrayRunSummary& run : runs) {
+  const auto row_of = [&](std::size_t r) {
+    const ArrayRunSummary& run = runs[r];
     HtmlRow row = {HeaderCell(std::to_string(run.run))};
     for (int level : run.levels) row.push_back(NumberCell(level, 0));
-    AddObservations(run, decimals, &row);
+    AddObservations(run, decimals, in.stop, &row);
     row.push_back(NumberCell(run.mean, stat_decimals));
     row.push_back(NumberCell(run.std_dev, stat_decimals));
     HtmlCell sn = NumberCell(run.sn_db, 3);
     sn.css_class = "sn";
     row.push_back(sn);
-    body.push_back(row);
-  }
-  return HtmlTable("runs-table", "", "The " + std::to_string(runs.size()) + " runs", {top, second},
-                   body);
+    return row;
+  };
+  AppendHtmlTable("runs-table", "", "The " + std::to_string(runs.size()) + " runs", {top, second},
+                  runs.size(), row_of, in.stop, out);
 }
 
-std::string ObservationsTable(const ArrayPageInput& in, std::size_t count) {
+void AppendObservationsTable(const ArrayPageInput& in, std::size_t count, std::string* out) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
-  const std::vector<int> decimals = ObservationDecimals(runs, count);
+  const std::vector<int> decimals = ObservationDecimals(runs, count, in.stop);
   HtmlRow top = {HeaderCell("Run", 1, 2),
                  HeaderCell(ObservationsHead(in.source), static_cast<int>(count))};
   HtmlRow second;
-  for (std::size_t k = 0; k < count; ++k) second.push_back(ObservationHead(in.experiment, k));
-  std::vector<HtmlRow> body;
-  for (const ArrayRunSummary& run : runs) {
-    HtmlRow row = {HeaderCell(std::to_string(run.run))};
-    AddObservations(run, decimals, &row);
-    body.push_back(row);
+  for (std::size_t k = 0; k < count && !CellStopped(in.stop); ++k) {
+    second.push_back(ObservationHead(in.experiment, k));
   }
-  return HtmlTable("observations-table", "", "Observations by run", {top, second}, body);
+  const auto row_of = [&](std::size_t r) {
+    HtmlRow row = {HeaderCell(std::to_string(runs[r].run))};
+    AddObservations(runs[r], decimals, in.stop, &row);
+    return row;
+  };
+  AppendHtmlTable("observations-table", "", "Observations by run", {top, second}, runs.size(),
+                  row_of, in.stop, out);
 }
 
 }  // namespace
@@ -128,12 +134,15 @@ std::string ArrayFactorsSection(const ArrayPageInput& in) {
          "</section>\n";
 }
 
-std::string ArrayRunsSection(const ArrayPageInput& in) {
+void AppendArrayRunsSection(const ArrayPageInput& in, std::string* page) {
+  std::string& out = *page;
   const std::size_t count = ObservationCount(in.analysis.runs);
   const bool inline_observations = count <= kInlineObservations;
-  std::string out =
-      "<section id=\"runs\">\n<h2>Runs</h2>\n" + RunsTable(in, inline_observations ? count : 0);
-  if (!inline_observations) out += ObservationsTable(in, count);
+  out += "<section id=\"runs\">\n<h2>Runs</h2>\n";
+  AppendRunsTable(in, inline_observations ? count : 0, &out);
+  if (!inline_observations && !(in.stop != nullptr && in.stop->Look())) {
+    AppendObservationsTable(in, count, &out);
+  }
   out +=
       "<p class=\"note\">Runs in the array's standard order; levels are numbered as in the "
       "factors table. An en dash stands for an observation not made, or a standard deviation "
@@ -148,7 +157,13 @@ std::string ArrayRunsSection(const ArrayPageInput& in) {
            std::string(floored.find(',') == std::string::npos ? " " : "s ") + floored +
            "; the standard deviation shown is the one measured.</p>\n";
   }
-  return out + "</section>\n";
+  out += "</section>\n";
+}
+
+std::size_t ArrayPageBytes(const ArrayAnalysis& analysis) {
+  std::size_t cells = 0;
+  for (const ArrayRunSummary& run : analysis.runs) cells += run.observations.size() + 8;
+  return 64 * 1024 + 48 * cells;
 }
 
 }  // namespace l8

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/array_analysis_result.h"
@@ -12,6 +13,7 @@
 #include "doe/array_experiment.h"
 #include "doe/term.h"
 #include "page/html_table.h"
+#include "page/render_stop.h"
 #include "page/statistics_text.h"
 #include "results/analysis_source.h"
 
@@ -22,6 +24,10 @@ struct ArrayPageInput {
   const AnalysisSource& source;
   const ArrayExperiment& experiment;
   const ArrayAnalysis& analysis;
+  // Counted on by the sections whose size grows with the observations (the
+  // runs and their observations): they end early once it has seen the stop.
+  // Null: never stopped.
+  RenderStop* stop = nullptr;
 };
 
 // "A. Speed" (letter, a period and the name), cleaned for markup.
@@ -78,7 +84,9 @@ std::string ArrayAdjustmentParagraph(const ArrayPageInput& in);
 
 std::string ArraySummarySection(const ArrayPageInput& in);
 std::string ArrayFactorsSection(const ArrayPageInput& in);
-std::string ArrayRunsSection(const ArrayPageInput& in);
+// Appended to `page`, which a page of millions of observations is best
+// given room for first (ArrayPageBytes).
+void AppendArrayRunsSection(const ArrayPageInput& in, std::string* page);
 std::string ArrayResponseSection(const ArrayPageInput& in);
 std::string ArrayAnovaSection(const ArrayPageInput& in);
 // The means' analysis; empty for the raw types, whose analysis it is.
@@ -91,6 +99,15 @@ std::string ArrayPredictionsSection(const ArrayPageInput& in);
 // `markup` with `prefix` put before the value of every id attribute, so
 // that the groups of a page of several responses keep their ids apart.
 std::string PrefixedIds(const std::string& markup, const std::string& prefix);
+// The same appended to `out`, looking at `stop` (null: never) every MiB of
+// `markup`; nothing more once it has seen the stop.
+void AppendPrefixedIds(std::string_view markup, std::string_view prefix, RenderStop* stop,
+                       std::string* out);
+
+// Room enough for the markup of one response's analysis whose size grows
+// with its observations (every observation's cell and a margin), so that
+// the page's text is not moved as it grows.
+std::size_t ArrayPageBytes(const ArrayAnalysis& analysis);
 
 // The compromise group of a page of several responses (see
 // RenderSeveralArrayPage); `source` the page's, its characteristic taken

@@ -1,6 +1,8 @@
 // The parts of the page of several responses: the compromise by grey
 // relational analysis and the confirmation runs with their verdicts.
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
@@ -44,14 +46,39 @@ std::string AtOptimumTable(const CombinedAnalysis& combined) {
 }  // namespace
 
 std::string PrefixedIds(const std::string& markup, const std::string& prefix) {
-  const std::string attribute = " id=\"";
   std::string out;
-  std::size_t at = 0;
-  for (std::size_t found; (found = markup.find(attribute, at)) != std::string::npos;) {
-    out += markup.substr(at, found - at) + attribute + prefix;
-    at = found + attribute.size();
+  AppendPrefixedIds(markup, prefix, nullptr, &out);
+  return out;
+}
+
+void AppendPrefixedIds(std::string_view markup, std::string_view prefix, RenderStop* stop,
+                       std::string* out) {
+  constexpr std::string_view kAttribute = " id=\"";
+  constexpr std::size_t kPart = std::size_t{1} << 20;
+  std::size_t at = 0;         // copied up to here
+  std::size_t from = 0;       // searched up to here
+  std::size_t next_look = 0;  // where the stop is looked at next
+  while (from < markup.size()) {
+    if (stop != nullptr && from >= next_look) {
+      if (stop->Look()) return;
+      next_look = from + kPart;
+    }
+    // An attribute that starts before `end` lies within `part`.
+    const std::size_t end = std::min(markup.size(), from + kPart);
+    const std::string_view part = markup.substr(0, end + kAttribute.size() - 1);
+    const std::size_t found = part.find(kAttribute, from);
+    if (found == std::string_view::npos) {
+      out->append(markup.substr(at, end - at));
+      at = from = end;
+      continue;
+    }
+    out->append(markup.substr(at, found - at));
+    out->append(kAttribute);
+    out->append(prefix);
+    at = found + kAttribute.size();
+    from = at;
   }
-  return out + markup.substr(at);
+  out->append(markup.substr(at));
 }
 
 std::string CompromiseGroup(const AnalysisSource& source, const CombinedAnalysis& combined) {

@@ -3,9 +3,13 @@
 // fixed count of decimals per column.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "page/render_stop.h"
 
 namespace l8 {
 
@@ -35,9 +39,21 @@ using HtmlRow = std::vector<HtmlCell>;
 
 // The <table> element: `caption` (plain text, may be empty), the header
 // rows in <thead>, the body rows in <tbody>, an optional footer row in
-// <tfoot>. `id` and `css_class` may be empty.
+// <tfoot>. `id` and `css_class` may be empty. With `stop`, each cell
+// written counts on it, and the rows end once it has seen the stop (the
+// table is then cut short: its caller reports the stop).
 std::string HtmlTable(const std::string& id, const std::string& css_class,
                       const std::string& caption, const std::vector<HtmlRow>& head,
-                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot = {});
+                      const std::vector<HtmlRow>& body, const std::vector<HtmlRow>& foot = {},
+                      RenderStop* stop = nullptr);
+
+// The same table (without a footer) appended to `out`, with its
+// `body_rows` body rows made one at a time by `body_row(i)`, so that a
+// table of millions of cells is never held as cells whole nor copied. No
+// row is made once `stop` has seen the stop.
+void AppendHtmlTable(const std::string& id, const std::string& css_class,
+                     const std::string& caption, const std::vector<HtmlRow>& head,
+                     std::size_t body_rows, const std::function<HtmlRow(std::size_t)>& body_row,
+                     RenderStop* stop, std::string* out);
 
 }  // namespace l8

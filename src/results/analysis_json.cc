@@ -1,14 +1,21 @@
-// The analysis document is built as a nlohmann object (whose keys are kept
-// in alphabetical order) and written by JsonText.
+// The analysis document is written by a JsonWriter, member by member in
+// the byte order of the keys (the order of a nlohmann object, which JsonText
+// writes): the runs with their observations number by number, the other
+// members, small whatever the sheet's size, built as nlohmann values.
 #include "results/analysis_json.h"
 
+#include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "results/json_text.h"
+#include "results/json_writer.h"
 
 namespace l8 {
 namespace {
@@ -60,25 +67,73 @@ nlohmann::json Factors(const ArrayExperiment& experiment) {
   return factors;
 }
 
-nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const ArrayRunSummary& run : runs) {
-    nlohmann::json observations = nlohmann::json::array();
-    long missing = 0;
-    for (const std::optional<double>& y : run.observations) {
-      observations.push_back(OrNull(y));
-      if (!y) ++missing;
+// A member of an object: a value built whole, or a writer of a value too
+// large to build (the runs).
+using Member = std::variant<nlohmann::json, std::function<void(JsonWriter&)>>;
+// An object's members by key, in the byte order of the keys.
+using Members = std::map<std::string, Member>;
+
+void WriteMembers(const Members& members, JsonWriter& out) {
+  out.BeginObject();
+  for (const auto& [key, member] : members) {
+    out.Key(key);
+    if (const nlohmann::json* value = std::get_if<nlohmann::json>(&member)) {
+      out.Value(*value);
+    } else {
+      std::get<std::function<void(JsonWriter&)>>(member)(out);
     }
-    out.push_back({{"run", run.run},
-                   {"missing", missing},
-                   {"levels", run.levels},
-                   {"observations", observations},
-                   {"mean", run.mean},
-                   {"std_dev", OrNull(run.std_dev)},
-                   {"sn_db", run.sn_db},
-                   {"variance_floored", run.variance_floored}});
   }
-  return out;
+  out.EndObject();
+}
+
+// An observation as the sheet gave it, null for an empty cell (held as
+// none, or as NaN).
+[[maybe_unused]] bool Missing(const std::optional<double>& y) { return !y; }
+[[maybe_unused]] bool Missing(double y) { return std::isnan(y); }
+[[maybe_unused]] void WriteObservation(const std::optional<double>& y, JsonWriter& out) {
+  if (y) {
+    out.Number(*y);
+  } else {
+    out.Null();
+  }
+}
+[[maybe_unused]] void WriteObservation(double y, JsonWriter& out) { out.Number(y); }
+
+void WriteRun(const ArrayRunSummary& run, JsonWriter& out) {
+  long missing = 0;
+  for (const auto& y : run.observations) missing += Missing(y) ? 1 : 0;
+  out.BeginObject();
+  out.Key("levels");
+  out.BeginArray(true);
+  for (const int level : run.levels) out.Integer(level);
+  out.EndArray();
+  out.Key("mean");
+  out.Number(run.mean);
+  out.Key("missing");
+  out.Integer(missing);
+  out.Key("observations");
+  out.BeginArray(true);
+  for (const auto& y : run.observations) WriteObservation(y, out);
+  out.EndArray();
+  out.Key("run");
+  out.Integer(run.run);
+  out.Key("sn_db");
+  out.Number(run.sn_db);
+  out.Key("std_dev");
+  out.Value(OrNull(run.std_dev));
+  out.Key("variance_floored");
+  out.Bool(run.variance_floored);
+  out.EndObject();
+}
+
+// The runs, written one by one; none more once the writer is done.
+void WriteRuns(const std::vector<ArrayRunSummary>& runs, JsonWriter& out) {
+  out.BeginArray(false);
+  for (const ArrayRunSummary& run : runs) {
+    if (out.done()) break;
+    WriteRun(run, out);
+  }
+  out.EndArray();
 }
 
 nlohmann::json Block(const ArrayExperiment& experiment, const VarianceBlock& block,
@@ -177,15 +232,16 @@ nlohmann::json ResponseRowsJson(const std::vector<LevelResponse>& rows,
 namespace {
 
 // The keys of one response's analysis, as a single-response document has
-// them at its top level.
-nlohmann::json ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
+// them at its top level; the runs written by WriteRuns.
+Members ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalysis& analysis) {
   nlohmann::json interactions = nlohmann::json::array();
   for (const InteractionCells& cells : analysis.interactions) {
     interactions.push_back({{"term", TermText(cells.term, experiment)}, {"cells", cells.cells}});
   }
   nlohmann::json predictions = nlohmann::json::array();
   for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
-  return {{"runs", Runs(analysis.runs)},
+  const std::vector<ArrayRunSummary>* runs = &analysis.runs;
+  return {{"runs", [runs](JsonWriter& out) { WriteRuns(*runs, out); }},
           {"anova", Anova(experiment, analysis.anova)},
           {"response", Response(experiment, analysis)},
           {"interactions", interactions},
@@ -195,19 +251,19 @@ nlohmann::json ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalys
           {"anova_mean", Anova(experiment, analysis.anova_mean)}};
 }
 
-nlohmann::json Head(const AnalysisSource& source, const ArrayExperiment& experiment) {
+Members Head(const AnalysisSource& source, const ArrayExperiment& experiment) {
   return {{"format", "l8static-array-analysis"},
           {"format_version", kAnalysisFormatVersion},
-          {"program", {{"name", "l8static"}, {"version", source.version}}},
+          {"program", nlohmann::json{{"name", "l8static"}, {"version", source.version}}},
           {"array", Array(experiment)},
           {"factors", Factors(experiment)}};
 }
 
-nlohmann::json SingleDocument(const AnalysisSource& source, const ArrayExperiment& experiment,
-                              const ArrayAnalysis& analysis) {
-  nlohmann::json doc = Head(source, experiment);
+Members SingleDocument(const AnalysisSource& source, const ArrayExperiment& experiment,
+                       const ArrayAnalysis& analysis) {
+  Members doc = Head(source, experiment);
   doc["experiment"] = Experiment(source, experiment, analysis.options);
-  doc.update(ResponseKeys(experiment, analysis));
+  doc.merge(ResponseKeys(experiment, analysis));
   return doc;
 }
 
@@ -234,23 +290,26 @@ nlohmann::json Combined(const CombinedAnalysis& combined) {
                     {"deviation", ByName(combined.names, delta)},
                     {"coefficients", ByName(combined.names, xi)}});
   }
-  nlohmann::json keys = ResponseKeys(combined.experiment, combined.analysis);
+  Members members = ResponseKeys(combined.experiment, combined.analysis);
+  const auto keys = [&members](const std::string& key) -> nlohmann::json& {
+    return std::get<nlohmann::json>(members.at(key));
+  };
   nlohmann::json at = nlohmann::json::array();
   for (const ResponseAtLevels& response : combined.at_optimum) {
     at.push_back({{"name", response.name},
                   {"predicted_db", response.predicted_db},
                   {"predicted_mean", response.predicted_mean}});
   }
-  keys["optimum"]["responses"] = at;
+  keys("optimum")["responses"] = at;
   return {{"method", "grey"},
           {"zeta", grey.zeta},
           {"weights", ByName(combined.names, grey.weights)},
           {"runs", runs},
-          {"anova", keys["anova"]},
-          {"response", keys["response"]},
-          {"interactions", keys["interactions"]},
-          {"optimum", keys["optimum"]},
-          {"predictions", keys["predictions"]}};
+          {"anova", keys("anova")},
+          {"response", keys("response")},
+          {"interactions", keys("interactions")},
+          {"optimum", keys("optimum")},
+          {"predictions", keys("predictions")}};
 }
 
 nlohmann::json Confirmations(const ArrayExperiment& experiment,
@@ -282,32 +341,13 @@ nlohmann::json Confirmations(const ArrayExperiment& experiment,
   return out;
 }
 
-}  // namespace
-
-std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
-                             const ArrayAnalysis& analysis) {
-  return JsonText(SingleDocument(source, experiment, analysis));
-}
-
-std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
-                             const ArrayAnalysis& analysis,
-                             const std::vector<ConfirmationSet>& confirmations) {
-  nlohmann::json doc = SingleDocument(source, experiment, analysis);
-  doc["combined"] = nullptr;
-  doc["confirmations"] = Confirmations(experiment, confirmations);
-  return JsonText(doc);
-}
-
-std::string SeveralAnalysisJsonText(const AnalysisSource& source,
-                                    const std::vector<AnalysisSource>& sources,
-                                    const std::vector<ResponseAnalysis>& responses,
-                                    const std::optional<CombinedAnalysis>& combined,
-                                    const std::optional<std::vector<ConfirmationSet>>& confirmations) {
+// The members of the several-responses document before its responses.
+Members SeveralHead(const AnalysisSource& source, const std::vector<AnalysisSource>& sources,
+                    const std::vector<ResponseAnalysis>& responses) {
   const ArrayExperiment& experiment = responses[0].experiment;
-  nlohmann::json doc = Head(source, experiment);
+  Members doc = Head(source, experiment);
   const ArrayAnalysisOptions& first = responses[0].analysis.options;
   nlohmann::json listed = nlohmann::json::array();
-  nlohmann::json analysed = nlohmann::json::array();
   for (std::size_t i = 0; i < responses.size(); ++i) {
     const ArrayAnalysisOptions& options = responses[i].analysis.options;
     listed.push_back({{"name", responses[i].name},
@@ -317,21 +357,79 @@ std::string SeveralAnalysisJsonText(const AnalysisSource& source,
                       {"resolution", OrNull(options.resolution)},
                       {"characteristic", sources[i].characteristic},
                       {"units", sources[i].units}});
-    nlohmann::json keys = ResponseKeys(responses[i].experiment, responses[i].analysis);
-    keys["name"] = responses[i].name;
-    analysed.push_back(keys);
   }
-  doc["experiment"] = {{"sheet", source.sheet},
-                       {"title", source.title},
-                       {"confidence", first.confidence},
-                       {"confirmation_runs", first.confirmation_runs},
-                       {"pooling_rule", PoolingRuleText(first.pooling, experiment)},
-                       {"responses", listed}};
-  doc["responses"] = analysed;
+  doc["experiment"] = nlohmann::json{{"sheet", source.sheet},
+                                     {"title", source.title},
+                                     {"confidence", first.confidence},
+                                     {"confirmation_runs", first.confirmation_runs},
+                                     {"pooling_rule", PoolingRuleText(first.pooling, experiment)},
+                                     {"responses", listed}};
+  return doc;
+}
+
+}  // namespace
+
+Status WriteAnalysisJson(const AnalysisSource& source, const ArrayExperiment& experiment,
+                         const ArrayAnalysis& analysis,
+                         const std::vector<ConfirmationSet>* confirmations, TextSink& sink,
+                         StopSignal* stop) {
+  Members doc = SingleDocument(source, experiment, analysis);
+  if (confirmations) {
+    doc["combined"] = nlohmann::json(nullptr);
+    doc["confirmations"] = Confirmations(experiment, *confirmations);
+  }
+  JsonWriter out(sink, stop);
+  WriteMembers(doc, out);
+  return out.Finish();
+}
+
+Status WriteSeveralAnalysisJson(const AnalysisSource& source,
+                                const std::vector<AnalysisSource>& sources,
+                                const std::vector<ResponseAnalysis>& responses,
+                                const std::optional<CombinedAnalysis>& combined,
+                                const std::optional<std::vector<ConfirmationSet>>& confirmations,
+                                TextSink& sink, StopSignal* stop) {
+  Members doc = SeveralHead(source, sources, responses);
+  doc["responses"] = [&responses](JsonWriter& out) {
+    out.BeginArray(false);
+    for (const ResponseAnalysis& response : responses) {
+      Members keys = ResponseKeys(response.experiment, response.analysis);
+      keys["name"] = nlohmann::json(response.name);
+      WriteMembers(keys, out);
+    }
+    out.EndArray();
+  };
   doc["combined"] = combined ? Combined(*combined) : nlohmann::json(nullptr);
-  doc["confirmations"] =
-      confirmations ? Confirmations(experiment, *confirmations) : nlohmann::json(nullptr);
-  return JsonText(doc);
+  doc["confirmations"] = confirmations ? Confirmations(responses[0].experiment, *confirmations)
+                                       : nlohmann::json(nullptr);
+  JsonWriter out(sink, stop);
+  WriteMembers(doc, out);
+  return out.Finish();
+}
+
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis) {
+  StringSink sink;
+  (void)WriteAnalysisJson(source, experiment, analysis, nullptr, sink);
+  return sink.Take();
+}
+
+std::string AnalysisJsonText(const AnalysisSource& source, const ArrayExperiment& experiment,
+                             const ArrayAnalysis& analysis,
+                             const std::vector<ConfirmationSet>& confirmations) {
+  StringSink sink;
+  (void)WriteAnalysisJson(source, experiment, analysis, &confirmations, sink);
+  return sink.Take();
+}
+
+std::string SeveralAnalysisJsonText(const AnalysisSource& source,
+                                    const std::vector<AnalysisSource>& sources,
+                                    const std::vector<ResponseAnalysis>& responses,
+                                    const std::optional<CombinedAnalysis>& combined,
+                                    const std::optional<std::vector<ConfirmationSet>>& confirmations) {
+  StringSink sink;
+  (void)WriteSeveralAnalysisJson(source, sources, responses, combined, confirmations, sink);
+  return sink.Take();
 }
 
 }  // namespace l8

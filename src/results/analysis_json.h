@@ -11,10 +11,33 @@
 
 #include "analysis/array_analysis_result.h"
 #include "analysis/several_responses.h"
+#include "base/status.h"
+#include "base/stop_signal.h"
+#include "base/text_sink.h"
 #include "doe/array_experiment.h"
 #include "results/analysis_source.h"
 
 namespace l8 {
+
+// Writes the document into `sink`, the runs' observations number by number
+// rather than the whole document built first: the text AnalysisJsonText
+// returns, with `confirmations` (when not null) the text of the overload
+// that takes them. Looks at `stop` (null: never stopped) before each piece
+// of about 64 KiB handed to the sink and returns Status::Stopped once the
+// stop has arrived (what follows is then dropped); ok otherwise, also when
+// the sink failed (the sink keeps that failure for its owner).
+Status WriteAnalysisJson(const AnalysisSource& source, const ArrayExperiment& experiment,
+                         const ArrayAnalysis& analysis,
+                         const std::vector<ConfirmationSet>* confirmations, TextSink& sink,
+                         StopSignal* stop = nullptr);
+
+// The same for the document of several responses (SeveralAnalysisJsonText).
+Status WriteSeveralAnalysisJson(const AnalysisSource& source,
+                                const std::vector<AnalysisSource>& sources,
+                                const std::vector<ResponseAnalysis>& responses,
+                                const std::optional<CombinedAnalysis>& combined,
+                                const std::optional<std::vector<ConfirmationSet>>& confirmations,
+                                TextSink& sink, StopSignal* stop = nullptr);
 
 // The document as text (JsonText: keys in alphabetical order, every number
 // the shortest decimal that reads back to it, ending with a line end). An

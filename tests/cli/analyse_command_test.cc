@@ -19,6 +19,7 @@
 #include "fakes/memory_output_files.h"
 #include "support/command_end.h"
 #include "support/json_schema.h"
+#include "support/large_sheet.h"
 #include "support/sample_files.h"
 #include "support/stop_at.h"
 
@@ -469,6 +470,42 @@ TEST(AnalyseCommandTest, AStopWhileTheSheetIsReadEndsTheRun) {
     }
     EXPECT_EQ(result.exit_status, 128 + SIGTERM) << at;
     EXPECT_EQ(result.err, Status::Stopped(SIGTERM).message() + "\n") << at;
+    EXPECT_TRUE(run.outputs.writes().empty()) << at;
+  }
+}
+
+// A stop raised while the outputs are made (the document, the page, the
+// plots, each looking at it as it goes) ends the run with the stop's line
+// and status at whatever check it is raised, and no output is put into
+// place: the outputs go in together or not at all.
+TEST(AnalyseCommandTest, AStopWhileTheOutputsAreMadeEndsTheRun) {
+  AnalyseRequest request = SheetRequest("l9.csv");
+  request.json = "l9.json";
+  request.html = "l9.html";
+  request.effects_svg = "sn.svg";
+  request.plots = "plots";
+  AnalyseRun never;
+  never.inputs.Add("l9.csv", L9Sheet(2000));
+  StopAt no_stop(0);
+  never.outputs.WatchStop(&no_stop);
+  ASSERT_EQ(never.Run(request).exit_status, 0);
+  const std::vector<std::string> all = never.outputs.writes();
+  ASSERT_EQ(all.size(), 5u);
+  const int checks = no_stop.checks();
+  ASSERT_GE(checks, 30);  // the document's pieces and the page's cells
+  for (const int at : {1, 2, checks / 4, checks / 2, checks - 1, checks, checks + 1}) {
+    AnalyseRun run;
+    run.inputs.Add("l9.csv", never.inputs.Contents("l9.csv"));
+    StopAt stop(at);
+    run.outputs.WatchStop(&stop);
+    const CommandEnd end = run.Run(request);
+    if (at > checks) {
+      EXPECT_EQ(end.exit_status, 0);
+      EXPECT_EQ(run.outputs.writes(), all);
+      continue;
+    }
+    EXPECT_EQ(end.exit_status, 128 + SIGTERM) << at;
+    EXPECT_EQ(end.err, "l8static: stopped by SIGTERM\n") << at;
     EXPECT_TRUE(run.outputs.writes().empty()) << at;
   }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@
 #include "base/fixed_decimals.h"
 #include "base/text_encoding.h"
 #include "doe/catalogue.h"
+#include "page/array_page_sections.h"
 #include "page/array_svgs.h"
+#include "page/render_stop.h"
 #include "results/analysis_json.h"
 #include "sheet/array_identity.h"
 #include "sheet/sheet_reader.h"
+#include "support/large_sheet.h"
 #include "support/page_cells.h"
 #include "support/results_fixture.h"
 #include "support/sample_files.h"
+#include "support/stop_at.h"
 #include "support/xml_check.h"
 
 namespace l8 {
@@ -319,6 +324,74 @@ TEST(ArrayPageTest, WithoutAnErrorDegreeOfFreedomIntervalsAreDashes) {
             std::string::npos);
   EXPECT_NE(page.find(CleanUtf8(l9.analysis.anova.after_pooling.note.value_or("?"))),
             std::string::npos);
+}
+
+// A stop raised at any look of the rendering ends it with the stop's
+// status and no look after; one look later, the page as drawn without a
+// stop. The tables of the observations look every so many cells, so a
+// page of 27,000 observations looks many times.
+TEST(ArrayPageTest, AStopAtAnyLookEndsTheRendering) {
+  const AnalysedSheet l9 = AnalysedPageSheet(L9Sheet(3000), ArrayAnalysisOptions{});
+  const AnalysisSource source = PageSource("Stopped");
+  const std::string whole = RenderArrayPage(source, l9.experiment, l9.analysis);
+  const std::vector<ArrayPageResponse> two = {{"a", source, &l9.experiment, &l9.analysis},
+                                              {"b", source, &l9.experiment, &l9.analysis}};
+  const std::string several = RenderSeveralArrayPage(source, two, true, nullptr, nullptr);
+  StopAt never(0);
+  ASSERT_EQ(RenderArrayPage(source, l9.experiment, l9.analysis, &never).value(), whole);
+  const int looks = never.checks();
+  EXPECT_GE(looks, 27000 / static_cast<int>(RenderStop::kCellsPerLook));
+  StopAt never_several(0);
+  ASSERT_EQ(RenderSeveralArrayPage(source, two, true, nullptr, nullptr, &never_several).value(),
+            several);
+  const int looks_several = never_several.checks();
+  EXPECT_GE(looks_several, 2 * looks - 2);
+  for (const int at : {1, 2, looks / 2, looks - 1, looks, looks + 1, looks_several,
+                       looks_several + 1}) {
+    StopAt stop(at);
+    const Result<std::string> page = RenderArrayPage(source, l9.experiment, l9.analysis, &stop);
+    if (at > looks) {
+      EXPECT_EQ(page.value(), whole);
+    } else {
+      ASSERT_FALSE(page.ok()) << at;
+      EXPECT_EQ(page.status().code(), Status::Code::kStopped);
+      EXPECT_EQ(page.status().signal_number(), SIGTERM);
+      EXPECT_EQ(stop.checks(), at) << "no look after the stop was seen";
+    }
+    StopAt stop_several(at);
+    const Result<std::string> page_several =
+        RenderSeveralArrayPage(source, two, true, nullptr, nullptr, &stop_several);
+    if (at > looks_several) {
+      EXPECT_EQ(page_several.value(), several);
+    } else {
+      ASSERT_FALSE(page_several.ok()) << at;
+      EXPECT_EQ(page_several.status().signal_number(), SIGTERM);
+      EXPECT_EQ(stop_several.checks(), at);
+    }
+  }
+}
+
+// The ids of a long markup are prefixed wherever they stand, also across
+// the parts it is searched in (an MiB each), as a plain search does it.
+TEST(ArrayPageTest, EveryIdOfALongMarkupIsPrefixed) {
+  const auto plain = [](const std::string& markup, const std::string& prefix) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found; (found = markup.find(" id=\"", at)) != std::string::npos;) {
+      out += markup.substr(at, found - at) + " id=\"" + prefix;
+      at = found + 5;
+    }
+    return out + markup.substr(at);
+  };
+  const std::size_t mib = std::size_t{1} << 20;
+  std::string markup(3 * mib + 100, '.');
+  for (const std::size_t at : {std::size_t{0}, mib - 5, mib - 3, mib - 1, mib, 2 * mib - 4,
+                               2 * mib + 7, 3 * mib + 95}) {
+    markup.replace(at, 5, " id=\"");
+  }
+  EXPECT_EQ(PrefixedIds(markup, "r2-"), plain(markup, "r2-"));
+  EXPECT_EQ(PrefixedIds("<p id=\"a\"> id=\"", "g-"), "<p id=\"g-a\"> id=\"g-");
+  EXPECT_EQ(PrefixedIds("", "g-"), "");
 }
 
 }  // namespace
