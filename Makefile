@@ -94,9 +94,11 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target l8bench l8proctime l8filework -j $(JOBS)
+	cmake --build $(BUILD) --target l8bench l8proctime l8filework l8sheetfloor l8benchsheet \
+	  l8cmdtime -j $(JOBS)
 	$(BUILD)/l8bench
 	bench/process_time.sh $(BUILD)
+	bench/analyse_time.sh $(BUILD)
 
 fuzz: deps-fuzz
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DL8_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
