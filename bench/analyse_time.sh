@@ -37,6 +37,15 @@ measure() {
   local name=$1 array=$2 readings=$5 targets=$6 q=- json=-
   # shellcheck disable=SC2046
   "$program" design "$array" $(factors "$3" "$4") -o "$work/$name-design.csv" 2>/dev/null
+  # The array must be the one `analyse` finds, or the benchmark would time
+  # the analysis of a design without an array name.
+  "$sheet_maker" "$work/$name-design.csv" 2 "$work/$name.csv"
+  local summary
+  summary=$("$program" analyse "$work/$name.csv")
+  if [[ "${summary%%$'\n'*}" != *": $array, "* ]]; then
+    echo "analyse does not identify the sheet of $name as $array" >&2
+    exit 1
+  fi
   "$sheet_maker" "$work/$name-design.csv" "$readings" "$work/$name.csv"
   local rows observations
   rows=$(($(wc -l <"$work/$name-design.csv") - 1))
