@@ -10,8 +10,9 @@
 // ends well (0, or 3 for a set not confirmed) writes every output asked
 // for: the JSON parses and holds no number that is not finite and no
 // "nan" or "inf" that the input does not hold, the page is valid UTF-8
-// without a script element, every picture is well-formed XML. A run that
-// fails writes no output.
+// without a script element, every picture is well-formed XML, and neither
+// the page nor the summary prints nan or inf as a word the input does not
+// hold. A run that fails writes no output.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +95,25 @@ bool FiniteDocument(const nlohmann::json& value, const std::string& input_lower)
   return true;
 }
 
+// Whether `text` holds nan, inf or infinity (any case) as a word of its
+// own, not one the input holds (lower-cased): a number printed that is
+// not finite.
+bool PrintsNotFinite(const std::string& text, const std::string& input_lower) {
+  const std::string lower = Lower(text);
+  const auto letter = [&](std::size_t at) {
+    return at < lower.size() && ((lower[at] >= 'a' && lower[at] <= 'z') ||
+                                 (lower[at] >= '0' && lower[at] <= '9') || lower[at] == '_');
+  };
+  for (const std::string word : {"nan", "inf", "infinity"}) {
+    if (input_lower.find(word) != std::string::npos) continue;
+    for (std::size_t at = lower.find(word); at != std::string::npos;
+         at = lower.find(word, at + 1)) {
+      if ((at == 0 || !letter(at - 1)) && !letter(at + word.size())) return true;
+    }
+  }
+  return false;
+}
+
 // The outputs the request asks for, each of the right shape.
 bool OutputsHold(const l8::AnalyseRequest& request, const l8::MemoryOutputFiles& outputs,
                  const std::string& input_lower) {
@@ -106,7 +126,10 @@ bool OutputsHold(const l8::AnalyseRequest& request, const l8::MemoryOutputFiles&
   if (!request.html.empty()) {
     if (!outputs.Exists(request.html)) return false;
     const std::string& page = outputs.Contents(request.html);
-    if (!ValidUtf8(page) || Lower(page).find("<script") != std::string::npos) return false;
+    if (!ValidUtf8(page) || Lower(page).find("<script") != std::string::npos ||
+        PrintsNotFinite(page, input_lower)) {
+      return false;
+    }
   }
   if (!request.effects_svg.empty()) {
     if (!outputs.Exists(request.effects_svg)) return false;
@@ -155,6 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!outputs.writes().empty()) __builtin_trap();
     return 0;
   }
-  if (!OutputsHold(request, outputs, Lower(input))) __builtin_trap();
+  const std::string input_lower = Lower(input);
+  if (!OutputsHold(request, outputs, input_lower)) __builtin_trap();
+  if (PrintsNotFinite(ended.value().out, input_lower)) __builtin_trap();
   return 0;
 }
