@@ -33,12 +33,13 @@ namespace {
 constexpr const char* kSheet = "s.csv";
 constexpr const char* kConfirmation = "c.csv";
 
-// The words of the option line, split at spaces and tabs.
+// The words of the option line, split at spaces, tabs and carriage
+// returns, and at NUL bytes, which no argument of a program can hold.
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
   std::string word;
   for (const char c : line) {
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\0') {
       if (!word.empty()) words.push_back(word);
       word.clear();
     } else {
