@@ -136,8 +136,9 @@ bool OutputsHold(const l8::AnalyseRequest& request, const l8::MemoryOutputFiles&
     if (!outputs.Exists(request.effects_svg)) return false;
     if (!l8::XmlProblem(outputs.Contents(request.effects_svg)).empty()) return false;
   }
+  // The files of --plots: every other output written, each a picture.
   for (const std::string& path : outputs.writes()) {
-    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0 &&
+    if (path != request.json && path != request.html &&
         !l8::XmlProblem(outputs.Contents(path)).empty()) {
       return false;
     }
