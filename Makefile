@@ -14,7 +14,8 @@ SCRATCH ?= $(BUILD)/scratch
 # documents (under $(DESTDIR) when given).
 PREFIX ?= /usr/local
 
-# Seconds each fuzz target runs under `make fuzz`.
+# Seconds each fuzz target runs under `make fuzz`; a target's words for the
+# fuzzer to try, when it has them, are in fuzz/NAME.dict.
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
@@ -94,9 +95,11 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(BUILD) --target l8bench l8proctime l8filework -j $(JOBS)
+	cmake --build $(BUILD) --target l8bench l8proctime l8filework l8sheetfloor l8benchsheet \
+	  l8cmdtime -j $(JOBS)
 	$(BUILD)/l8bench
 	bench/process_time.sh $(BUILD)
+	bench/analyse_time.sh $(BUILD)
 
 fuzz: deps-fuzz
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DL8_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -104,7 +107,8 @@ fuzz: deps-fuzz
 	for target in $(FUZZ_BUILD)/*_fuzz; do \
 	  name=$$(basename $$target); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 	  cp fuzz/seeds/$$name/* $(FUZZ_BUILD)/corpus/$$name/ 2>/dev/null || true; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -timeout=10 \
+	  dict=; [ ! -f fuzz/$$name.dict ] || dict=-dict=fuzz/$$name.dict; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -timeout=10 $$dict \
 	    -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$name || exit 1; \
 	done
 
