@@ -16,14 +16,16 @@
 
 namespace l8 {
 
-// One run, in standard order.
+// One run, in standard order. Its observations are not copied here: they
+// are those of the same run of the experiment the analysis was made from
+// (ArrayExperiment::runs[r].observations, NaN for an empty cell), which
+// travels with the analysis to every writer.
 struct ArrayRunSummary {
-  int run = 0;                                      // 1-based
-  std::vector<int> levels;                          // one level number per factor
-  std::vector<std::optional<double>> observations;  // as in the sheet, null for an empty cell
-  double mean = 0;                                  // of the observations used
-  std::optional<double> std_dev;                    // divisor n - 1; null with one observation
-  double sn_db = 0;                                 // eta: the S/N ratio, or the mean for raw types
+  int run = 0;                    // 1-based
+  std::vector<int> levels;        // one level number per factor
+  double mean = 0;                // of the observations used
+  std::optional<double> std_dev;  // divisor n - 1; null with one observation
+  double sn_db = 0;               // eta: the S/N ratio, or the mean for raw types
   // With a gauge resolution H (nominal types): the variance was below H^2 / 12
   // and eta was formed from H^2 / 12; std_dev stays the measured value.
   bool variance_floored = false;

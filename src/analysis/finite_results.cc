@@ -26,7 +26,7 @@ bool Finite(const std::vector<T>& values) {
 }
 
 bool Finite(const ArrayRunSummary& r) {
-  return Finite(r.mean) && Finite(r.std_dev) && Finite(r.sn_db) && Finite(r.observations);
+  return Finite(r.mean) && Finite(r.std_dev) && Finite(r.sn_db);
 }
 
 bool Finite(const TermTest& t) {

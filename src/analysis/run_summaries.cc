@@ -133,10 +133,6 @@ Result<ArrayRunSummary> Summarise(const ArrayRun& run, const ArrayAnalysisOption
   ArrayRunSummary s;
   s.run = run.run;
   s.levels = run.levels;
-  s.observations.reserve(run.observations.size());
-  for (double v : run.observations) {
-    s.observations.push_back(Observed(v) ? std::optional<double>(v) : std::nullopt);
-  }
   // One pass for the values used, their sum (MeanOf's) and whether they
   // are all the same double: equal readings then have a spread of exactly
   // 0, whatever the rounding of their mean.

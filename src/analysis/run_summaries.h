@@ -37,11 +37,12 @@ double MeanOf(const std::vector<double>& values);
 
 // One summary per run of `experiment`, in its order. The observations are
 // used as measured, or as |y - ideal| with an ideal value; the summaries
-// keep them as the sheet gave them. Fails with a data error naming the run
-// when it has no observation, or when its eta is undefined or beyond the
-// range of a double (a zero for larger or inverse-mean, a mean <= 0 for
-// mean, fewer than two observations or a standard deviation of 0 for
-// nominal and nominal-variance without a resolution, ...). With a
+// hold no copy of them (the experiment's runs keep them as the sheet gave
+// them). Fails with a data error naming the run when it has no
+// observation, or when its eta is undefined or beyond the range of a
+// double (a zero for larger or inverse-mean, a mean <= 0 for mean, fewer
+// than two observations or a standard deviation of 0 for nominal and
+// nominal-variance without a resolution, ...). With a
 // resolution H a nominal type's eta uses max(s^2, H^2 / 12) and flags the
 // runs so floored. Fails with Status::Stopped once `stop` (null: never) has
 // a stop signal; it is looked at for every run.

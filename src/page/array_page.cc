@@ -57,7 +57,7 @@ Result<std::string> RenderArrayPage(const AnalysisSource& source,
   RenderStop render_stop(stop);
   const ArrayPageInput in{source, experiment, analysis, &render_stop};
   std::string page;
-  page.reserve(ArrayPageBytes(analysis));
+  page.reserve(ArrayPageBytes(experiment));
   page += PageHead(source);
   AppendAnalysisSections(in, &page);
   if (render_stop.Look()) return render_stop.status();
@@ -77,7 +77,7 @@ Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
                                            StopSignal* stop) {
   RenderStop render_stop(stop);
   std::size_t bytes = 0;
-  for (const ArrayPageResponse& response : responses) bytes += ArrayPageBytes(*response.analysis);
+  for (const ArrayPageResponse& response : responses) bytes += ArrayPageBytes(*response.experiment);
   std::string page;
   page.reserve(bytes);
   page += PageHead(source);
@@ -89,7 +89,7 @@ Result<std::string> RenderSeveralArrayPage(const AnalysisSource& source,
     if (several) {
       page += "<h1>" + XmlEscape(CleanUtf8(response.name)) + "</h1>\n";
       std::string group;
-      group.reserve(ArrayPageBytes(*response.analysis));
+      group.reserve(ArrayPageBytes(*response.experiment));
       AppendAnalysisSections(in, &group);
       AppendPrefixedIds(group, "r" + std::to_string(i + 1) + "-", &render_stop, &page);
     } else {

@@ -33,24 +33,25 @@ std::string FactorTable(const ArrayExperiment& experiment) {
 }
 
 // One count of decimals per observation column: enough for every value of
-// the column as the document holds it (at most 6).
-std::vector<int> ObservationDecimals(const std::vector<ArrayRunSummary>& runs, std::size_t count,
+// the column as the document holds it (at most 6). The observations are the
+// experiment's own runs', NaN for an empty cell.
+std::vector<int> ObservationDecimals(const std::vector<ArrayRun>& runs, std::size_t count,
                                      RenderStop* stop) {
   std::vector<int> decimals(count, 0);
-  for (const ArrayRunSummary& run : runs) {
+  for (const ArrayRun& run : runs) {
     for (std::size_t k = 0; k < run.observations.size() && k < count; ++k) {
       if (CellStopped(stop)) return decimals;
-      if (run.observations[k]) {
-        decimals[k] = std::min(6, std::max(decimals[k], ShortestDecimals(*run.observations[k])));
+      if (Observed(run.observations[k])) {
+        decimals[k] = std::min(6, std::max(decimals[k], ShortestDecimals(run.observations[k])));
       }
     }
   }
   return decimals;
 }
 
-std::size_t ObservationCount(const std::vector<ArrayRunSummary>& runs) {
+std::size_t ObservationCount(const std::vector<ArrayRun>& runs) {
   std::size_t count = 0;
-  for (const ArrayRunSummary& run : runs) count = std::max(count, run.observations.size());
+  for (const ArrayRun& run : runs) count = std::max(count, run.observations.size());
   return count;
 }
 
@@ -65,12 +66,15 @@ HtmlCell ObservationHead(const ArrayExperiment& experiment, std::size_t k) {
                                                          : "y" + std::to_string(k + 1));
 }
 
-void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimals,
-                     RenderStop* stop, HtmlRow* row) {
+// The cells of the first decimals.size() observations of `run`, an en dash
+// for an empty cell or one the run does not have.
+void AddObservations(const ArrayRun& run, const std::vector<int>& decimals, RenderStop* stop,
+                     HtmlRow* row) {
   for (std::size_t k = 0; k < decimals.size(); ++k) {
     if (CellStopped(stop)) return;
-    row->push_back(
-        NumberCell(k < run.observations.size() ? run.observations[k] : std::nullopt, decimals[k]));
+    const bool present = k < run.observations.size() && Observed(run.observations[k]);
+    row->push_back(NumberCell(present ? std::optional<double>(run.observations[k]) : std::nullopt,
+                              decimals[k]));
   }
 }
 
@@ -78,10 +82,11 @@ void AddObservations(const ArrayRunSummary& run, const std::vector<int>& decimal
 // run's mean and standard deviation, and eta; appended to `out`.
 void AppendRunsTable(const ArrayPageInput& in, std::size_t shown, std::string* out) {
   const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
+  const std::vector<ArrayRun>& measured = in.experiment.runs;
   const std::vector<ArrayFactor>& factors = in.experiment.factors;
-  const std::vector<int> decimals = ObservationDecimals(runs, shown, in.stop);
+  const std::vector<int> decimals = ObservationDecimals(measured, shown, in.stop);
   int stat_decimals = 0;
-  for (int d : ObservationDecimals(runs, ObservationCount(runs), in.stop))
+  for (int d : ObservationDecimals(measured, ObservationCount(measured), in.stop))
     stat_decimals = std::max(stat_decimals, d);
   stat_decimals = std::min(6, stat_decimals + 1);
   HtmlRow top = {HeaderCell("Run", 1, 2),
@@ -97,7 +102,7 @@ void AppendRunsTable(const ArrayPageInput& in, std::size_t shown, std::string* o
     const ArrayRunSummary& run = runs[r];
     HtmlRow row = {HeaderCell(std::to_string(run.run))};
     for (int level : run.levels) row.push_back(NumberCell(level, 0));
-    AddObservations(run, decimals, in.stop, &row);
+    AddObservations(measured[r], decimals, in.stop, &row);
     row.push_back(NumberCell(run.mean, stat_decimals));
     row.push_back(NumberCell(run.std_dev, stat_decimals));
     HtmlCell sn = NumberCell(run.sn_db, 3);
@@ -110,7 +115,7 @@ void AppendRunsTable(const ArrayPageInput& in, std::size_t shown, std::string* o
 }
 
 void AppendObservationsTable(const ArrayPageInput& in, std::size_t count, std::string* out) {
-  const std::vector<ArrayRunSummary>& runs = in.analysis.runs;
+  const std::vector<ArrayRun>& runs = in.experiment.runs;
   const std::vector<int> decimals = ObservationDecimals(runs, count, in.stop);
   HtmlRow top = {HeaderCell("Run", 1, 2),
                  HeaderCell(ObservationsHead(in.source), static_cast<int>(count))};
@@ -119,7 +124,7 @@ void AppendObservationsTable(const ArrayPageInput& in, std::size_t count, std::s
     second.push_back(ObservationHead(in.experiment, k));
   }
   const auto row_of = [&](std::size_t r) {
-    HtmlRow row = {HeaderCell(std::to_string(runs[r].run))};
+    HtmlRow row = {HeaderCell(std::to_string(in.analysis.runs[r].run))};
     AddObservations(runs[r], decimals, in.stop, &row);
     return row;
   };
@@ -136,7 +141,7 @@ std::string ArrayFactorsSection(const ArrayPageInput& in) {
 
 void AppendArrayRunsSection(const ArrayPageInput& in, std::string* page) {
   std::string& out = *page;
-  const std::size_t count = ObservationCount(in.analysis.runs);
+  const std::size_t count = ObservationCount(in.experiment.runs);
   const bool inline_observations = count <= kInlineObservations;
   out += "<section id=\"runs\">\n<h2>Runs</h2>\n";
   AppendRunsTable(in, inline_observations ? count : 0, &out);
@@ -160,9 +165,9 @@ void AppendArrayRunsSection(const ArrayPageInput& in, std::string* page) {
   out += "</section>\n";
 }
 
-std::size_t ArrayPageBytes(const ArrayAnalysis& analysis) {
+std::size_t ArrayPageBytes(const ArrayExperiment& experiment) {
   std::size_t cells = 0;
-  for (const ArrayRunSummary& run : analysis.runs) cells += run.observations.size() + 8;
+  for (const ArrayRun& run : experiment.runs) cells += run.observations.size() + 8;
   return 64 * 1024 + 48 * cells;
 }
 

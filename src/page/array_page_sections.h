@@ -22,6 +22,8 @@ namespace l8 {
 // What the page is drawn from.
 struct ArrayPageInput {
   const AnalysisSource& source;
+  // The experiment `analysis` was made from: the runs' observations are
+  // read from its runs, one per summary in the same order.
   const ArrayExperiment& experiment;
   const ArrayAnalysis& analysis;
   // Counted on by the sections whose size grows with the observations (the
@@ -105,9 +107,9 @@ void AppendPrefixedIds(std::string_view markup, std::string_view prefix, RenderS
                        std::string* out);
 
 // Room enough for the markup of one response's analysis whose size grows
-// with its observations (every observation's cell and a margin), so that
-// the page's text is not moved as it grows.
-std::size_t ArrayPageBytes(const ArrayAnalysis& analysis);
+// with the observations of its experiment (every observation's cell and a
+// margin), so that the page's text is not moved as it grows.
+std::size_t ArrayPageBytes(const ArrayExperiment& experiment);
 
 // The compromise group of a page of several responses (see
 // RenderSeveralArrayPage); `source` the page's, its characteristic taken

@@ -86,22 +86,11 @@ void WriteMembers(const Members& members, JsonWriter& out) {
   out.EndObject();
 }
 
-// An observation as the sheet gave it, null for an empty cell (held as
-// none, or as NaN).
-[[maybe_unused]] bool Missing(const std::optional<double>& y) { return !y; }
-[[maybe_unused]] bool Missing(double y) { return std::isnan(y); }
-[[maybe_unused]] void WriteObservation(const std::optional<double>& y, JsonWriter& out) {
-  if (y) {
-    out.Number(*y);
-  } else {
-    out.Null();
-  }
-}
-[[maybe_unused]] void WriteObservation(double y, JsonWriter& out) { out.Number(y); }
-
-void WriteRun(const ArrayRunSummary& run, JsonWriter& out) {
+// One run: its summary, with the observations read from the experiment's
+// run itself as the sheet gave them (NaN, an empty cell, is written null).
+void WriteRun(const ArrayRunSummary& run, const ArrayRun& measured, JsonWriter& out) {
   long missing = 0;
-  for (const auto& y : run.observations) missing += Missing(y) ? 1 : 0;
+  for (const double y : measured.observations) missing += Observed(y) ? 0 : 1;
   out.BeginObject();
   out.Key("levels");
   out.BeginArray(true);
@@ -113,7 +102,7 @@ void WriteRun(const ArrayRunSummary& run, JsonWriter& out) {
   out.Integer(missing);
   out.Key("observations");
   out.BeginArray(true);
-  for (const auto& y : run.observations) WriteObservation(y, out);
+  for (const double y : measured.observations) out.Number(y);
   out.EndArray();
   out.Key("run");
   out.Integer(run.run);
@@ -127,11 +116,13 @@ void WriteRun(const ArrayRunSummary& run, JsonWriter& out) {
 }
 
 // The runs, written one by one; none more once the writer is done.
-void WriteRuns(const std::vector<ArrayRunSummary>& runs, JsonWriter& out) {
+// `measured` the experiment's runs, one per summary in the same order.
+void WriteRuns(const std::vector<ArrayRunSummary>& runs, const std::vector<ArrayRun>& measured,
+               JsonWriter& out) {
   out.BeginArray(false);
-  for (const ArrayRunSummary& run : runs) {
+  for (std::size_t r = 0; r < runs.size(); ++r) {
     if (out.done()) break;
-    WriteRun(run, out);
+    WriteRun(runs[r], measured[r], out);
   }
   out.EndArray();
 }
@@ -241,7 +232,8 @@ Members ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalysis& ana
   nlohmann::json predictions = nlohmann::json::array();
   for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
   const std::vector<ArrayRunSummary>* runs = &analysis.runs;
-  return {{"runs", [runs](JsonWriter& out) { WriteRuns(*runs, out); }},
+  const std::vector<ArrayRun>* measured = &experiment.runs;
+  return {{"runs", [runs, measured](JsonWriter& out) { WriteRuns(*runs, *measured, out); }},
           {"anova", Anova(experiment, analysis.anova)},
           {"response", Response(experiment, analysis)},
           {"interactions", interactions},

@@ -25,7 +25,9 @@ namespace l8 {
 // that takes them. Looks at `stop` (null: never stopped) before each piece
 // of about 64 KiB handed to the sink and returns Status::Stopped once the
 // stop has arrived (what follows is then dropped); ok otherwise, also when
-// the sink failed (the sink keeps that failure for its owner).
+// the sink failed (the sink keeps that failure for its owner). The runs'
+// observations are read from `experiment`: REQUIRES `analysis` was
+// computed from it.
 Status WriteAnalysisJson(const AnalysisSource& source, const ArrayExperiment& experiment,
                          const ArrayAnalysis& analysis,
                          const std::vector<ConfirmationSet>* confirmations, TextSink& sink,

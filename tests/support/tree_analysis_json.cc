@@ -16,10 +16,8 @@
 namespace l8 {
 namespace tree_json {
 
-[[maybe_unused]] std::optional<double> ObservationValue(const std::optional<double>& y) {
-  return y;
-}
-[[maybe_unused]] std::optional<double> ObservationValue(double y) {
+// An observation as the sheet gave it; none for an empty cell (NaN).
+std::optional<double> ObservationValue(double y) {
   return std::isnan(y) ? std::nullopt : std::optional<double>(y);
 }
 
@@ -70,13 +68,14 @@ nlohmann::json Factors(const ArrayExperiment& experiment) {
   return factors;
 }
 
-nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs) {
+// The runs' summaries, each with the observations of the experiment's run.
+nlohmann::json Runs(const std::vector<ArrayRunSummary>& runs, const std::vector<ArrayRun>& measured) {
   nlohmann::json out = nlohmann::json::array();
-  for (const ArrayRunSummary& run : runs) {
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const ArrayRunSummary& run = runs[r];
     nlohmann::json observations = nlohmann::json::array();
     long missing = 0;
-    for (const auto& y : run.observations) {
-      // An empty cell: none, or NaN where the observations are plain doubles.
+    for (const double y : measured[r].observations) {
       const std::optional<double> value = ObservationValue(y);
       observations.push_back(OrNull(value));
       if (!value) ++missing;
@@ -182,7 +181,7 @@ nlohmann::json ResponseKeys(const ArrayExperiment& experiment, const ArrayAnalys
   }
   nlohmann::json predictions = nlohmann::json::array();
   for (const ArrayPrediction& p : analysis.predictions) predictions.push_back(Prediction(p));
-  return {{"runs", Runs(analysis.runs)},
+  return {{"runs", Runs(analysis.runs, experiment.runs)},
           {"anova", Anova(experiment, analysis.anova)},
           {"response", Response(experiment, analysis)},
           {"interactions", interactions},
