@@ -300,10 +300,13 @@ Status FindRowRefusal(std::string_view bytes, const SheetOptions& options, bool 
   if (scan.last_filled == 0) return EmptySheet();
   L8_RETURN_IF_ERROR(CheckHeaderSeparator(separator, scan.header.cells));
   L8_RETURN_IF_ERROR(scan.rows);
-  std::vector<SheetRow> rows{scan.header};
-  if (scan.unheaded_cell.row != 0) rows.push_back(std::move(scan.unheaded_cell));
   SheetLayout layout;
-  L8_RETURN_IF_ERROR(ReadSheetLayout(rows, options, &layout));
+  {  // the header's cells are dropped once the layout is read
+    std::vector<SheetRow> rows(1);
+    rows[0] = std::move(scan.header);
+    if (scan.unheaded_cell.row != 0) rows.push_back(std::move(scan.unheaded_cell));
+    L8_RETURN_IF_ERROR(ReadSheetLayout(rows, options, &layout));
+  }
   if (scan.last_filled == 1) return Status::Data("the sheet has a header but no runs");
   return ScanRuns(bytes, separator, sep_line, options.stop, layout, scan.last_filled);
 }
