@@ -240,12 +240,14 @@ std::vector<std::string> ResponseNames(const AnalyseRequest& request) {
 }
 
 // The confirmation sheet read against the experiment and each response's
-// runs made from its rows.
+// runs made from its rows; `stop` looked at while it is read.
 Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, FileSystem& inputs,
-                                             const std::vector<ResponseAnalysis>& responses) {
+                                             const std::vector<ResponseAnalysis>& responses,
+                                             StopSignal* stop) {
   std::string bytes;
   std::string reason;
-  if (!inputs.ReadFile(request.confirm, &bytes, &reason)) {
+  if (!inputs.ReadFile(request.confirm, &bytes, &reason, {kMaxInputFile, stop})) {
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     return Status::Error("l8static: cannot open the confirmation sheet " + request.confirm + ": " +
                          reason);
   }
@@ -256,7 +258,8 @@ Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, File
     counts.push_back(static_cast<int>(response.experiment.response_names.size()));
   }
   Result<std::vector<ConfirmationRow>> read = ReadConfirmationSheet(
-      bytes, responses[0].experiment, names, counts, request.delimiter);
+      bytes, responses[0].experiment, names, counts, request.delimiter, stop);
+  if (!read.ok() && read.status().code() == Status::Code::kStopped) return read.status();
   if (!read.ok()) return read.status().Prefixed("l8static: " + request.confirm + ": ");
   std::vector<std::vector<ArrayRun>> runs(responses.size());
   for (const ConfirmationRow& row : read.value()) {
@@ -307,7 +310,7 @@ Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs
     results.combined = std::move(combined).value();
   }
   if (!request.confirm.empty()) {
-    L8_ASSIGN_OR_RETURN(results.confirmations, Confirm(request, inputs, results.responses));
+    L8_ASSIGN_OR_RETURN(results.confirmations, Confirm(request, inputs, results.responses, &stop));
   }
   return results;
 }

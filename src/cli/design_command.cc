@@ -21,14 +21,17 @@ namespace {
 // of this command's own kind (its header begins "run,order,") that holds no
 // measured value yet; a file that cannot be read to tell is refused too. A
 // missing file, and what is written into rather than replaced (standard
-// output, a device, a FIFO), need no look.
-Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFiles& outputs) {
+// output, a device, a FIFO), need no look. The file is read as a sheet is
+// (at most kMaxSheetFile bytes), `stop` looked at while it is read.
+Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFiles& outputs,
+                          StopSignal& stop) {
   OutputTarget target;
   L8_RETURN_IF_ERROR(outputs.Check(path, &target));
   if (target.kind != OutputTarget::Kind::kFile || !files.Exists(path)) return Status::Ok();
   const std::string prefix = "l8static: -o " + path + ": ";
   std::string contents, reason;
-  if (!files.ReadFile(path, &contents, &reason)) {
+  if (!files.ReadFile(path, &contents, &reason, {kMaxSheetFile, &stop})) {
+    L8_RETURN_IF_ERROR(StopStatus(&stop));
     // A link to no file: writing through it loses nothing.
     if (reason == std::strerror(ENOENT)) return Status::Ok();
     return Status::Output(prefix +
@@ -36,11 +39,13 @@ Status GuardExistingSheet(const std::string& path, FileSystem& files, OutputFile
                           "measured values (" +
                           reason + "); --force replaces it");
   }
-  const CsvReading reading = ReadCsv(contents);
-  if (contents.rfind("run,order,", 0) != 0 || !reading.ok()) {
-    return Status::Output("l8static: -o " + path +
-                          " exists and is not an empty run sheet; give --force to replace it");
-  }
+  const Status not_empty_sheet = Status::Output(
+      "l8static: -o " + path + " exists and is not an empty run sheet; give --force to replace it");
+  // Only a file that begins as a run sheet is read as one.
+  if (contents.rfind("run,order,", 0) != 0) return not_empty_sheet;
+  const CsvReading reading = ReadCsv(contents, ',', false, &stop);
+  if (reading.stop_signal != 0) return reading.status();
+  if (!reading.ok()) return not_empty_sheet;
   std::string where;
   if (HoldsMeasuredValue(reading.records, &where)) {
     return Status::Output(prefix + "the sheet there holds measured values (" + where +
@@ -71,7 +76,7 @@ Result<CommandOutput> RunDesign(const DesignArguments& arguments, FileSystem& fi
   L8_RETURN_IF_ERROR(MakeDesignPlan(arguments, &plan, &stop));
   const std::string path = arguments.output.value_or("-");
   if (arguments.output && !arguments.force) {
-    L8_RETURN_IF_ERROR(GuardExistingSheet(path, files, outputs));
+    L8_RETURN_IF_ERROR(GuardExistingSheet(path, files, outputs, stop));
   }
   OutputSet sheet;
   sheet.Add(path, [&plan](TextSink& sink) {

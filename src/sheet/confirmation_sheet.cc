@@ -104,16 +104,17 @@ bool EmptyRecord(const CsvRecord& record) {
 Result<std::vector<ConfirmationRow>> ReadConfirmationSheet(
     std::string_view bytes, const ArrayExperiment& experiment,
     const std::vector<std::string>& responses, const std::vector<int>& reading_counts,
-    std::optional<char> separator) {
+    std::optional<char> separator, StopSignal* stop) {
   const CsvDialect dialect = FindCsvDialect(bytes);
   const char sep = separator.value_or(dialect.separator);
-  const CsvReading reading = ReadCsv(bytes, sep, dialect.sep_line);
-  if (!reading.ok()) return Status::Data(reading.error);
+  const CsvReading reading = ReadCsv(bytes, sep, dialect.sep_line, stop);
+  L8_RETURN_IF_ERROR(reading.status());
   if (reading.records.empty()) return Status::Data("it is empty");
   L8_ASSIGN_OR_RETURN(const ConfirmationColumns columns,
                       FindColumns(reading.records[0].fields, experiment, responses, reading_counts));
   std::vector<ConfirmationRow> rows;
   for (std::size_t r = 1; r < reading.records.size(); ++r) {
+    L8_RETURN_IF_ERROR(StopStatus(stop));
     const CsvRecord& record = reading.records[r];
     if (EmptyRecord(record)) continue;
     if (record.fields.size() != reading.records[0].fields.size()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "base/stop_signal.h"
 #include "doe/array_experiment.h"
 
 namespace l8 {
@@ -30,10 +31,11 @@ struct ConfirmationRow {
 // not a sheet, a factor or response column missing, a row with another
 // cell count, a level text that is not one of the factor's levels (naming
 // the row, the factor and its levels), a reading that is empty or not a
-// number, or no row.
+// number, or no row. The stop flag, when given, is looked at on every row
+// and every 64 KiB; raised, the reading ends with Status::Stopped.
 Result<std::vector<ConfirmationRow>> ReadConfirmationSheet(
     std::string_view bytes, const ArrayExperiment& experiment,
     const std::vector<std::string>& responses, const std::vector<int>& reading_counts,
-    std::optional<char> separator);
+    std::optional<char> separator, StopSignal* stop = nullptr);
 
 }  // namespace l8

@@ -11,9 +11,13 @@
 // empty field.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/result.h"
+#include "base/stop_signal.h"
 
 namespace l8 {
 
@@ -30,8 +34,13 @@ struct CsvReading {
   // never closed, text after a closing quote, a CR that no LF follows
   // outside quotes.
   std::string error;
+  // The number of the stop signal that ended the reading (`records` and
+  // `error` empty then); 0 when it was not stopped.
+  int stop_signal = 0;
 
-  bool ok() const { return error.empty(); }
+  bool ok() const { return error.empty() && stop_signal == 0; }
+  // Ok, the refusal as a data error, or Status::Stopped.
+  Status status() const;
 };
 
 // The separator a text's fields are written with, as spreadsheets export
@@ -45,9 +54,46 @@ struct CsvDialect {
 };
 CsvDialect FindCsvDialect(std::string_view text);
 
+// The records of `text` read one at a time, as ReadCsv reads them, so that
+// a reader that needs one record at a time holds no copy of the others.
+class CsvRecordReader {
+ public:
+  // Reads `text` (a byte-order mark skipped), fields separated by
+  // `separator`; with `skip_sep_line` its first line is no record. The
+  // stop flag, when given, is looked at before every record and every
+  // 64 KiB of text read.
+  CsvRecordReader(std::string_view text, char separator, bool skip_sep_line,
+                  StopSignal* stop = nullptr);
+
+  // The next record into *record (its fields replaced): true when read,
+  // false at the end of the text. Fails with the refusal line as a data
+  // error (the one CsvReading::error holds), or with Status::Stopped.
+  Result<bool> Next(CsvRecord* record);
+
+ private:
+  bool IsBlank(char c) const { return c == ' ' || (c == '\t' && separator_ != '\t'); }
+  bool AtEnd() const { return at_ >= text_.size(); }
+  bool Stopped();
+  bool ReadRecord(std::vector<std::string>* fields);
+  bool ReadField(int cell, std::string* field);
+  bool ReadQuoted(int cell, std::string* field);
+
+  std::string_view text_;
+  char separator_ = ',';
+  StopSignal* stop_ = nullptr;
+  std::size_t at_ = 0;
+  std::size_t next_look_ = 0;  // where the stop flag is looked at next
+  int line_ = 1;
+  int row_ = 0;                // records read
+  std::string error_;          // the refusal, once refused
+  Status stop_status_;         // Status::Stopped, once stopped
+};
+
 // The records of `text`, fields separated by `separator`; with
 // `skip_sep_line` its first line (a `sep=X` line) is no record, and the
-// record after it is row 1.
-CsvReading ReadCsv(std::string_view text, char separator = ',', bool skip_sep_line = false);
+// record after it is row 1. The stop flag, when given, is looked at as
+// CsvRecordReader says.
+CsvReading ReadCsv(std::string_view text, char separator = ',', bool skip_sep_line = false,
+                   StopSignal* stop = nullptr);
 
 }  // namespace l8

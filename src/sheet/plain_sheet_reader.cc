@@ -123,8 +123,9 @@ bool AllEmpty(const std::vector<std::string_view>& cells) {
 }
 
 // The header row read into the layout; false when the full reader must
-// read the sheet (no header, an empty one, one it refuses).
-bool PlainHeader(const std::vector<std::string_view>& cells, const SheetOptions& options,
+// read the sheet (no header, an empty one, one it refuses), and
+// Status::Stopped when the stop is raised while it is read.
+Result<bool> PlainHeader(const std::vector<std::string_view>& cells, const SheetOptions& options,
                  PlainSheet* sheet, std::vector<std::size_t>* unheaded) {
   if (AllEmpty(cells)) return false;
   if (sheet->separator == ',' && cells.size() == 1 &&
@@ -137,7 +138,9 @@ bool PlainHeader(const std::vector<std::string_view>& cells, const SheetOptions&
     rows[0].cells.emplace_back(cells[c]);
     if (cells[c].empty()) unheaded->push_back(c);
   }
-  if (!ReadSheetLayout(rows, options, &sheet->layout).ok()) return false;
+  const Status layout = ReadSheetLayout(rows, options, &sheet->layout);
+  if (layout.code() == Status::Code::kStopped) return layout;
+  if (!layout.ok()) return false;
   sheet->levels.resize(sheet->layout.factor_names.size());
   return true;
 }
@@ -235,9 +238,9 @@ Status ReadPlainSheet(std::string_view bytes, const SheetOptions& options, bool 
   const SheetRecordRead got = text.Next(&header);
   if (got == SheetRecordRead::kStopped) return text.stop_status();
   std::vector<std::size_t> unheaded;
-  if (got != SheetRecordRead::kRecord || !PlainHeader(header, options, &sheet, &unheaded)) {
-    return Status::Ok();
-  }
+  if (got != SheetRecordRead::kRecord) return Status::Ok();
+  L8_ASSIGN_OR_RETURN(const bool header_read, PlainHeader(header, options, &sheet, &unheaded));
+  if (!header_read) return Status::Ok();
   L8_ASSIGN_OR_RETURN(const bool rows_read,
                       PlainRows(text, unheaded, options.stop, header.size(), &sheet));
   if (!rows_read) return Status::Ok();

@@ -110,13 +110,17 @@ struct HeaderRoles {
   std::vector<int> same_number;          // EarlierSameKey by response number
 };
 
-HeaderRoles ReadHeaderRoles(const std::vector<std::string>& header, const SheetOptions& options) {
-  HeaderRoles roles;
+// The roles of the header's columns; Status::Stopped once the stop of
+// `options` is raised (looked at every 4,096 columns).
+Status ReadHeaderRoles(const std::vector<std::string>& header, const SheetOptions& options,
+                       HeaderRoles* read) {
+  HeaderRoles& roles = *read;
   const std::size_t n = header.size();
   std::vector<std::pair<std::string_view, int>> names, numbers;
   std::vector<std::string> number_texts;
   number_texts.reserve(n);
   for (std::size_t c = 0; c < n; ++c) {
+    if (c % 4096 == 0) L8_RETURN_IF_ERROR(StopStatus(options.stop));
     const std::string& name = header[c];
     const bool ignored = std::find(options.ignored_columns.begin(), options.ignored_columns.end(),
                                    name) != options.ignored_columns.end();
@@ -135,7 +139,7 @@ HeaderRoles ReadHeaderRoles(const std::vector<std::string>& header, const SheetO
   }
   roles.repeats = EarlierSameKey(names, n);
   roles.same_number = EarlierSameKey(numbers, n);
-  return roles;
+  return StopStatus(options.stop);
 }
 
 }  // namespace
@@ -151,9 +155,12 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
                            ": the sheet has no column with that header");
     }
   }
-  const HeaderRoles roles = ReadHeaderRoles(header, options);
+  HeaderRoles roles;
+  L8_RETURN_IF_ERROR(ReadHeaderRoles(header, options, &roles));
   int order_column = -1;
   for (int c = 0; c < static_cast<int>(header.size()); ++c) {
+    // A header may have hundreds of thousands of columns.
+    if (c % 4096 == 0) L8_RETURN_IF_ERROR(StopStatus(options.stop));
     const std::string& name = header[c];
     SheetColumn column;
     if (roles.skipped[c]) {

@@ -36,7 +36,8 @@ struct SheetLayout {
 // ignored name that heads no column (a usage error), and as a data error
 // an empty header over a cell that is not empty, a repeated header, a
 // second run or order column, a sheet without a response or a factor
-// column.
+// column. The stop flag of `options` is looked at every 4,096 columns;
+// raised, the reading ends with Status::Stopped.
 Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
                        SheetLayout* layout);
 

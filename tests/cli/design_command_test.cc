@@ -240,6 +240,43 @@ TEST(DesignCommandTest, AStopDuringTheColumnSearchWritesNothing) {
   EXPECT_EQ(stop.checks(), 1);
 }
 
+// The existing sheet at -o is read looking at the stop (every row and
+// every 64 KiB): a stop raised at any look ends the run, nothing written.
+TEST(DesignCommandTest, AStopWhileTheExistingSheetIsReadWritesNothing) {
+  std::string existing = "run,order,A,y1\n";
+  for (int r = 1; r <= 3000; ++r) existing += std::to_string(r) + "," + std::to_string(r) + ",a,\n";
+  const std::vector<std::string> arguments = {"design", "L4", "--factor", "A=1,2", "-o", "s.csv"};
+  StopAt without(0);
+  {
+    MemoryFileSystem files;
+    DesignRun run;
+    run.outputs.WatchStop(&without);
+    RunDesignLine(arguments, files, &run);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  StopAt with(0);
+  {
+    MemoryFileSystem files;
+    files.Add("s.csv", existing);
+    DesignRun run;
+    run.outputs.WatchStop(&with);
+    RunDesignLine(arguments, files, &run);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  ASSERT_GE(with.checks() - without.checks(), 3000);
+  for (int at = 1; at <= with.checks(); at += 37) {
+    MemoryFileSystem files;
+    files.Add("s.csv", existing);
+    DesignRun run;
+    StopAt stop(at);
+    run.outputs.WatchStop(&stop);
+    RunDesignLine(arguments, files, &run);
+    EXPECT_EQ(run.status, 128 + SIGTERM) << at;
+    EXPECT_EQ(run.err, "l8static: stopped by SIGTERM\n") << at;
+    EXPECT_TRUE(run.outputs.writes().empty()) << at;
+  }
+}
+
 TEST(DesignCommandTest, OnlyAnEmptyRunSheetIsReplacedUnlessForced) {
   const std::string kEmptySheet = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2, ,\n";
   const std::string kMeasured = "run,order,A,y1,y2\n1,1,a1,,\n2,2,a2,,3.5\n";

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include "support/stop_at.h"
+
 namespace l8 {
 namespace {
 
@@ -108,6 +112,34 @@ TEST(CsvReaderTest, FindsTheSeparatorAsSpreadsheetsExportIt) {
   EXPECT_EQ(skipped.records[0].row, 1);
   EXPECT_EQ(skipped.records[0].line, 2);
   EXPECT_EQ(skipped.records[1].fields, (std::vector<std::string>{"1", "2"}));
+}
+
+// The stop looked at before every record and every 64 KiB: in a long
+// unquoted field, in a long quoted one, and between short records.
+TEST(CsvReaderTest, LooksAtTheStopOnEveryRecordAndEvery64KiB) {
+  const std::string kTexts[] = {
+      std::string(200000, 'a') + ",b\n",
+      "\"" + std::string(200000, 'q') + "\"\n",
+      [] {
+        std::string text;
+        for (int r = 0; r < 40; ++r) text += std::string(2000, 'x') + ",2.5\n";
+        return text;
+      }(),
+  };
+  for (const std::string& text : kTexts) {
+    StopAt count(0);
+    const CsvReading whole = ReadCsv(text, ',', false, &count);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_GE(count.checks(), static_cast<int>(whole.records.size() + (text.size() >> 16)));
+    for (int at = 1; at <= count.checks(); ++at) {
+      StopAt stop(at);
+      const CsvReading read = ReadCsv(text, ',', false, &stop);
+      EXPECT_EQ(read.stop_signal, SIGTERM) << at;
+      EXPECT_TRUE(read.error.empty() && read.records.empty()) << at;
+      EXPECT_EQ(read.status().code(), Status::Code::kStopped) << at;
+      EXPECT_EQ(stop.checks(), at);
+    }
+  }
 }
 
 }  // namespace

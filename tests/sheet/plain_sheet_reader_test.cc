@@ -84,6 +84,25 @@ TEST(PlainSheetReaderTest, ReadsWhatTheFullReaderReadsAndLeavesTheRest) {
       {"A,A,y1\n1,1,1\n", {}, false},
       {"A,B,y1\n", {}, false},
       {"", {}, false},
+      // Refusals of different kinds in different rows: the full reader's
+      // order (text, UTF-8, rows, header and unheaded columns, runs) holds.
+      {"A,B,y1\n1,1,x\n1,2,2\n2,1,3\n2,2,\"4\n", {}, false},
+      {"A,B,y1\n1,1,x\n1,2\n2,\xC3,3\n2,2,4\n", {}, false},
+      {"A,B,y1\n1,1,x\n1,2,2\n2,1,3\n2,2,4,5\n", {}, false},
+      {"A,B,y1\n1,1\n\n1,2,2\n", {}, false},
+      {"A,B,y1\n1,1,1\n\n1,2\n", {}, false},
+      {"\nA,B,y1\n1,1,1\n", {}, false},
+      {"A,B,y1\n\n\n", {}, false},
+      {"\n \n", {}, false},
+      {"A;B;y1\n1;\xC3;1\n", {{}, "y", ',', {}}, false},
+      {"A,,B,,y1\n1,,1,q,x\n1,p,2,,2\n2,,1,,3\n2,,2,,4\n", {}, false},
+      {"A,B,,y1\n1,1,,x\n1,2,,2\n2,1,,3\n2,2,z,4\n", {}, false},
+      {"A,A,,y1\n1,1,z,1\n", {}, false},
+      {"Run,A,B,y1\n9,1,1,1\n1,1,2,x\n3,2,1,3\n4,2,2,4\n", {}, false},
+      {"Run,A,B,y1\n1,1,1,1\n1,1,2,x\n3,2,1,3\n4,2,2,4\n", {}, false},
+      {"Run,A,B,y1\n2,1,1,1\n2,1,2,2\n3,2,1,3\n4,2,2,4\n", {}, false},
+      {"A,B,y1\n\"1\"\"\",1,1\n\"1\"\"\",1,2\n2,2,3\n2,2,4\n", {}, false},
+      {"A,B,y1\n\"1\"\"\",1,1\n1,2,2\n2,1,3\n2,2,1,5\n", {}, false},
   };
   for (const auto& sheet : kSheets) {
     SCOPED_TRACE(sheet.text);
@@ -133,6 +152,49 @@ TEST(PlainSheetReaderTest, LooksAtTheStopOnEveryRowAndEvery64KiB) {
     EXPECT_EQ(read.status().code(), Status::Code::kStopped) << at;
     EXPECT_EQ(read.status().signal_number(), SIGTERM) << at;
     EXPECT_EQ(stop.checks(), at);
+  }
+}
+
+// Four runs of 8,000 readings, about 160 KiB: `a` the level of factor A
+// in rows 2 and 3, `last` the last reading of row 5.
+std::string WideSheet(const std::string& a, const std::string& last) {
+  std::string text = "A,B";
+  for (int k = 1; k <= 8000; ++k) text += ",y" + std::to_string(k);
+  const std::string rows[] = {a + ",1", a + ",2", "2,1", "2,2"};
+  for (const std::string& row : rows) {
+    text += "\n" + row;
+    for (int k = 1; k < 8000; ++k) text += ",1.5";
+    text += "," + (&row == &rows[3] ? last : "1.5");
+  }
+  return text + "\n";
+}
+
+// The sheets the plain reader leaves: one refused in its last row, found
+// by the passes that hold one record at a time, and one with doubled
+// quotes, read whole; each stopped at every look at the stop.
+TEST(PlainSheetReaderTest, TheSheetsItLeavesLookAtTheStopOnEveryRowAndEvery64KiB) {
+  const struct {
+    std::string text;
+    std::string refusal;  // empty when read
+  } kSheets[] = {
+      {WideSheet("1", "x"), "row 5: \"x\" in y8000 is not a number"},
+      {WideSheet("\"1\"\"\"", "1.5"), ""},
+  };
+  for (const auto& c : kSheets) {
+    StopAt count(0);
+    SheetOptions options;
+    options.stop = &count;
+    const Result<ArrayExperiment> whole = ReadSheet(c.text, options);
+    EXPECT_EQ(whole.ok() ? "" : whole.status().message(), c.refusal);
+    EXPECT_GE(count.checks(), 4 + static_cast<int>(c.text.size() >> 16));
+    for (int at = 1; at <= count.checks(); ++at) {
+      StopAt stop(at);
+      options.stop = &stop;
+      const Result<ArrayExperiment> read = ReadSheet(c.text, options);
+      ASSERT_FALSE(read.ok()) << at;
+      EXPECT_EQ(read.status().code(), Status::Code::kStopped) << at;
+      EXPECT_EQ(stop.checks(), at);
+    }
   }
 }
 
