@@ -26,6 +26,7 @@
 #include "cli/command_line.h"
 #include "fakes/memory_file_system.h"
 #include "fakes/memory_output_files.h"
+#include "support/utf8_check.h"
 #include "support/xml_check.h"
 
 namespace {
@@ -48,29 +49,6 @@ std::vector<std::string> Words(std::string_view line) {
   }
   if (!word.empty()) words.push_back(word);
   return words;
-}
-
-// Strict UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
-bool ValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(i);
-    const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                       : lead >= 0xE0 && lead <= 0xEF             ? 3
-                       : lead >= 0xF0 && lead <= 0xF4             ? 4
-                                                                  : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (int k = 1; k < length; ++k) {
-      if ((byte(i + k) & 0xC0) != 0x80) return false;
-    }
-    const uint8_t second = length > 1 ? byte(i + 1) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
 }
 
 std::string Lower(std::string text) {
@@ -127,7 +105,7 @@ bool OutputsHold(const l8::AnalyseRequest& request, const l8::MemoryOutputFiles&
   if (!request.html.empty()) {
     if (!outputs.Exists(request.html)) return false;
     const std::string& page = outputs.Contents(request.html);
-    if (!ValidUtf8(page) || Lower(page).find("<script") != std::string::npos ||
+    if (!l8::ValidUtf8(page) || Lower(page).find("<script") != std::string::npos ||
         PrintsNotFinite(page, input_lower)) {
       return false;
     }

@@ -32,6 +32,7 @@
 #include "fakes/memory_output_files.h"
 #include "fakes/scripted_console.h"
 #include "platform/clock.h"
+#include "support/utf8_check.h"
 #include "support/xml_check.h"
 
 namespace {
@@ -94,29 +95,6 @@ l8::StatisticsOptions StatisticsChoice(uint8_t choice) {
   return statistics;
 }
 
-// Strict UTF-8: no overlong form, no surrogate, nothing beyond U+10FFFF.
-bool ValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = [&](std::size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byte(i);
-    const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                       : lead >= 0xE0 && lead <= 0xEF             ? 3
-                       : lead >= 0xF0 && lead <= 0xF4             ? 4
-                                                                  : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (int k = 1; k < length; ++k) {
-      if ((byte(i + k) & 0xC0) != 0x80) return false;
-    }
-    const uint8_t second = length > 1 ? byte(i + 1) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 bool HoldsScript(std::string page) {
   for (char& c : page) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return page.find("<script") != std::string::npos;
@@ -144,7 +122,7 @@ bool OutputsHold(const l8::RunOptions& options, const l8::MemoryOutputFiles& out
     }
     const std::string& text = outputs.Contents(path);
     if (kind == 0 && !nlohmann::json::accept(text)) return false;
-    if (kind == 1 && (!ValidUtf8(text) || HoldsScript(text))) return false;
+    if (kind == 1 && (!l8::ValidUtf8(text) || HoldsScript(text))) return false;
     if (kind == 2 && !l8::XmlProblem(text).empty()) return false;
   }
   return true;
