@@ -45,11 +45,12 @@ HeaderKind KindOfHeader(std::string_view header, std::string_view response) {
                                                                   : HeaderKind::kFactor;
 }
 
-std::string ResponseNumberOf(std::string_view header, std::string_view response) {
+std::string_view ResponseNumberOf(std::string_view header, std::string_view response) {
   const std::string_view digits = header.substr(DigitsStart(header, response));
-  if (digits.empty()) return "";
+  if (digits.empty()) return digits;
   const std::size_t first = digits.find_first_not_of('0');
-  return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+  // All zeros: the last of them.
+  return digits.substr(first == std::string_view::npos ? digits.size() - 1 : first);
 }
 
 std::string ResponseHeader(int n) { return "y" + std::to_string(n); }

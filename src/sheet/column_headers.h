@@ -32,9 +32,10 @@ HeaderKind KindOfHeader(std::string_view header,
                         std::string_view response = kDefaultResponseName);
 
 // The number a response header carries, without leading zeros ("1" for
-// "y1" and "Y01", "0" for "y00"), or "" for the response name alone.
+// "y1" and "Y01", "0" for "y00"), or "" for the response name alone: a
+// view into `header`.
 // REQUIRES: KindOfHeader(header, response) == HeaderKind::kResponse.
-std::string ResponseNumberOf(std::string_view header, std::string_view response);
+std::string_view ResponseNumberOf(std::string_view header, std::string_view response);
 
 // Whether `name` is `run` or `order` in any ASCII case, which cannot head
 // responses.

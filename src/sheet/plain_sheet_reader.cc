@@ -132,13 +132,10 @@ Result<bool> PlainHeader(const std::vector<std::string_view>& cells, const Sheet
       cells[0].find(';') != std::string_view::npos) {
     return false;
   }
-  std::vector<SheetRow> rows(1);
-  rows[0].row = 1;
   for (std::size_t c = 0; c < cells.size(); ++c) {
-    rows[0].cells.emplace_back(cells[c]);
     if (cells[c].empty()) unheaded->push_back(c);
   }
-  const Status layout = ReadSheetLayout(rows, options, &sheet->layout);
+  const Status layout = ReadHeaderLayout(cells, options, &sheet->layout);
   if (layout.code() == Status::Code::kStopped) return layout;
   if (!layout.ok()) return false;
   sheet->levels.resize(sheet->layout.factor_names.size());

@@ -29,7 +29,7 @@ Status CheckUnheadedColumn(const std::vector<SheetRow>& rows, int index) {
 
 // A run or order column (`kind` its name in lower case): at most one of
 // each, whatever the case.
-Status TakeSpecialColumn(const std::string& header, std::string_view kind, int index, int* taken) {
+Status TakeSpecialColumn(std::string_view header, std::string_view kind, int index, int* taken) {
   if (*taken >= 0) {
     return Status::Data(ColumnName(index) + ": " + QuotedSheetText(header) + " is a second " +
                         std::string(kind) + " column after " + ColumnName(*taken));
@@ -41,43 +41,47 @@ Status TakeSpecialColumn(const std::string& header, std::string_view kind, int i
 // A response column: its number (or the name alone) heads one column at
 // most, whatever the case and the zeros: y1 and Y01 are the same response.
 // `earlier` is the first column before it of the same number, or -1.
-Status TakeResponseNumber(const std::vector<std::string>& header, int index, int earlier) {
+Status TakeResponseNumber(const std::vector<std::string_view>& header, int index, int earlier) {
   if (earlier < 0) return Status::Ok();
   return Status::Data(ColumnName(index) + ": the response " + QuotedSheetText(header[index]) +
                       " has the number of " + QuotedSheetText(header[earlier]) + " in " +
                       ColumnName(earlier) + "; each response needs its own number");
 }
 
-// For each column, the first column before it whose key is the same, or
-// -1; `keys` holds (key, column) for the columns compared, in column order.
-// An open-addressed table of the first column of each key: a sheet may
-// have hundreds of thousands of columns.
-std::vector<int> EarlierSameKey(const std::vector<std::pair<std::string_view, int>>& keys,
-                                std::size_t columns) {
+// For each of the `columns` columns, the first column before it whose key
+// is the same, or -1; only the columns `compared` says are compared, by
+// the view `key_of` gives of them. An open-addressed table of the first
+// column of each key, four bytes a slot: a sheet may have millions of
+// columns.
+template <typename Compared, typename KeyOf>
+std::vector<int> EarlierSameKey(std::size_t columns, Compared compared, KeyOf key_of) {
+  std::size_t keys = 0;
+  for (std::size_t c = 0; c < columns; ++c) keys += compared(c) ? 1 : 0;
   std::size_t size = 16;
-  while (size < 2 * keys.size()) size *= 2;
-  std::vector<int> first(size, -1);  // index into keys
+  while (size < 2 * keys) size *= 2;
+  std::vector<int> first(size, -1);  // a column
   std::vector<int> earlier(columns, -1);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    std::size_t slot = std::hash<std::string_view>()(keys[i].first) & (size - 1);
-    while (first[slot] >= 0 && keys[static_cast<std::size_t>(first[slot])].first != keys[i].first) {
+  for (std::size_t c = 0; c < columns; ++c) {
+    if (!compared(c)) continue;
+    const std::string_view key = key_of(c);
+    std::size_t slot = std::hash<std::string_view>()(key) & (size - 1);
+    while (first[slot] >= 0 && key_of(static_cast<std::size_t>(first[slot])) != key) {
       slot = (slot + 1) & (size - 1);
     }
     if (first[slot] < 0) {
-      first[slot] = static_cast<int>(i);
+      first[slot] = static_cast<int>(c);
     } else {
-      earlier[static_cast<std::size_t>(keys[i].second)] =
-          keys[static_cast<std::size_t>(first[slot])].second;
+      earlier[c] = first[slot];
     }
   }
   return earlier;
 }
 
 // The refusal of a sheet without a response column, naming its headers.
-Status NoResponse(const std::vector<std::string>& header, const std::string& response) {
+Status NoResponse(const std::vector<std::string_view>& header, const std::string& response) {
   std::vector<std::string> named;
-  for (const std::string& name : header) {
-    if (!name.empty()) named.push_back(name);
+  for (const std::string_view name : header) {
+    if (!name.empty()) named.emplace_back(name);
   }
   const std::string shown = MessageText(response);
   return Status::Data("the sheet has no response column: none is headed " + shown + ", " + shown +
@@ -87,7 +91,7 @@ Status NoResponse(const std::vector<std::string>& header, const std::string& res
 
 // Whether column `c`, headed `name`, belongs to another response than the
 // one read; refused when it would belong to both.
-Result<bool> OfOtherResponse(const std::string& name, int c, const SheetOptions& options) {
+Result<bool> OfOtherResponse(std::string_view name, int c, const SheetOptions& options) {
   bool other = false;
   for (const std::string& response : options.other_responses) {
     other = other || KindOfHeader(name, response) == HeaderKind::kResponse;
@@ -99,56 +103,125 @@ Result<bool> OfOtherResponse(const std::string& name, int c, const SheetOptions&
   return other;
 }
 
-// What each column's header says before the checks: whether it is skipped
-// (ignored or empty), what it would head, and, among the columns compared,
-// the first earlier one it repeats (by name, and by response number).
-struct HeaderRoles {
-  std::vector<char> skipped;             // ignored or empty
-  std::vector<Result<bool>> other;       // OfOtherResponse, for the columns not skipped
-  std::vector<HeaderKind> kinds;         // KindOfHeader with the response read
-  std::vector<int> repeats;              // EarlierSameKey by name
-  std::vector<int> same_number;          // EarlierSameKey by response number
+// What a column's header makes of it before the checks.
+enum class Heading : unsigned char {
+  kSkipped,   // ignored, or without a header
+  kOther,     // a column of another response (or of two: see HeaderRoles)
+  kRun,       // KindOfHeader with the response read, for the other columns
+  kOrder,
+  kResponse,
+  kFactor,
 };
+
+Heading HeadingOf(HeaderKind kind) {
+  switch (kind) {
+    case HeaderKind::kRun: return Heading::kRun;
+    case HeaderKind::kOrder: return Heading::kOrder;
+    case HeaderKind::kResponse: return Heading::kResponse;
+    case HeaderKind::kFactor: break;
+  }
+  return Heading::kFactor;
+}
+
+// What each column's header says before the checks, a byte a column, and,
+// among the columns compared, the first earlier one it repeats (by name,
+// and by response number). Of the columns that would head two responses
+// only the first is kept: the checks, made column by column, end there.
+struct HeaderRoles {
+  std::vector<Heading> headings;   // one per column
+  int two_responses = -1;          // the first column of two responses, or -1
+  Status two_responses_refusal;    // OfOtherResponse's refusal of that column
+  std::vector<int> repeats;        // EarlierSameKey by name
+  std::vector<int> same_number;    // EarlierSameKey by response number
+  std::size_t responses = 0;       // columns headed kResponse
+  std::size_t factors = 0;         // columns headed kFactor
+};
+
+// The heading of column `c`, named `name` and not skipped, counted in
+// *roles; the first column of two responses kept with its refusal.
+void TakeHeading(std::string_view name, int c, const SheetOptions& options, HeaderRoles* roles) {
+  Result<bool> other = OfOtherResponse(name, c, options);
+  Heading heading = Heading::kOther;
+  if (!other.ok()) {
+    if (roles->two_responses < 0) {
+      roles->two_responses = c;
+      roles->two_responses_refusal = other.status();
+    }
+  } else if (!other.value()) {
+    heading = HeadingOf(KindOfHeader(name, options.response));
+  }
+  roles->responses += heading == Heading::kResponse ? 1 : 0;
+  roles->factors += heading == Heading::kFactor ? 1 : 0;
+  roles->headings.push_back(heading);
+}
 
 // The roles of the header's columns; Status::Stopped once the stop of
 // `options` is raised (looked at every 4,096 columns).
-Status ReadHeaderRoles(const std::vector<std::string>& header, const SheetOptions& options,
+Status ReadHeaderRoles(const std::vector<std::string_view>& header, const SheetOptions& options,
                        HeaderRoles* read) {
   HeaderRoles& roles = *read;
   const std::size_t n = header.size();
-  std::vector<std::pair<std::string_view, int>> names, numbers;
-  std::vector<std::string> number_texts;
-  number_texts.reserve(n);
+  roles.headings.reserve(n);
   for (std::size_t c = 0; c < n; ++c) {
     if (c % 4096 == 0) L8_RETURN_IF_ERROR(StopStatus(options.stop));
-    const std::string& name = header[c];
+    const std::string_view name = header[c];
     const bool ignored = std::find(options.ignored_columns.begin(), options.ignored_columns.end(),
                                    name) != options.ignored_columns.end();
-    roles.skipped.push_back(ignored || name.empty());
-    roles.other.push_back(false);
-    roles.kinds.push_back(HeaderKind::kFactor);
-    if (roles.skipped.back()) continue;
-    names.emplace_back(name, static_cast<int>(c));
-    roles.other.back() = OfOtherResponse(name, static_cast<int>(c), options);
-    roles.kinds.back() = KindOfHeader(name, options.response);
-    if (roles.other.back().ok() && !roles.other.back().value() &&
-        roles.kinds.back() == HeaderKind::kResponse) {
-      number_texts.push_back(ResponseNumberOf(name, options.response));
-      numbers.emplace_back(number_texts.back(), static_cast<int>(c));
+    if (ignored || name.empty()) {
+      roles.headings.push_back(Heading::kSkipped);
+    } else {
+      TakeHeading(name, static_cast<int>(c), options, &roles);
     }
   }
-  roles.repeats = EarlierSameKey(names, n);
-  roles.same_number = EarlierSameKey(numbers, n);
+  roles.repeats = EarlierSameKey(
+      n, [&](std::size_t c) { return roles.headings[c] != Heading::kSkipped; },
+      [&](std::size_t c) { return header[c]; });
+  roles.same_number = EarlierSameKey(
+      n, [&](std::size_t c) { return roles.headings[c] == Heading::kResponse; },
+      [&](std::size_t c) { return ResponseNumberOf(header[c], options.response); });
   return StopStatus(options.stop);
 }
 
-}  // namespace
+// The role of column `c` among the columns read before it, or its refusal.
+Status TakeColumn(const std::vector<std::string_view>& header, const HeaderRoles& roles, int c,
+                  int* order_column, SheetLayout* layout) {
+  const std::string_view name = header[c];
+  if (roles.repeats[c] >= 0) {
+    return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
+                        ColumnName(roles.repeats[c]));
+  }
+  if (c == roles.two_responses) return roles.two_responses_refusal;
+  SheetColumn column;
+  switch (roles.headings[c]) {
+    case Heading::kSkipped: break;
+    case Heading::kOther: break;
+    case Heading::kRun:
+      L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
+      column.role = SheetColumnRole::kRun;
+      break;
+    case Heading::kOrder:
+      L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kOrderHeader, c, order_column));
+      column.role = SheetColumnRole::kOrder;
+      break;
+    case Heading::kResponse:
+      L8_RETURN_IF_ERROR(TakeResponseNumber(header, c, roles.same_number[c]));
+      column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
+      layout->response_names.emplace_back(name);
+      break;
+    case Heading::kFactor:
+      column = {SheetColumnRole::kFactor, static_cast<int>(layout->factor_names.size())};
+      layout->factor_names.emplace_back(name);
+      break;
+  }
+  layout->columns.push_back(column);
+  return Status::Ok();
+}
 
-std::string QuotedSheetText(const std::string& text) { return QuotedMessageText(text); }
-
-Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
-                       SheetLayout* layout) {
-  const std::vector<std::string>& header = rows[0].cells;
+// The layout of `header`; with `rows` (the header row first), an empty
+// header is checked against the cells under it, in column order.
+Status LayoutOfHeader(const std::vector<std::string_view>& header,
+                      const std::vector<SheetRow>* rows, const SheetOptions& options,
+                      SheetLayout* layout) {
   for (const std::string& ignored : options.ignored_columns) {
     if (std::find(header.begin(), header.end(), ignored) == header.end()) {
       return Status::Usage("--ignore " + QuotedSheetText(ignored) +
@@ -157,50 +230,38 @@ Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& op
   }
   HeaderRoles roles;
   L8_RETURN_IF_ERROR(ReadHeaderRoles(header, options, &roles));
+  layout->columns.reserve(header.size());
+  layout->response_names.reserve(roles.responses);
+  layout->factor_names.reserve(roles.factors);
   int order_column = -1;
   for (int c = 0; c < static_cast<int>(header.size()); ++c) {
-    // A header may have hundreds of thousands of columns.
+    // A header may have millions of columns.
     if (c % 4096 == 0) L8_RETURN_IF_ERROR(StopStatus(options.stop));
-    const std::string& name = header[c];
-    SheetColumn column;
-    if (roles.skipped[c]) {
-      if (name.empty()) L8_RETURN_IF_ERROR(CheckUnheadedColumn(rows, c));
-      layout->columns.push_back(column);
+    if (roles.headings[c] == Heading::kSkipped) {
+      if (header[c].empty() && rows != nullptr) L8_RETURN_IF_ERROR(CheckUnheadedColumn(*rows, c));
+      layout->columns.push_back(SheetColumn{});
       continue;
     }
-    if (roles.repeats[c] >= 0) {
-      return Status::Data(ColumnName(c) + ": the header " + QuotedSheetText(name) + " repeats " +
-                          ColumnName(roles.repeats[c]));
-    }
-    L8_ASSIGN_OR_RETURN(const bool other, roles.other[c]);
-    if (other) {
-      layout->columns.push_back(column);
-      continue;
-    }
-    switch (roles.kinds[c]) {
-      case HeaderKind::kRun:
-        L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kRunHeader, c, &layout->run_column));
-        column.role = SheetColumnRole::kRun;
-        break;
-      case HeaderKind::kOrder:
-        L8_RETURN_IF_ERROR(TakeSpecialColumn(name, kOrderHeader, c, &order_column));
-        column.role = SheetColumnRole::kOrder;
-        break;
-      case HeaderKind::kResponse:
-        L8_RETURN_IF_ERROR(TakeResponseNumber(header, c, roles.same_number[c]));
-        column = {SheetColumnRole::kResponse, static_cast<int>(layout->response_names.size())};
-        layout->response_names.push_back(name);
-        break;
-      case HeaderKind::kFactor:
-        column = {SheetColumnRole::kFactor, static_cast<int>(layout->factor_names.size())};
-        layout->factor_names.push_back(name);
-        break;
-    }
-    layout->columns.push_back(column);
+    L8_RETURN_IF_ERROR(TakeColumn(header, roles, c, &order_column, layout));
   }
   if (layout->response_names.empty()) return NoResponse(header, options.response);
   if (layout->factor_names.empty()) return Status::Data("the sheet has no factor column");
   return Status::Ok();
+}
+
+}  // namespace
+
+std::string QuotedSheetText(std::string_view text) { return QuotedMessageText(text); }
+
+Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
+                       SheetLayout* layout) {
+  const std::vector<std::string_view> header(rows[0].cells.begin(), rows[0].cells.end());
+  return LayoutOfHeader(header, &rows, options, layout);
+}
+
+Status ReadHeaderLayout(const std::vector<std::string_view>& header, const SheetOptions& options,
+                        SheetLayout* layout) {
+  return LayoutOfHeader(header, nullptr, options, layout);
 }
 
 }  // namespace l8

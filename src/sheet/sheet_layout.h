@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/status.h"
@@ -41,8 +42,15 @@ struct SheetLayout {
 Status ReadSheetLayout(const std::vector<SheetRow>& rows, const SheetOptions& options,
                        SheetLayout* layout);
 
+// The layout of a header row alone, its cells trimmed: ReadSheetLayout of
+// that one row, refusing what it refuses in the same order. A column
+// without a header is not compared with cells: the caller checks them.
+// Holds no copy of a cell but the names of the layout.
+Status ReadHeaderLayout(const std::vector<std::string_view>& header, const SheetOptions& options,
+                        SheetLayout* layout);
+
 // `text` in double quotes as every message shows a cell or a name
 // (QuotedMessageText: at most 40 code points, control characters escaped).
-std::string QuotedSheetText(const std::string& text);
+std::string QuotedSheetText(std::string_view text);
 
 }  // namespace l8
