@@ -143,11 +143,14 @@ Result<bool> PlainHeader(const std::vector<std::string_view>& cells, const Sheet
 }
 
 // The data rows after the header; rows of empty cells may only end the
-// sheet. False when the full reader must read it.
+// sheet. False when the full reader must read it. `cells` holds the
+// header's cells and is then reused for each row's: a wide sheet's rows
+// take no more room than its header.
 Result<bool> PlainRows(SheetCells& text, const std::vector<std::size_t>& unheaded,
-                       StopSignal* stop, std::size_t header_cells, PlainSheet* sheet) {
-  std::vector<std::string_view> cells;
-  cells.reserve(header_cells);
+                       StopSignal* stop, std::vector<std::string_view>&& header,
+                       PlainSheet* sheet) {
+  const std::size_t header_cells = header.size();
+  std::vector<std::string_view> cells = std::move(header);
   int sheet_row = 1, empty_rows = 0;
   while (!text.AtEnd()) {
     L8_RETURN_IF_ERROR(StopStatus(stop));
@@ -236,10 +239,11 @@ Status ReadPlainSheet(std::string_view bytes, const SheetOptions& options, bool 
   if (got == SheetRecordRead::kStopped) return text.stop_status();
   std::vector<std::size_t> unheaded;
   if (got != SheetRecordRead::kRecord) return Status::Ok();
+  header.shrink_to_fit();  // grown by doubling; it holds each row's cells next
   L8_ASSIGN_OR_RETURN(const bool header_read, PlainHeader(header, options, &sheet, &unheaded));
   if (!header_read) return Status::Ok();
   L8_ASSIGN_OR_RETURN(const bool rows_read,
-                      PlainRows(text, unheaded, options.stop, header.size(), &sheet));
+                      PlainRows(text, unheaded, options.stop, std::move(header), &sheet));
   if (!rows_read) return Status::Ok();
   if (sheet.layout.run_column >= 0 && !InStandardOrder(&sheet.runs)) return Status::Ok();
   ArrayExperiment experiment = PlainExperiment(&sheet);

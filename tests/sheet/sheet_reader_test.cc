@@ -43,6 +43,7 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
     std::vector<std::string> ignored;
     int status;
     std::string message;
+    std::vector<std::string> other_responses = {};  // read alongside y
   } kRefusedSheets[] = {
       {"", {}, 1, "the sheet is empty; it needs a header row"},
       {"\xEF\xBB\xBF\n\r\n,,\n", {}, 1, "the sheet is empty; it needs a header row"},
@@ -83,6 +84,19 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"y1,A,Y1,y1\n", {}, 1,
        "column 3: the response \"Y1\" has the number of \"y1\" in column 1; each response needs "
        "its own number"},
+      // y1 heads a response of y and the response y1: the first such
+      // column is refused, unless an earlier refusal comes first.
+      {"A,y2,y1,y1,B,y1\n", {}, 1,
+       "column 3: the header \"y1\" would head a column of two responses; each column belongs to "
+       "one",
+       {"y1"}},
+      {"A,B,A,y1,y2\n", {}, 1, "column 3: the header \"A\" repeats column 1", {"y1"}},
+      // Another response's columns are skipped but their headers compared.
+      {"A,y01,z1,B,y1\n", {}, 1,
+       "column 5: the response \"y1\" has the number of \"y01\" in column 2; each response "
+       "needs its own number",
+       {"z"}},
+      {"A,z1,y1,z1\n", {}, 1, "column 4: the header \"z1\" repeats column 2", {"z"}},
       {"run,Temp,RUN,y1\n", {}, 1, "column 3: \"RUN\" is a second run column after column 1"},
       {"Order,Temp,order,y1\n", {}, 1,
        "column 3: \"order\" is a second order column after column 1"},
@@ -120,7 +134,7 @@ TEST(SheetReaderTest, RefusesWithOneLineNamingWhereAndWhy) {
       {"", {""}, 2, "--ignore needs a column name; an empty one names no column"},
   };
   for (const auto& c : kRefusedSheets) {
-    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored, "y", std::nullopt, {}});
+    const Result<ArrayExperiment> reading = ReadSheet(c.text, {c.ignored, "y", std::nullopt, c.other_responses});
     EXPECT_EQ(reading.status().exit_status(), c.status) << c.text;
     EXPECT_EQ(reading.status().message(), c.message) << c.text;
   }
