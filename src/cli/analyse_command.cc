@@ -261,17 +261,7 @@ Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, File
       bytes, responses[0].experiment, names, counts, request.delimiter, stop);
   if (!read.ok() && read.status().code() == Status::Code::kStopped) return read.status();
   if (!read.ok()) return read.status().Prefixed("l8static: " + request.confirm + ": ");
-  std::vector<std::vector<ArrayRun>> runs(responses.size());
-  for (const ConfirmationRow& row : read.value()) {
-    for (std::size_t i = 0; i < responses.size(); ++i) {
-      ArrayRun run;
-      run.run = static_cast<int>(runs[i].size()) + 1;
-      run.levels = row.levels;
-      run.sheet_row = row.row;
-      for (double y : row.readings[i]) run.observations.emplace_back(y);
-      runs[i].push_back(std::move(run));
-    }
-  }
+  const std::vector<std::vector<ArrayRun>> runs = ConfirmationRuns(read.value(), responses.size());
   Result<std::vector<ConfirmationSet>> sets = CheckConfirmations(responses, runs);
   if (!sets.ok()) return sets.status().Prefixed("l8static: " + request.confirm + ": ");
   return sets;

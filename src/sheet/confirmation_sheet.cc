@@ -129,4 +129,20 @@ Result<std::vector<ConfirmationRow>> ReadConfirmationSheet(
   return rows;
 }
 
+std::vector<std::vector<ArrayRun>> ConfirmationRuns(const std::vector<ConfirmationRow>& rows,
+                                                    std::size_t responses) {
+  std::vector<std::vector<ArrayRun>> runs(responses);
+  for (const ConfirmationRow& row : rows) {
+    for (std::size_t i = 0; i < responses; ++i) {
+      ArrayRun run;
+      run.run = static_cast<int>(runs[i].size()) + 1;
+      run.levels = row.levels;
+      run.sheet_row = row.row;
+      run.observations = row.readings[i];
+      runs[i].push_back(std::move(run));
+    }
+  }
+  return runs;
+}
+
 }  // namespace l8

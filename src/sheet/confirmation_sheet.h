@@ -3,6 +3,7 @@
 // experiment's sheet (`run` and `order` ignored), in any number of rows.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,11 @@ Result<std::vector<ConfirmationRow>> ReadConfirmationSheet(
     std::string_view bytes, const ArrayExperiment& experiment,
     const std::vector<std::string>& responses, const std::vector<int>& reading_counts,
     std::optional<char> separator, StopSignal* stop = nullptr);
+
+// The runs that `rows` give each of `responses` responses: per response, a
+// run per row in sheet order, numbered from 1, at the row's levels and with
+// that response's readings as its observations.
+std::vector<std::vector<ArrayRun>> ConfirmationRuns(const std::vector<ConfirmationRow>& rows,
+                                                    std::size_t responses);
 
 }  // namespace l8

@@ -312,10 +312,11 @@ Status FindRowRefusal(std::string_view bytes, const SheetOptions& options, bool 
 }
 
 // The experiment of the runs: levels numbered by first appearance in run
-// order.
-ArrayExperiment BuildExperiment(const SheetLayout& layout, std::vector<RowRun> by_run) {
+// order. The layout's response names move into it (a wide sheet has
+// hundreds of thousands).
+ArrayExperiment BuildExperiment(SheetLayout layout, std::vector<RowRun> by_run) {
   ArrayExperiment experiment;
-  experiment.response_names = layout.response_names;
+  experiment.response_names = std::move(layout.response_names);
   std::vector<std::map<std::string, int>> numbers(layout.factor_names.size());
   for (std::size_t f = 0; f < layout.factor_names.size(); ++f) {
     experiment.factors.push_back({FactorLetter(static_cast<int>(f)), layout.factor_names[f], {}, {}});
@@ -383,7 +384,7 @@ Result<ArrayExperiment> ReadSheetRecords(const std::vector<CsvRecord>& records,
   if (rows.size() == 1) return Status::Data("the sheet has a header but no runs");
   std::vector<RowRun> by_run;
   L8_RETURN_IF_ERROR(ReadRuns(rows, layout, separator, options.stop, &by_run));
-  ArrayExperiment experiment = BuildExperiment(layout, std::move(by_run));
+  ArrayExperiment experiment = BuildExperiment(std::move(layout), std::move(by_run));
   experiment.separator = separator;
   L8_RETURN_IF_ERROR(CheckSheetExperiment(experiment));
   return experiment;

@@ -96,17 +96,8 @@ std::vector<ConfirmationSet> Confirmations(const std::vector<ResponseAnalysis>& 
   Result<std::vector<ConfirmationRow>> read = ReadConfirmationSheet(
       kConfirmation, responses[0].experiment, names, counts, std::nullopt);
   EXPECT_TRUE(read.ok()) << read.status().message();
-  std::vector<std::vector<ArrayRun>> runs(responses.size());
-  for (const ConfirmationRow& row : read.ok() ? read.value() : std::vector<ConfirmationRow>()) {
-    for (std::size_t i = 0; i < responses.size(); ++i) {
-      ArrayRun run;
-      run.run = static_cast<int>(runs[i].size()) + 1;
-      run.levels = row.levels;
-      run.sheet_row = row.row;
-      for (double y : row.readings[i]) run.observations.emplace_back(y);
-      runs[i].push_back(std::move(run));
-    }
-  }
+  const std::vector<std::vector<ArrayRun>> runs =
+      ConfirmationRuns(read.ok() ? read.value() : std::vector<ConfirmationRow>(), responses.size());
   Result<std::vector<ConfirmationSet>> sets = CheckConfirmations(responses, runs);
   EXPECT_TRUE(sets.ok()) << sets.status().message();
   return sets.ok() ? sets.value() : std::vector<ConfirmationSet>();
