@@ -205,8 +205,7 @@ Result<std::string> AnalysisPageText(const AnalyseResults& results, StopSignal* 
 // its file; each output is made looking at the run's stop (a stopped one
 // is never put into place: the set looks at the same stop).
 Status WriteOutputs(const AnalyseRequest& request, const std::vector<std::string>& plot_files,
-                    OutputFiles& outputs, const AnalyseResults& results) {
-  WatchedStop stop(outputs);
+                    OutputFiles& outputs, StopSignal& stop, const AnalyseResults& results) {
   OutputSet set;
   if (!request.json.empty()) {
     set.Add(request.json, [&results, &stop](TextSink& sink) {
@@ -268,14 +267,12 @@ Result<std::vector<ConfirmationSet>> Confirm(const AnalyseRequest& request, File
 }
 
 // The analyses: each response alone (its experiment moved into the
-// results), the compromise, the confirmations; a stop that the outputs see
-// ends them.
+// results), the compromise, the confirmations; `stop` ends them.
 Result<AnalyseResults> Analyse(const AnalyseRequest& request, FileSystem& inputs,
-                               OutputFiles& outputs, const std::string& version,
+                               StopSignal& stop, const std::string& version,
                                const std::vector<std::string>& names,
                                std::vector<ArrayExperiment>& experiments,
                                const std::vector<Result<ArrayAnalysisOptions>>& matched) {
-  WatchedStop stop(outputs);
   AnalyseResults results;
   results.several = !request.responses.empty();
   results.source = SourceOf(request, version);
@@ -363,8 +360,8 @@ Result<CommandOutput> AnalyseCommand(const AnalyseRequest& request, FileSystem& 
   }
   L8_RETURN_IF_ERROR(CheckOutputs(request, plot_files, inputs, outputs));
   L8_ASSIGN_OR_RETURN(const AnalyseResults results,
-                      Analyse(request, inputs, outputs, version, names, experiments, matched));
-  L8_RETURN_IF_ERROR(WriteOutputs(request, plot_files, outputs, results));
+                      Analyse(request, inputs, stop, version, names, experiments, matched));
+  L8_RETURN_IF_ERROR(WriteOutputs(request, plot_files, outputs, stop, results));
   CommandOutput output;
   if (!request.quiet && !AnyOnStandardOutput(request)) output.out = SummaryText(request, results);
   if (request.require_confirmed && results.confirmations &&
